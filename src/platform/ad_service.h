@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class AdFormat { Interstitial, Rewarded, Banner };
+
+/// Something that happened to an advertisement. A load ends in Loaded or LoadFailed; a show in DisplayFailed, or in
+/// Displayed and later Hidden, with Rewarded between the two when the reward was earned.
+struct AdEvent {
+    enum class Kind { Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, Rewarded, Hidden, RevenuePaid };
+
+    Kind kind = Kind::Loaded;
+    AdFormat format = AdFormat::Interstitial;
+    std::string unitId;
+    std::string network;
+    std::string placement;
+    std::string error;   // of the two failures
+    double revenue = 0;  // US dollars, of RevenuePaid
+};
+
+/// What the mediation service is told when it starts.
+struct AdSetup {
+    std::string key;
+    bool hasUserConsent = false;
+    bool ageRestricted = false;
+    bool doNotSell = false;
+};
+
+/// The mediation service that loads and shows advertisements.
+class AdService {
+public:
+    virtual ~AdService() = default;
+
+    virtual void Initialize(const AdSetup& setup, std::function<void()> initialized) = 0;
+    /// The listener hears every event for the rest of the run.
+    virtual void AddListener(std::function<void(const AdEvent&)> listener) = 0;
+    /// The service's developer aids: its debugger and verbose logging.
+    virtual void EnableDebugging() = 0;
+
+    /// Loading the banner creates it at the bottom centre; from then on it refreshes itself.
+    virtual void Load(AdFormat format, const std::string& unitId) = 0;
+    virtual bool IsReady(AdFormat format) const = 0;
+    virtual void Show(AdFormat format) = 0;
+
+    virtual void HideBanner() = 0;
+    virtual void DestroyBanner() = 0;
+    virtual void SetBannerBackground(std::uint32_t rgb) = 0;
+    /// In the interface's design units.
+    virtual float BannerHeight(int screenWidth) const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#include "platform/preference_store.h"
+
+#include "engine/core/log.h"
+#include "platform/preference_file.h"
+
+namespace platform {
+
+PreferenceStore::PreferenceStore(const std::string& folder)
+    : file(std::make_unique<PreferenceFile>(folder)), values(file->Load()) {}
+
+PreferenceStore::~PreferenceStore() = default;
+
+const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    const auto* value = std::get_if<std::int32_t>(Find(key));
+    return value ? *value : defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    const auto* value = std::get_if<float>(Find(key));
+    return value ? *value : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto* value = std::get_if<std::string>(Find(key));
+    return value ? *value : std::string(defaultValue);
+}
+
+void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    Set(key, value);
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+    if (const Value* old = Find(key); old && *old == value) return;
+    values.insert_or_assign(std::string(key), std::move(value));
+    changed.emplace(key);
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    if (values.erase(std::string(key)) > 0) changed.emplace(key);
+}
+
+void PreferenceStore::DeleteAll() {
+    for (const auto& entry : values) changed.insert(entry.first);
+    values.clear();
+}
+
+bool PreferenceStore::Commit() {
+    if (changed.empty()) return true;
+    const std::string error = file->Write(values, changed);
+    if (!error.empty()) {
+        if (!failing) engine::Log::Error("Progress could not be saved ({}); the game will keep trying", error);
+        failing = true;
+        framesUntilRetry = retryFrames;
+        return false;
+    }
+    if (failing) engine::Log::Info("Progress is being saved again");
+    failing = false;
+    framesUntilRetry = 0;
+    changed.clear();
+    return true;
+}
+
+void PreferenceStore::EndFrame() {
+    if (framesUntilRetry > 0) {
+        --framesUntilRetry;
+    } else {
+        Commit();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+class PreferenceFile;
+
+/// The player's save: typed values by key, held in memory and committed to disk a frame at a time.
+class PreferenceStore {
+public:
+    using Value = std::variant<std::int32_t, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    /// Reads prefs.db in the folder. Throws StartError when another copy of the game holds it.
+    explicit PreferenceStore(const std::string& folder);
+    ~PreferenceStore();
+
+    /// A key that is absent, or holds another type, gives the default.
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    bool HasKey(std::string_view key) const;
+    /// The value of whatever type, or null.
+    const Value* Find(std::string_view key) const;
+
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Asks for this frame's commit to be tried even while a failed one waits for its retry. It writes nothing by
+    /// itself, because that would split the frame's transaction.
+    void Save() { framesUntilRetry = 0; }
+    /// Writes every change since the last commit, all or nothing. After a failure the changes stay pending.
+    bool Commit();
+    /// Commits, except that a disk which has just failed is left alone for a while.
+    void EndFrame();
+
+private:
+    static constexpr int retryFrames = 120;
+
+    void Set(std::string_view key, Value value);
+
+    std::unique_ptr<PreferenceFile> file;
+    Values values;
+    Keys changed;
+    bool failing = false;
+    int framesUntilRetry = 0;
+};
+
+}  // namespace platform

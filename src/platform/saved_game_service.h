@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+enum class SignInStatus { Success = 0, Canceled = 2 };
+enum class SavedGameStatus {
+    Success = 1,
+    TimeoutError = -1,
+    InternalError = -2,
+    AuthenticationError = -3,
+    BadInputError = -4
+};
+
+const char* NameOf(SignInStatus status);
+const char* NameOf(SavedGameStatus status);
+
+/// What is known of a saved game without reading it. One that was never written has an empty description.
+struct SavedGameMetadata {
+    std::string name;
+    std::string description;
+};
+
+/// Sign-in, and named saved games that follow the player from phone to phone.
+class SavedGameService {
+public:
+    /// The metadata is missing unless the status is Success.
+    using MetadataCompletion = std::function<void(SavedGameStatus, const std::optional<SavedGameMetadata>&)>;
+    using BytesCompletion = std::function<void(SavedGameStatus, const std::string& bytes)>;
+
+    virtual ~SavedGameService() = default;
+
+    virtual void Authenticate(std::function<void(bool success, const std::string& message)> done) = 0;
+    virtual bool IsAuthenticated() const = 0;
+
+    /// Conflicts between phones are resolved by the service.
+    virtual void OpenWithAutomaticConflictResolution(const std::string& name, MetadataCompletion done) = 0;
+    virtual void ReadBinaryData(const SavedGameMetadata& game, BytesCompletion done) = 0;
+    /// Replaces the description and the bytes together.
+    virtual void CommitUpdate(const SavedGameMetadata& game, std::string description, std::string bytes,
+                              MetadataCompletion done) = 0;
+};
+
+}  // namespace platform

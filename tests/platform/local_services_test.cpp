@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "platform/local/local_platform.h"
+#include "platform/platform.h"
+#include "scratch_folder.h"
+
+namespace platform {
+namespace {
+
+using Kind = AdEvent::Kind;
+
+void RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        BeginFrame(0.1f);
+        EndFrame();
+    }
+}
+
+TEST(LocalAds, RewardsOnlyAFullShowingAndFailsWhileDown) {
+    std::vector<Kind> heard;
+    const auto after = [&](int frames) {
+        EXPECT_TRUE(heard.empty()) << "answered from inside the request";
+        RunFrames(frames);
+        return std::exchange(heard, {});
+    };
+    Ads().AddListener([&](const AdEvent& event) {
+        if (event.kind != Kind::RevenuePaid) heard.push_back(event.kind);
+    });
+    Ads().Initialize({}, [] {});
+
+    Ads().Load(AdFormat::Rewarded, "");
+    EXPECT_EQ(after(1), std::vector{Kind::Loaded});
+    Ads().Show(AdFormat::Rewarded);
+    EXPECT_EQ(after(29), std::vector{Kind::Displayed});
+    EXPECT_EQ(after(50), (std::vector{Kind::Rewarded, Kind::Hidden}));
+
+    Ads().Load(AdFormat::Rewarded, "");
+    after(1);
+    Ads().Show(AdFormat::Rewarded);
+    EXPECT_TRUE(Local().ads.Close());
+    EXPECT_EQ(after(50), (std::vector{Kind::Displayed, Kind::Hidden}));
+
+    SetServiceWorking("ads", false);
+    Ads().Load(AdFormat::Interstitial, "");
+    Ads().Show(AdFormat::Rewarded);
+    EXPECT_EQ(after(5), (std::vector{Kind::LoadFailed, Kind::DisplayFailed}));
+}
+
+TEST(LocalSavedGames, RefusesStrangersAndNamesThatLeaveTheFolder) {
+    const auto commit = [](const std::string& name) {
+        std::optional<SavedGameStatus> result;
+        SavedGames().CommitUpdate({name, ""}, "today", "{}", [&](SavedGameStatus status, auto&) { result = status; });
+        RunFrames(1);
+        return result;
+    };
+    EXPECT_EQ(commit("slot"), SavedGameStatus::AuthenticationError);
+    SavedGames().Authenticate([](bool, auto&) {});
+    EXPECT_EQ(commit("../slot"), SavedGameStatus::BadInputError);
+    EXPECT_EQ(commit("slot"), SavedGameStatus::Success);
+}
+
+TEST(LocalAnalytics, DeliversTheConfigurationOnceToEarlyAndLateSubscribers) {
+    int early = 0;
+    int late = 0;
+    Analytics().OnRemoteConfig([&] { ++early; });
+    Analytics().Start(AnalyticsChannel::Product, {});
+    RunFrames(3);
+    Analytics().OnRemoteConfig([&] { ++late; });
+    EXPECT_EQ(late, 0);
+    RunFrames(3);
+    EXPECT_EQ(early, 1);
+    EXPECT_EQ(late, 1);
+}
+
+TEST(LocalAnalytics, CapsItsLog) {
+    for (int event = 0; event < 2000; ++event)
+        Analytics().Send(AnalyticsChannel::Product, "design", std::string(1000, 'e'));
+    for (const char* suffix : {"", ".1"}) {
+        EXPECT_LE(std::filesystem::file_size(Local().analytics.LogPath() + suffix), LocalAnalytics::maxLogBytes);
+    }
+}
+
+TEST(LocalNotifications, OutliveTheRunAndAreReplacedById) {
+    ScratchFolder folder;
+    Start({folder.path, ""});
+    Notification reminder;
+    reminder.id = 7;
+    Notifications().Schedule(reminder);
+    reminder.body = "The hens miss you";
+    Notifications().Schedule(reminder);
+
+    Start({folder.path, ""});
+    ASSERT_EQ(Local().notifications.Scheduled().size(), 1u);
+    EXPECT_EQ(Local().notifications.Scheduled().at(7).body, reminder.body);
+    Notifications().CancelAll();
+
+    Start({folder.path, ""});
+    EXPECT_TRUE(Local().notifications.Scheduled().empty());
+    Stop();
+}
+
+TEST(LocalDevice, ReadsTheLanguageFromALocale) {
+    const std::pair<const char*, int> cases[] = {{"de_AT.UTF-8", 15}, {"zh_TW.Big5", 41}, {"zh_CN", 40}, {"zh", 6},
+                                                 {"C.UTF-8", 10},     {"fr_FR@euro", 14}, {"kok_IN", 42}};
+    for (const auto& [locale, language] : cases) {
+        Local().device.SetLocale(locale);
+        EXPECT_EQ(Device().Language(), language) << locale;
+    }
+}
+
+DownloadResult Download(const std::string& url) {
+    std::optional<DownloadResult> result;
+    Downloads().Get(url, [&](const DownloadResult& outcome) { result = outcome; });
+    while (!result) {
+        RunFrames(1);
+        usleep(1000);
+    }
+    return *result;
+}
+
+/// Downloads from a server on this machine that sends `reply`.
+DownloadResult DownloadReply(const std::string& reply) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    listen(listener, 1);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::jthread server([&] {
+        const int client = accept(listener, nullptr, nullptr);
+        char request[1024];
+        recv(client, request, sizeof request, 0);
+        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+        close(client);
+        close(listener);
+    });
+    setenv("no_proxy", "127.0.0.1", 1);
+    return Download("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+}
+
+TEST(CurlDownloads, GivesABodyOnlyForASuccessfulWebRequest) {
+    EXPECT_EQ(DownloadReply("HTTP/1.0 200 OK\r\n\r\n{}").body, "{}");
+
+    const DownloadResult missing = DownloadReply("HTTP/1.0 404 Not Found\r\n\r\nsorry");
+    EXPECT_TRUE(missing.answered);
+    EXPECT_NE(missing.error, "");
+    EXPECT_EQ(missing.body, "");
+
+    for (const char* url : {"file:///etc/passwd", ""}) {
+        const DownloadResult refused = Download(url);
+        EXPECT_FALSE(refused.answered);
+        EXPECT_NE(refused.error, "");
+    }
+}
+
+}  // namespace
+}  // namespace platform
