@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/drawable.h"
+#include "engine/render/model/mesh_batch.h"
+#include "engine/render/quad_batch.h"
+
+namespace engine {
+
+class Frustum;
+class Model;
+struct SceneContents;
+
+/// Everything that one camera draws in a frame, culled, sorted and batched. Needs no GL context.
+class CameraPass {
+public:
+    void Build(const Camera& camera, const SceneContents& contents);
+
+    Mat4 viewProjection{1};
+    MeshBatch solids;
+    QuadBatch quads;
+
+private:
+    /// A drawable or, when there is none, a translucent chunk.
+    struct Blended {
+        SortingLayer layer;
+        int order;
+        float depth;
+        Drawable* drawable;
+        PlacedChunk chunk;
+    };
+
+    void AddModel(const Model& model, const Frustum& frustum);
+    void DrawBlended(const Lighting& lighting);
+    float DepthOf(Vec3 world) const;
+
+    Mat4 view{1};
+    std::vector<PlacedChunk> solidChunks;
+    std::vector<Blended> blended;
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/render/gl/painter.h"
+
+#include <cstddef>
+
+#include "engine/render/model/mesh_batch.h"
+#include "engine/render/quad_batch.h"
+#include "engine/render/texture.h"
+
+namespace engine::gl {
+namespace {
+
+enum Attribute : GLuint { positionAttribute, uvAttribute, colorAttribute, styleAttribute };
+
+// Batches arrive lit and in world space, so every program shares this vertex shader.
+constexpr const char* vertexShader = R"(
+uniform mat4 viewProjection;
+layout(location = 0) in vec3 inPosition;
+layout(location = 1) in vec2 inUv;
+layout(location = 2) in vec4 inColor;
+layout(location = 3) in vec4 inStyle;
+out vec2 uv;
+out vec4 color;
+flat out vec4 style;
+void main() {
+    gl_Position = viewProjection * vec4(inPosition, 1.0);
+    uv = inUv;
+    color = inColor;
+    style = inStyle;
+})";
+
+constexpr const char* solidShader = R"(
+in vec4 color;
+out vec4 pixel;
+void main() { pixel = vec4(clamp(color.rgb, 0.0, 1.0), 1.0); })";
+
+// The texture lies over the model's own colour like a sticker sheet: where it is clear, the colour stays.
+constexpr const char* texturedSolidShader = R"(
+uniform sampler2D page0;
+in vec2 uv;
+in vec4 color;
+out vec4 pixel;
+void main() {
+    vec4 texel = textureLod(page0, uv, 0.0);
+    pixel = vec4(color.rgb * (texel.rgb + 1.0 - texel.a), 1.0);
+})";
+
+// style: texture slot (negative for none), distance-field edge, distance-field sharpness, greyness.
+constexpr const char* quadShader = R"(
+uniform sampler2D page0, page1, page2, page3;
+in vec2 uv;
+in vec4 color;
+flat in vec4 style;
+out vec4 pixel;
+void main() {
+    vec4 texel = vec4(1.0);
+    if (style.x == 0.0) texel = textureLod(page0, uv, 0.0);
+    if (style.x == 1.0) texel = textureLod(page1, uv, 0.0);
+    if (style.x == 2.0) texel = textureLod(page2, uv, 0.0);
+    if (style.x == 3.0) texel = textureLod(page3, uv, 0.0);
+    if (style.z > 0.0) texel = vec4(clamp((texel.r - style.y) * style.z + 0.5, 0.0, 1.0));
+    texel *= color;
+    pixel = vec4(mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), style.w), texel.a);
+})";
+
+void Point(Attribute attribute, int components, GLenum type, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, components, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+}  // namespace
+
+Painter::Painter()
+    : solid(vertexShader, solidShader),
+      texturedSolid(vertexShader, texturedSolidShader),
+      quads(vertexShader, quadShader) {
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Painter::~Painter() {
+    if (!contextAlive) return;
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+}
+
+template <class Vertex>
+void Painter::Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STREAM_DRAW);
+    Point(positionAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Point(uvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    Point(colorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+void Painter::DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    stats.triangles += static_cast<int>(indexCount / 3);
+    ++stats.drawCalls;
+}
+
+void Painter::Draw(const MeshBatch& batch, const Mat4& viewProjection) {
+    if (batch.Indices().empty()) return;
+    Upload(batch.Vertices(), batch.Indices());
+    glDisableVertexAttribArray(styleAttribute);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+
+    std::size_t first = 0;
+    for (const MeshBatch::Run& run : batch.Runs()) {
+        (run.texture ? texturedSolid : solid).Use(viewProjection);
+        if (run.texture) run.texture->Bind();
+        DrawTriangles(first, run.indexCount);
+        first += run.indexCount;
+    }
+}
+
+void Painter::Draw(const QuadBatch& batch, const Mat4& viewProjection) {
+    if (batch.Indices().empty()) return;
+    Upload(batch.Vertices(), batch.Indices());
+    Point(styleAttribute, 4, GL_FLOAT, sizeof(QuadBatch::Vertex), offsetof(QuadBatch::Vertex, slot));
+    quads.Use(viewProjection);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+
+    std::size_t first = 0;
+    for (const QuadBatch::Run& run : batch.Runs()) {
+        for (int slot = 0; slot < QuadBatch::textureSlots; ++slot) {
+            glActiveTexture(GL_TEXTURE0 + slot);
+            run.textures[slot] ? run.textures[slot]->Bind() : glBindTexture(GL_TEXTURE_2D, 0);
+        }
+        Switch(GL_DEPTH_TEST, run.depthTest);
+        DrawTriangles(first, run.indexCount);
+        first += run.indexCount;
+    }
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,177 @@
+#include "engine/render/quad_batch.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/geometry.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t planesPerClip = 4;
+constexpr int noSlot = -1;
+
+QuadVertex Between(const QuadVertex& a, const QuadVertex& b, float share) {
+    return {glm::mix(a.position, b.position, share), glm::mix(a.uv, b.uv, share), Lerp(a.color, b.color, share)};
+}
+
+/// Where one axis of a sliced sprite is cut, on the screen and as shares of the sprite.
+struct Cuts {
+    Cuts(float min, float max, float native, float first, float last, float scale) {
+        const float signedScale = max < min ? -scale : scale;
+        at = {min, min + first * signedScale, max - last * signedScale, max};
+        share = {0, first / native, 1 - last / native, 1};
+    }
+
+    std::array<float, 4> at, share;
+};
+
+}  // namespace
+
+void QuadBatch::Begin(const Camera& viewer) {
+    camera = &viewer;
+    const Mat4 projection = viewer.Projection();
+    viewProjection = projection * viewer.View();
+    pixelsPerWorldUnit = projection[1][1] * viewer.PixelSize().y / 2;
+    vertices.clear();
+    indices.clear();
+    runs.clear();
+    Reset();
+}
+
+void QuadBatch::Reset() {
+    transform = Mat4(1);
+    style = {};
+    clipPlanes.clear();
+}
+
+float QuadBatch::PixelsPerUnit() const {
+    constexpr float nearest = 0.1f;
+    const float stretch = std::max(glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])));
+    return stretch * pixelsPerWorldUnit / std::max((viewProjection * transform[3]).w, nearest);
+}
+
+void QuadBatch::PushClip(Vec2 min, Vec2 max) {
+    const Vec3 x(transform[0]), y(transform[1]);
+    const Vec3 facing = UnitOr(glm::cross(x, y), Vec3(0));
+    for (const Vec3& inward : {glm::cross(y, facing), glm::cross(facing, x)}) {
+        const Vec3 normal = UnitOr(inward, Vec3(0));
+        // A rectangle scaled to nothing has no normals, and then no point reaches a distance of 1.
+        const float shut = normal == Vec3(0) ? 1 : 0;
+        clipPlanes.push_back({normal, glm::dot(normal, Transformed(transform, Vec3(min, 0))) + shut});
+        clipPlanes.push_back({-normal, -glm::dot(normal, Transformed(transform, Vec3(max, 0)))});
+    }
+}
+
+void QuadBatch::PopClip() {
+    clipPlanes.resize(clipPlanes.size() - std::min(clipPlanes.size(), planesPerClip));
+}
+
+void QuadBatch::ClipPolygon(const ClipPlane& plane) {
+    const auto height = [&](const QuadVertex& corner) {
+        return glm::dot(plane.normal, corner.position) - plane.distance;
+    };
+    clipped.clear();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const QuadVertex& from = polygon[i];
+        const QuadVertex& to = polygon[(i + 1) % polygon.size()];
+        const float start = height(from), end = height(to);
+        if (start >= 0) clipped.push_back(from);
+        if ((start >= 0) != (end >= 0)) clipped.push_back(Between(from, to, start / (start - end)));
+    }
+    polygon.swap(clipped);
+}
+
+int QuadBatch::TakeSlot() {
+    if (!runs.empty() && runs.back().depthTest == style.depthTest) {
+        if (!style.texture) return noSlot;
+        for (int slot = 0; slot < textureSlots; ++slot) {
+            const Texture*& held = runs.back().textures[slot];
+            if (!held) held = style.texture;
+            if (held == style.texture) return slot;
+        }
+    }
+    runs.push_back({{style.texture}, style.depthTest});
+    return style.texture ? 0 : noSlot;
+}
+
+void QuadBatch::AddPolygon(std::span<const QuadVertex> corners) {
+    const auto shows = [&](const QuadVertex& corner) { return corner.color.a * style.alpha > 0; };
+    if (std::ranges::none_of(corners, shows)) return;
+
+    polygon.assign(corners.begin(), corners.end());
+    for (QuadVertex& corner : polygon) corner.position = Transformed(transform, corner.position);
+    for (const ClipPlane& plane : clipPlanes) ClipPolygon(plane);
+    if (polygon.size() < 3) return;
+
+    const auto slot = static_cast<float>(TakeSlot());
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (const auto& [position, uv, color] : polygon) {
+        const float alpha = std::min(color.a * style.alpha, 1.0f);
+        // Premultiplied colour with no alpha adds to what is behind, so one blend function serves both ways.
+        const auto packed = PackColor(color.r * alpha, color.g * alpha, color.b * alpha, style.additive ? 0 : alpha);
+        vertices.push_back({position, uv, packed, slot, style.edge, style.sharpness, style.grey ? 1.0f : 0.0f});
+    }
+    for (std::uint32_t i = 2; i < polygon.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+    runs.back().indexCount += 3 * (polygon.size() - 2);
+}
+
+void QuadBatch::AddTriangle(const QuadVertex& a, const QuadVertex& b, const QuadVertex& c) {
+    AddPolygon(std::array{a, b, c});
+}
+
+void QuadBatch::AddQuad(const QuadVertex& a, const QuadVertex& b, const QuadVertex& c, const QuadVertex& d) {
+    AddPolygon(std::array{a, b, c, d});
+}
+
+void QuadBatch::AddRect(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color) {
+    AddQuad({Vec3(min, 0), uvMin, color}, {{max.x, min.y, 0}, {uvMax.x, uvMin.y}, color}, {Vec3(max, 0), uvMax, color},
+            {{min.x, max.y, 0}, {uvMin.x, uvMax.y}, color});
+}
+
+Sprite::Region QuadBatch::UseSprite(Sprite sprite, Vec2 size) {
+    Sprite::Region region;
+    if (sprite) {
+        const Vec2 stretch = glm::abs(size) / sprite.Size();
+        // A sprite pulled far along one axis only is a bar or a backdrop, which gains nothing from more pixels.
+        const float scale = std::min(std::max(stretch.x, stretch.y), 2 * std::min(stretch.x, stretch.y));
+        region = sprite.Rasterised(scale * PixelsPerUnit());
+    }
+    style.texture = region.texture;
+    style.sharpness = 0;
+    return region;
+}
+
+void QuadBatch::AddSprite(Sprite sprite, Vec2 min, Vec2 max, Color color) {
+    const Sprite::Region region = UseSprite(sprite, max - min);
+    AddRect(min, max, region.uvMin, region.uvMax, color);
+}
+
+void QuadBatch::AddSlicedSprite(Sprite sprite, Vec2 min, Vec2 max, Color color, float borderScale) {
+    const Sprite::Border border = sprite.Slice();
+    if (!border.Any()) return AddSprite(sprite, min, max, color);
+
+    // Both axes give way together, so that round corners stay round.
+    const Vec2 size = glm::abs(max - min);
+    const Vec2 needed(border.left + border.right, border.top + border.bottom);
+    float scale = borderScale;
+    for (const int axis : {0, 1}) {
+        if (needed[axis] > 0) scale = std::min(scale, size[axis] / needed[axis]);
+    }
+
+    const Vec2 native = sprite.Size();
+    const Sprite::Region region = UseSprite(sprite, native * scale);
+    const Cuts x(min.x, max.x, native.x, border.left, border.right, scale);
+    const Cuts y(min.y, max.y, native.y, border.bottom, border.top, scale);
+    const auto uv = [&](int column, int row) {
+        return glm::mix(region.uvMin, region.uvMax, Vec2(x.share[column], y.share[row]));
+    };
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Vec2 from(x.at[column], y.at[row]), to(x.at[column + 1], y.at[row + 1]);
+            if (from.x != to.x && from.y != to.y) AddRect(from, to, uv(column, row), uv(column + 1, row + 1), color);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class Camera;
+class Texture;
+
+/// A corner of a quad or polygon, in the space given to `QuadBatch::SetTransform`. The colour is not premultiplied.
+struct QuadVertex {
+    Vec3 position{0, 0, 0};
+    Vec2 uv{0, 0};
+    Color color{1, 1, 1, 1};
+};
+
+/// Collects flat, blended shapes in drawing order. Transforms and clipping happen here and blending is per shape, so
+/// only a change of depth test or one texture too many starts a new draw call.
+class QuadBatch {
+public:
+    /// How the shapes that follow are drawn. The renderer resets it before each drawable.
+    struct Style {
+        const Texture* texture = nullptr;  // none: plain colour
+        float alpha = 1;                   // multiplies every colour
+        bool additive = false;
+        bool grey = false;
+        bool depthTest = true;
+        /// With `sharpness` above 0 the texture is a distance field: alpha = (red - edge) * sharpness + 0.5.
+        float edge = 0.5f;
+        float sharpness = 0;
+    };
+
+    /// A vertex as the graphics card gets it.
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        std::array<std::uint8_t, 4> color;  // premultiplied
+        float slot, edge, sharpness, grey;
+    };
+
+    static constexpr int textureSlots = 4;
+
+    /// A stretch of indices that one draw call covers.
+    struct Run {
+        std::array<const Texture*, textureSlots> textures{};
+        bool depthTest = true;
+        std::size_t indexCount = 0;
+    };
+
+    Style style;
+
+    /// Forgets all shapes and starts collecting for a camera.
+    void Begin(const Camera& camera);
+    /// Goes back to the plain style, no transform and no clip.
+    void Reset();
+    const Camera& Viewer() const { return *camera; }
+
+    /// Local to world; positions given after this are local.
+    void SetTransform(const Mat4& localToWorld) { transform = localToWorld; }
+    /// How many screen pixels one local unit covers at the local origin.
+    float PixelsPerUnit() const;
+
+    /// Until the matching `PopClip`, cuts shapes to a rectangle of the current local space. Clips nest.
+    void PushClip(Vec2 min, Vec2 max);
+    void PopClip();
+
+    /// A convex polygon with its corners in order, either way round.
+    void AddPolygon(std::span<const QuadVertex> corners);
+    void AddTriangle(const QuadVertex& a, const QuadVertex& b, const QuadVertex& c);
+    void AddQuad(const QuadVertex& a, const QuadVertex& b, const QuadVertex& c, const QuadVertex& d);
+    void AddRect(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color);
+
+    /// Makes a sprite's atlas page the texture, rasterised for drawing the whole sprite at `size` local units.
+    Sprite::Region UseSprite(Sprite sprite, Vec2 size);
+    /// The sprite stretched over a rectangle; no sprite gives plain colour.
+    void AddSprite(Sprite sprite, Vec2 min, Vec2 max, Color color);
+    /// The same, but the sprite's border keeps its size (times `borderScale`, and less when it would not fit).
+    void AddSlicedSprite(Sprite sprite, Vec2 min, Vec2 max, Color color, float borderScale = 1);
+
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return indices; }
+    const std::vector<Run>& Runs() const { return runs; }
+
+private:
+    /// Points with dot(normal, point) >= distance are kept.
+    struct ClipPlane {
+        Vec3 normal;
+        float distance;
+    };
+
+    void ClipPolygon(const ClipPlane& plane);
+    int TakeSlot();
+
+    const Camera* camera = nullptr;
+    Mat4 viewProjection{1};
+    float pixelsPerWorldUnit = 1;  // at a clip-space w of 1
+    Mat4 transform{1};
+    std::vector<ClipPlane> clipPlanes;
+
+    std::vector<QuadVertex> polygon, clipped;  // scratch space, in world coordinates
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Run> runs;
+};
+
+}  // namespace engine

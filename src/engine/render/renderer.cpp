@@ -1,0 +1,152 @@
+#include "engine/render/renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <span>
+#include <utility>
+
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_pass.h"
+#include "engine/render/gl/multisample_buffer.h"
+#include "engine/render/gl/painter.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/scene_contents.h"
+#include "engine/render/sprite_atlas.h"
+
+namespace engine {
+namespace {
+
+void ClearTo(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+/// The GL objects and scratch space that last from frame to frame.
+class Stage {
+public:
+    FrameStats DrawFrame();
+    RenderTexture& Picture();
+
+private:
+    void Draw(std::span<Camera* const> cameras, const SceneContents& contents, RenderTexture& target, Color background);
+    gl::MultisampleBuffer& MultisampleBufferFor(const Texture& target);
+
+    gl::Painter painter;
+    std::unique_ptr<RenderTexture> picture;
+    std::map<std::pair<int, int>, gl::MultisampleBuffer> multisampleBuffers;
+    std::vector<CameraPass> passes;
+};
+
+FrameStats Stage::DrawFrame() {
+    painter.stats = {};
+    SpriteAtlas::Shared().Trim();
+    const SceneContents contents = SceneContents::Gather();
+
+    for (Camera* camera : Camera::Shown()) {
+        if (camera->target && (camera->TakeRenderRequest() || camera->Running())) {
+            Draw({&camera, 1}, contents, *camera->target, palette::clear);
+        }
+    }
+    Draw(Camera::OnScreen(), contents, Picture(), palette::black);
+    return painter.stats;
+}
+
+RenderTexture& Stage::Picture() {
+    const int width = std::max(Screen::Width(), 1), height = std::max(Screen::Height(), 1);
+    if (!picture || picture->Width() != width || picture->Height() != height) {
+        picture = std::make_unique<RenderTexture>(width, height);
+    }
+    return *picture;
+}
+
+gl::MultisampleBuffer& Stage::MultisampleBufferFor(const Texture& target) {
+    constexpr std::size_t sizesKept = 8;
+    const std::pair size(target.Width(), target.Height());
+    if (multisampleBuffers.size() >= sizesKept && !multisampleBuffers.contains(size)) multisampleBuffers.clear();
+    return multisampleBuffers.try_emplace(size, size.first, size.second).first->second;
+}
+
+void Stage::Draw(std::span<Camera* const> cameras, const SceneContents& contents, RenderTexture& target,
+                 Color background) {
+    // Sprites and text bring their own soft edges, so the passes above the last solid model skip multisampling.
+    std::size_t multisampled = 0;
+    passes.resize(std::max(passes.size(), cameras.size()));
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        passes[i].Build(*cameras[i], contents);
+        if (!passes[i].solids.Indices().empty()) multisampled = i + 1;
+    }
+
+    const GLuint framebuffer = target.Framebuffer();
+    multisampled > 0 ? MultisampleBufferFor(target).Bind() : glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, target.Width(), target.Height());
+    ClearTo(cameras.empty() ? background : cameras.front()->clearColor.value_or(background));
+
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        if (i > 0 && i < multisampled) glClear(GL_DEPTH_BUFFER_BIT);
+        painter.Draw(passes[i].solids, passes[i].viewProjection);
+        painter.Draw(passes[i].quads, passes[i].viewProjection);
+        if (i + 1 == multisampled) MultisampleBufferFor(target).ResolveInto(framebuffer);
+    }
+}
+
+// Not a static object: without `Shutdown` there may be no context left to free it in when the process ends.
+Stage* stage = nullptr;
+
+Stage& CurrentStage() {
+    gl::contextAlive = true;
+    if (!stage) stage = new Stage;
+    return *stage;
+}
+
+}  // namespace
+
+FrameStats Renderer::DrawFrame() {
+    return CurrentStage().DrawFrame();
+}
+
+void Renderer::Present(int x, int y, int width, int height) {
+    RenderTexture& picture = CurrentStage().Picture();
+    const bool sameSize = width == picture.Width() && height == picture.Height();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    ClearTo(palette::black);
+    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                      sameSize ? GL_NEAREST : GL_LINEAR);
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+bool Renderer::SavePng(const std::string& path) {
+    constexpr int pixelBytes = 4;
+    RenderTexture& picture = CurrentStage().Picture();
+    const int width = picture.Width(), height = picture.Height(), pitch = width * pixelBytes;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch) * height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int row = 0; row < height / 2; ++row) {
+        const auto top = pixels.begin() + row * pitch;
+        std::swap_ranges(top, top + pitch, pixels.begin() + (height - 1 - row) * pitch);
+    }
+    for (std::size_t alpha = pixelBytes - 1; alpha < pixels.size(); alpha += pixelBytes) pixels[alpha] = UINT8_MAX;
+
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 8 * pixelBytes, pitch, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) Log::Error("Cannot write {}: {}", path, SDL_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+void Renderer::Shutdown() {
+    delete std::exchange(stage, nullptr);
+    gl::contextAlive = false;
+}
+
+}  // namespace engine

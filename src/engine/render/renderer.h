@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// What a frame cost.
+struct FrameStats {
+    int triangles = 0;
+    int drawCalls = 0;
+};
+
+/// Draws the scene. Only these functions need a current OpenGL ES 3 context; it needs neither depth nor multisampling,
+/// because the renderer has buffers of its own.
+class Renderer {
+public:
+    /// Draws every camera into an off-screen picture of the screen's size.
+    static FrameStats DrawFrame();
+    /// Copies that picture, scaled, to a rectangle of the window (pixels, y up), with black around it.
+    static void Present(int x, int y, int width, int height);
+    /// Waits until the frame is really drawn, for timing.
+    static void Finish();
+    /// Writes the picture to a file. Logs an error and gives false when that fails.
+    static bool SavePng(const std::string& path);
+
+    /// To be called before the context is destroyed; nothing may be drawn afterwards.
+    static void Shutdown();
+};
+
+}  // namespace engine

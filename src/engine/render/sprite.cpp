@@ -1,0 +1,179 @@
+#include "engine/render/sprite.h"
+
+#include <SDL_image.h>
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include <pugixml.hpp>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/element.h"
+#include "engine/core/log.h"
+#include "engine/render/sprite_atlas.h"
+
+namespace engine {
+namespace {
+
+// A sprite is rasterised at its native size times a power of two.
+constexpr int coarsestLevel = -3;
+constexpr int finestLevel = 2;
+constexpr float allowedStretch = 1.15f;  // a level serves until it would be enlarged by more than this
+
+std::string PathOf(std::string_view name) {
+    return fmt::format("Atlas/{}.svg", name);
+}
+
+/// Gives a clear bitmap when the picture cannot be drawn.
+Bitmap Rasterise(const std::string& name, const std::string& svg, int width, int height) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
+    if (stream) SDL_RWclose(stream);
+
+    Bitmap bitmap{width, height, std::vector<std::uint8_t>(4 * static_cast<std::size_t>(width) * height)};
+    if (!surface) {
+        Log::Error("{}: {}", PathOf(name), SDL_GetError());
+        return bitmap;
+    }
+    for (int y = 0; y < std::min(height, surface->h); ++y) {
+        const std::uint8_t* from = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        std::uint8_t* to = &bitmap.pixels[4 * static_cast<std::size_t>(y) * width];
+        for (int x = 0; x < std::min(width, surface->w); ++x, from += 4, to += 4) {
+            for (int channel = 0; channel < 3; ++channel) to[channel] = (from[channel] * from[3] + 127) / 255;
+            to[3] = from[3];
+        }
+    }
+    SDL_FreeSurface(surface);
+    return bitmap;
+}
+
+}  // namespace
+
+struct Sprite::Data {
+    /// Logs what is wrong, and gives nothing, when the file is missing or malformed.
+    static std::unique_ptr<Data> Load(std::string_view name);
+
+    /// The whole picture in about `scale` pixels a unit, and the part of the bitmap that it covers.
+    std::pair<Bitmap, Vec2> Draw(float scale) const {
+        scale = std::min(scale, SpriteAtlas::largestSide / std::max(size.x, size.y));
+        const Vec2 pixels = glm::max(glm::ceil(size * scale), Vec2(1));
+        // The rasteriser keeps the proportions, and fills the tighter axis.
+        const float fitted = std::min(pixels.x / size.x, pixels.y / size.y);
+        return {Rasterise(name, svg, static_cast<int>(pixels.x), static_cast<int>(pixels.y)), size * fitted};
+    }
+
+    std::string name;
+    std::string svg;
+    Vec2 size{0};
+    Border border;
+
+    std::array<Region, finestLevel - coarsestLevel + 1> levels;
+    int atlasGeneration = 0;
+    std::unique_ptr<Texture> tiled;
+};
+
+std::unique_ptr<Sprite::Data> Sprite::Data::Load(std::string_view name) {
+    const std::string path = PathOf(name);
+    std::optional<std::string> text = Assets::Read(path);
+    if (!text) {
+        Log::Error("{}: there is no such sprite", path);
+        return nullptr;
+    }
+    const auto fail = [&](std::ptrdiff_t offset, std::string_view reason) {
+        const auto end = text->begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(*text));
+        Log::Error("{}:{}: {}", path, std::count(text->begin(), end, '\n') + 1, reason);
+        return nullptr;
+    };
+
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size());
+    if (!parsed) return fail(parsed.offset, parsed.description());
+    const pugi::xml_node root = document.child("svg");
+
+    auto data = std::make_unique<Data>();
+    std::vector<float> viewBox, slice;
+    if (ParseValue(root.attribute("viewBox").value(), viewBox) && viewBox.size() == 4) {
+        data->size = {viewBox[2], viewBox[3]};
+    }
+    data->size = {root.attribute("width").as_float(data->size.x), root.attribute("height").as_float(data->size.y)};
+    if (!(data->size.x > 0 && data->size.y > 0 && std::isfinite(data->size.x + data->size.y))) {
+        return fail(root.offset_debug(), "the <svg> root needs a width and a height");
+    }
+    if (const pugi::xml_attribute given = root.attribute("data-slice")) {
+        if (!ParseValue(given.value(), slice) || slice.size() != 4) {
+            return fail(root.offset_debug(), "data-slice needs four numbers: left, top, right, bottom");
+        }
+        data->border = {slice[0], slice[1], slice[2], slice[3]};
+    }
+    data->name = name;
+    data->svg = std::move(*text);
+    return data;
+}
+
+Sprite Sprite::Find(std::string_view name) {
+    static std::map<std::string, std::unique_ptr<Data>, std::less<>> loaded;
+    if (name.empty()) return {};
+    auto found = loaded.find(name);
+    if (found == loaded.end()) found = loaded.emplace(name, Data::Load(name)).first;
+    return Sprite(found->second.get());
+}
+
+bool Sprite::Exists(std::string_view name) {
+    return Assets::Exists(PathOf(name));
+}
+
+const std::string& Sprite::Name() const {
+    static const std::string none;
+    return data ? data->name : none;
+}
+
+Vec2 Sprite::Size() const {
+    return data ? data->size : Vec2(0);
+}
+
+Sprite::Border Sprite::Slice() const {
+    return data ? data->border : Border{};
+}
+
+Sprite::Region Sprite::Rasterised(float scale) const {
+    if (!data) return {};
+    SpriteAtlas& atlas = SpriteAtlas::Shared();
+    if (data->atlasGeneration != atlas.Generation()) {
+        data->levels.fill({});
+        data->atlasGeneration = atlas.Generation();
+    }
+
+    int level = coarsestLevel;
+    while (level < finestLevel && std::ldexp(allowedStretch, level) < scale) ++level;
+    Region& region = data->levels[level - coarsestLevel];
+    if (!region.texture) {
+        const auto [bitmap, used] = data->Draw(std::ldexp(1.0f, level));
+        region = atlas.Add(bitmap, used);
+    }
+    return region;
+}
+
+const Texture* Sprite::Tiled() const {
+    if (!data) return nullptr;
+    if (!data->tiled) {
+        const Bitmap bitmap = data->Draw(1).first;
+        data->tiled =
+            std::make_unique<Texture>(bitmap.width, bitmap.height, Texture::Format::Rgba, Texture::Wrap::Repeat);
+        data->tiled->Update(0, 0, bitmap.width, bitmap.height, bitmap.pixels.data());
+    }
+    return data->tiled.get();
+}
+
+bool ParseValue(std::string_view text, Sprite& value) {
+    static std::map<std::string, Sprite, std::less<>> known;  // spares a look at the disk for every copy of a template
+    auto found = known.find(text);
+    if (found == known.end()) {
+        if (!text.empty() && !Sprite::Exists(text)) return false;
+        found = known.emplace(text, Sprite::Find(text)).first;
+    }
+    value = found->second;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/render/sprite_atlas.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int pageSide = 2048;
+constexpr std::size_t pageBudget = 5;
+constexpr int shelfStep = 16;       // shelf heights are multiples of this, so that similar sprites share one
+constexpr float shelfSlack = 1.5f;  // how much taller than a sprite its shelf may be
+constexpr std::size_t pixelBytes = 4;
+
+/// Repeats the outermost pixels once all round, so that filtering at an edge never reaches a neighbour.
+Bitmap WithRim(const Bitmap& bitmap) {
+    Bitmap result{bitmap.width + 2, bitmap.height + 2, {}};
+    result.pixels.reserve(pixelBytes * result.width * result.height);
+    const std::size_t rowBytes = pixelBytes * bitmap.width;
+    for (int y = -1; y <= bitmap.height; ++y) {
+        const std::uint8_t* row = &bitmap.pixels[rowBytes * std::clamp(y, 0, bitmap.height - 1)];
+        result.pixels.insert(result.pixels.end(), row, row + pixelBytes);
+        result.pixels.insert(result.pixels.end(), row, row + rowBytes);
+        result.pixels.insert(result.pixels.end(), row + rowBytes - pixelBytes, row + rowBytes);
+    }
+    return result;
+}
+
+}  // namespace
+
+SpriteAtlas& SpriteAtlas::Shared() {
+    static SpriteAtlas atlas;
+    return atlas;
+}
+
+Sprite::Region SpriteAtlas::Add(const Bitmap& bitmap, Vec2 used) {
+    const Bitmap block = WithRim(bitmap);
+    Shelf& shelf = ShelfFor(block.width, block.height);
+    shelf.page->Update(shelf.filled, shelf.y, block.width, block.height, block.pixels.data());
+    const Vec2 topLeft(shelf.filled + 1, shelf.y + 1);
+    shelf.filled += block.width;
+    return {shelf.page, (topLeft + Vec2(0, used.y)) / float{pageSide}, (topLeft + Vec2(used.x, 0)) / float{pageSide}};
+}
+
+SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(int width, int height) {
+    const int shelfHeight = (height + shelfStep - 1) / shelfStep * shelfStep;
+    for (Shelf& shelf : shelves) {
+        const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * shelfSlack;
+        if (suits && shelf.filled + width <= pageSide) return shelf;
+    }
+    if (pages.empty() || lastPageFilled + shelfHeight > pageSide) {
+        pages.push_back(std::make_unique<Texture>(pageSide, pageSide));
+        lastPageFilled = 0;
+    }
+    shelves.push_back({pages.back().get(), lastPageFilled, shelfHeight});
+    lastPageFilled += shelfHeight;
+    return shelves.back();
+}
+
+void SpriteAtlas::Trim() {
+    if (pages.size() <= pageBudget) return;
+    shelves.clear();
+    pages.clear();
+    ++generation;
+}
+
+}  // namespace engine

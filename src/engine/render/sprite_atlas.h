@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// Premultiplied RGBA pixels, top row first.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+/// The pages that rasterised sprites share, filled shelf by shelf.
+class SpriteAtlas {
+public:
+    static constexpr int largestSide = 2040;
+
+    static SpriteAtlas& Shared();
+
+    /// Copies a bitmap in. `used` is the part of it, in pixels from its top left, that the region is to cover.
+    Sprite::Region Add(const Bitmap& bitmap, Vec2 used);
+
+    /// Between frames: starts afresh when the pages have outgrown their budget. Sprites come back as they are drawn.
+    void Trim();
+    /// Changes when `Trim` has made all earlier regions void.
+    int Generation() const { return generation; }
+
+private:
+    struct Shelf {
+        Texture* page;
+        int y, height;
+        int filled = 0;
+    };
+
+    Shelf& ShelfFor(int width, int height);
+
+    std::vector<std::unique_ptr<Texture>> pages;
+    std::vector<Shelf> shelves;
+    int lastPageFilled = 0;  // rows
+    int generation = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/templates.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_pass.h"
+#include "engine/render/components.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/trail.h"
+#include "engine/render/model/model.h"
+#include "engine/render/scene_contents.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RenderTest : public testing::Test {
+protected:
+    RenderTest() {
+        RegisterRenderComponents();
+        previousSink = Log::SetSink([this](LogLevel, std::string_view line) { errors.emplace_back(line); });
+    }
+    ~RenderTest() override { Log::SetSink(previousSink); }
+
+    Node& Make(const std::string& inside) {
+        return Scene::Instantiate(*Templates::Parse("<Node name='Test'>" + inside + "</Node>"));
+    }
+
+    const CameraPass& Pass(Node& scene) {
+        pass.Build(scene.Get<Camera>("Camera"), SceneContents::Gather());
+        return pass;
+    }
+
+    static void Play(float seconds) {
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) Scene::Step(1.0f / 60);
+    }
+
+    std::vector<std::string> errors;
+
+private:
+    Log::Sink previousSink;
+    CameraPass pass;
+};
+
+/// Comes out right only when the mesh is closed and every triangle faces outwards.
+float Volume(const Mesh& mesh) {
+    float volume = 0;
+    for (const Mesh::Chunk& chunk : mesh.chunks) {
+        const auto at = [&](std::size_t i) { return chunk.vertices[chunk.indices[i]].position + Vec3(1, 2, 3); };
+        for (std::size_t i = 0; i < chunk.indices.size(); i += 3) {
+            volume += glm::dot(at(i), glm::cross(at(i + 1), at(i + 2))) / 6;
+        }
+    }
+    return volume;
+}
+
+TEST_F(RenderTest, ShapesAreClosedAndFaceOutwards) {
+    const std::pair<std::string, float> cases[] = {
+        {"<Ellipsoid size='2 4 2'/>", 8 * pi / 3},
+        {"<Box size='1 2 3' round='0'/>", 6},
+        {"<Box size='2' round='1'/>", 4 * pi / 3},
+        {"<Cylinder radius='1' height='2' round='0.05'/>", 2 * pi},
+        {"<Cone radius='1' height='3'/>", pi},
+        {"<Capsule radius='1' height='3'/>", 7 * pi / 3},
+        {"<Torus radius='2' thickness='1'/>", pi * pi},
+        {"<Torus radius='2' thickness='1' arc='180'/>", pi * pi / 2 + pi / 6},
+        {"<Lathe profile='1 2, 1 0'/>", 2 * pi},
+        {"<Prism points='0 0, 0 2, 1 2, 1 1, 2 1, 2 0' depth='2'/>", 6},
+        {"<Tube points='0 0 0, 0 0 2, 0 0 4' radius='1'/>", 16 * pi / 3},
+        {"<Group pos='2 0 0' mirror='true'><Box round='0' flat='true'/></Group>", 2},
+    };
+    for (const auto& [shape, volume] : cases) {
+        const Model& model = Make("<Model detail='2'>" + shape + "</Model>").Get<Model>();
+        EXPECT_NEAR(Volume(*model.GetMesh()), volume, volume * 0.05f) << shape;
+    }
+    EXPECT_THAT(errors, ElementsAre());
+}
+
+TEST_F(RenderTest, CopiesShareOneMeshAndMistakesAreReported) {
+    const Element& element = *Templates::Parse("<Model name='m'><Box/><Blob/><Lathe profile='1 0'/></Model>");
+    const Model& first = Scene::Instantiate(element).Get<Model>();
+    EXPECT_EQ(first.GetMesh(), Scene::Instantiate(element).Get<Model>().GetMesh());
+    EXPECT_NEAR(first.LocalBounds().Size().x, 1, 1e-4f);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("Blob"), HasSubstr("profile")));
+}
+
+TEST_F(RenderTest, ScreenPointsRaysAndProjectionAgree) {
+    for (const std::string lens : {"fov='35'", "ortho='8'"}) {
+        const Camera& camera = Make("<Camera name='c' pos='1 110 -9' rot='50 10 0' " + lens + "/>").Get<Camera>("c");
+        const Vec3 world(4, 100, 2);
+        const Vec3 screen = camera.WorldToScreen(world);
+        EXPECT_GT(screen.x, camera.PixelSize().x / 2);
+        EXPECT_GT(screen.y, camera.PixelSize().y / 2);
+        EXPECT_LT(glm::distance(camera.ScreenToWorld(screen), world), 1e-3f);
+
+        const Ray ray = camera.ScreenRay(screen);
+        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, world)), world), 1e-3f);
+        const Vec4 clip = camera.Projection() * camera.View() * Vec4(world, 1);
+        EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.0f) * camera.PixelSize() / 2.0f, Vec2(screen)), 0.05f);
+    }
+}
+
+TEST_F(RenderTest, AClearingCameraHidesThoseBelow) {
+    Node& scene =
+        Make("<Camera name='top' depth='9'/><Camera name='farm' depth='1' clear='grass'/><Camera name='low'/>");
+    EXPECT_THAT(Camera::OnScreen(), ElementsAre(&scene.Get<Camera>("farm"), &scene.Get<Camera>("top")));
+    scene.At("farm").SetActive(false);
+    EXPECT_THAT(Camera::OnScreen(), ElementsAre(&scene.Get<Camera>("low"), &scene.Get<Camera>("top")));
+}
+
+TEST_F(RenderTest, OnlyChunksInViewAndOnSeenLayersAreDrawn) {
+    Node& scene = Make(R"(<Camera name="Camera" pos="0 0 -5"/>
+        <Model name="a"><Box round="0"/><Box round="0" pos="50 0 0"/><Box round="0" pos="0 0 -20"/></Model>
+        <Model name="b" layer="UI"><Box/></Model>
+        <Model name="c" active="false"><Box/></Model>)");
+    EXPECT_EQ(Pass(scene).solids.Indices().size(), 12u * 3);
+}
+
+TEST_F(RenderTest, BlendedThingsSortByLayerThenOrderThenDepth) {
+    Node& scene = Make(R"(<Camera name="Camera" pos="0 0 -5"/>
+        <SpriteRenderer name="a" sprite="Fx/dot" pos="3 0 9" sortingLayer="UI" order="-1"/>
+        <SpriteRenderer name="b" sprite="Fx/star" pos="2 0 9" order="1"/>
+        <SpriteRenderer name="c" sprite="Fx/dot" pos="1 0 0"/>
+        <SpriteRenderer name="d" sprite="Fx/ring" pos="0 0 1"/>)");
+    const QuadBatch& quads = Pass(scene).quads;
+    ASSERT_EQ(quads.Vertices().size(), 16u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(std::lround(quads.Vertices()[4 * i].position.x), i);
+    EXPECT_EQ(quads.Runs().size(), 1u);
+}
+
+TEST_F(RenderTest, NestedClipsCutPositionsAndTextureCoordinates) {
+    QuadBatch batch;
+    batch.Begin(Make("<Camera/>").Get<Camera>());
+    batch.SetTransform(Compose({10, 0, 0}, {}, {-2, 2, 2}));
+    batch.PushClip({0, 0}, {3, 9});
+    batch.PushClip({1, 1}, {9, 2});
+    batch.AddRect({0, 0}, {4, 4}, {0, 0}, {1, 1}, palette::white);
+    batch.AddRect({5, 5}, {6, 6}, {0, 0}, {1, 1}, palette::white);
+
+    ASSERT_EQ(batch.Vertices().size(), 4u);
+    for (const QuadBatch::Vertex& vertex : batch.Vertices()) {
+        EXPECT_NEAR(std::abs(vertex.position.x - 6), 2, 1e-4f);
+        EXPECT_NEAR(std::abs(vertex.position.y - 3), 1, 1e-4f);
+        EXPECT_NEAR(vertex.uv.x, (10 - vertex.position.x) / 8, 1e-4f);
+    }
+}
+
+TEST_F(RenderTest, SpritesCompareByIdentityAndAMissingOneIsReportedOnce) {
+    EXPECT_EQ(Sprite::Find("Fx/dot"), Sprite::Find("Fx/dot"));
+    EXPECT_NE(Sprite::Find("Fx/dot"), Sprite::Find("Fx/star"));
+    EXPECT_FALSE(Sprite::Find("Fx/nothing"));
+    EXPECT_FALSE(Sprite::Find("Fx/nothing"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("Fx/nothing")));
+}
+
+TEST_F(RenderTest, EveryShippedSpriteLoads) {
+    constexpr std::string_view folder = "Atlas/";
+    const std::vector<std::string> paths = Assets::List("Atlas", ".svg");
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) EXPECT_TRUE(Sprite::Find(path.substr(folder.size()))) << path;
+    EXPECT_THAT(errors, ElementsAre());
+}
+
+TEST_F(RenderTest, ParticlesPlayOutThenHideAndReplayWhenShown) {
+    Node& fx = Make(R"(<ParticleSystem burst="5" life="0.2" hideWhenDone="true"/>
+                       <ParticleSystem name="tail" rate="20" duration="0.5" life="0.5"/>)");
+    Play(0.1f);
+    EXPECT_EQ(fx.Get<ParticleSystem>().ParticleCount(), 5);
+    Play(0.6f);
+    EXPECT_TRUE(fx.ActiveSelf()) << "the tail is still alive";
+    Play(0.5f);
+    EXPECT_FALSE(fx.ActiveSelf());
+
+    fx.SetActive(true);
+    Play(0.1f);
+    EXPECT_EQ(fx.Get<ParticleSystem>().ParticleCount(), 5);
+}
+
+TEST_F(RenderTest, ATrailGrowsWhileMovingAndFadesAtRest) {
+    Node& runner = Make("<Trail time='0.5'/>");
+    for (int frame = 0; frame < 10; ++frame) {
+        runner.SetPosition({frame, 0, 0});
+        Scene::Step(1.0f / 60);
+    }
+    EXPECT_EQ(runner.Get<Trail>().PointCount(), 10);
+    Play(0.6f);
+    EXPECT_LE(runner.Get<Trail>().PointCount(), 1);
+}
+
+}  // namespace
+}  // namespace engine
