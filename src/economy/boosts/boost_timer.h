@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "economy/tables/ref_boost.h"
+
+/// The boosted time of one boost type. It runs on the wall clock, also while the game is closed.
+class BoostTimer {
+public:
+    explicit BoostTimer(BoostType boostType);
+
+    void AddTime(int64_t seconds);
+    void m_Update();
+    void CountTime();
+
+    /// When the boost ends, in Unix seconds.
+    int64_t TotalTime() const { return m_totalTime; }
+    void SetTotalTime(int64_t value);
+    /// When the player last left, or the boost began.
+    int64_t LastTime() const { return m_lastTime; }
+    void SetLastTime(int64_t value);
+    /// Seconds that were left at LastTime.
+    int64_t GetChange() const;
+
+    BoostType type;
+    float multiple = 1;
+    std::string iconStr;
+    int64_t OffestTime = 0;  // seconds left at the last count
+    bool inUse = false;
+
+private:
+    static constexpr float refreshTime = 1;
+
+    std::string GetKey(const char* pattern) const;
+
+    int64_t m_totalTime;
+    int64_t m_lastTime;
+    float curTime = 0;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// What the flying bonus can carry.
+enum class FlyRewardType { Coin, AutoCollect, Boost };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "economy/tables/ref_world.h"
+
+/// One world: whether it is open, what it costs and how far its factories have come.
+class WorldInfo {
+public:
+    static constexpr int firstWorldID = 100;
+
+    explicit WorldInfo(const RefWorld& row);
+    void InitData();
+
+    bool WorldUnlock() const { return m_worldUnlock; }
+    void SetWorldUnlock(bool value);
+
+    /// Worked out on the first call; CanUnlock compares with what that call found.
+    double GetCost();
+    bool CanUnlock() const;
+    /// Buys the world without travelling there.
+    void Unlock();
+    bool IsPreWorldUnlock() const;
+
+    double GetIncome() const;
+    /// The share of its floors that are open, 0 to 1.
+    float GetComplete() const;
+
+    const RefWorld* refWorld;
+    bool showWorldTip = false;
+
+private:
+    std::string GetKey() const;
+
+    bool m_worldUnlock = false;
+    double m_cost = 0;
+};
