@@ -23,7 +23,9 @@ struct Lighting {
             const float distance = glm::length(towardsLamp);
             if (distance > 0 && distance < lampRange) {
                 const float facing = std::max(0.0f, glm::dot(normal, towardsLamp) / distance);
-                light += lamp * (lampStrength * facing * (1 - distance / lampRange));
+                // A lamp lifts the shade but does not bleach what the sun already lights.
+                const Vec3 added = lamp * (lampStrength * facing * (1 - distance / lampRange));
+                light = glm::min(light + added, glm::max(light, Vec3(brightest)));
             }
         }
         return light;
