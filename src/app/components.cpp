@@ -1,0 +1,16 @@
+#include "app/components.h"
+
+#include <utility>
+
+#include "engine/render/components.h"
+#include "engine/scene/components.h"
+#include "engine/ui/components.h"
+
+void RegisterAllComponents() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
+
+    engine::RegisterSceneComponents();
+    engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
+}

@@ -1,0 +1,98 @@
+#include "engine/host/gl_window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/host/host_error.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* noDisplay = "There is no display to open a window on; start the game from a graphical desktop.";
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself, SDL falls back to a driver that shows nothing and reports success.
+void ChooseVisibleDriver() {
+    if (IsSet("SDL_VIDEODRIVER")) return;
+    const bool x11 = IsSet("DISPLAY"), wayland = IsSet("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) throw HostError(noDisplay);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+}
+
+PixelSize FitToDisplay(PixelSize designSize) {
+    constexpr int usablePercent = 92;  // leaves room for the title bar
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return designSize;
+    return designSize.FittedInto({bounds.w, std::min(bounds.h * usablePercent / 100, designSize.height)});
+}
+
+}  // namespace
+
+std::unique_ptr<GlWindow> GlWindow::OnDisplay(const std::string& title, std::optional<PixelSize> size,
+                                              PixelSize designSize) {
+    ChooseVisibleDriver();
+    std::unique_ptr<GlWindow> made(new GlWindow);
+    made->Open(title, size ? *size : FitToDisplay(designSize), SDL_WINDOW_RESIZABLE);
+    SDL_SetWindowMinimumSize(made->window, PixelSize::shortestSide, PixelSize::shortestSide);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();  // or an input method would pop up over the game
+    return made;
+}
+
+std::unique_ptr<GlWindow> GlWindow::OffScreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    std::unique_ptr<GlWindow> made(new GlWindow);
+    made->Open("", {PixelSize::shortestSide, PixelSize::shortestSide}, SDL_WINDOW_HIDDEN);
+    return made;
+}
+
+GlWindow::GlWindow() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw HostError(noDisplay);
+}
+
+void GlWindow::Open(const std::string& title, PixelSize size, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the renderer has buffers of its own
+
+    initialSize = size;
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                              flags | SDL_WINDOW_OPENGL);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) {
+        throw HostError(fmt::format("The game needs OpenGL ES 3, which is not available here ({}).", SDL_GetError()));
+    }
+}
+
+GlWindow::~GlWindow() {
+    if (context) {
+        Renderer::Shutdown();
+        SDL_GL_DeleteContext(context);
+    }
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize GlWindow::Size() const {
+    PixelSize size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    return size;
+}
+
+void GlWindow::Swap() {
+    SDL_GL_SwapWindow(window);
+}
+
+}  // namespace engine

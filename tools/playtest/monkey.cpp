@@ -1,0 +1,80 @@
+#include "playtest/monkey.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/interface.h"
+#include "platform/local/local_platform.h"
+#include "playtest/finger.h"
+#include "playtest/session.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+// Each share is of the turns that the ones above it have left.
+constexpr float leaveShare = 0.015f;
+constexpr float dragShare = 0.15f;
+constexpr float blindTapShare = 0.25f;
+
+constexpr float watchAdShare = 0.7f;
+constexpr float longestPause = 0.5f;  // seconds; many turns then fall into a window's animation
+constexpr float longestDrag = 0.6f;
+constexpr double absences[] = {1, 20, 90, 600, 3600, 8 * 3600, 30 * 3600, -3600};
+
+}  // namespace
+
+void Monkey::Play(double seconds) {
+    if (finger.IsDown()) finger.Release();
+    const auto lastFrame = Clock::Frame() + Session::FramesIn(seconds);
+    while (Clock::Frame() < lastFrame) {
+        Act();
+        session.Run(session.dice.Range(0.f, longestPause));
+    }
+}
+
+void Monkey::Act() {
+    platform::LocalAds& ads = platform::Local().ads;
+    if (Chance(leaveShare)) {
+        Leave();
+    } else if (ads.Showing()) {
+        Chance(watchAdShare) ? ads.Finish() : ads.Close();
+        session.Step();
+    } else if (Chance(dragShare)) {
+        Drag();
+    } else if (Chance(blindTapShare)) {
+        finger.Tap(AnyPoint());
+    } else {
+        TapButton();
+    }
+}
+
+void Monkey::TapButton() {
+    const auto buttons = Interface::PressableButtons();
+    if (buttons.empty()) return finger.Tap(AnyPoint());
+    const Button& button = *buttons[session.dice.Range(0, static_cast<int>(buttons.size()))];
+    finger.Tap(Interface::ScreenCentre(button.node()).value());
+}
+
+void Monkey::Drag() {
+    finger.Press(AnyPoint());
+    const Vec2 target = AnyPoint();
+    finger.Move(target, session.dice.Range(0.f, longestDrag));
+    finger.Release();
+}
+
+void Monkey::Leave() {
+    session.Away(absences[session.dice.Range(0, static_cast<int>(std::size(absences)))]);
+}
+
+Vec2 Monkey::AnyPoint() {
+    return Vec2{session.dice.Value(), session.dice.Value()} * Screen::Size();
+}
+
+bool Monkey::Chance(float share) {
+    return session.dice.Value() < share;
+}
+
+}  // namespace playtest
