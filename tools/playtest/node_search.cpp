@@ -156,7 +156,11 @@ std::string TextOf(const Node& node) {
 
 std::string DescribeTree(const Node& node) {
     std::string text;
-    Describe(node, 0, text);
+    if (node.Parent()) {
+        Describe(node, 0, text);
+    } else {
+        for (const auto& child : node.ChildList()) Describe(*child, 0, text);
+    }
     return text;
 }
 

@@ -52,7 +52,6 @@ void AddCamera(const Node& copy) {
     camera.fieldOfView = fieldOfView;
     camera.nearPlane = (distance - radius) / 2;
     camera.farPlane = (distance + radius) * 2;
-    camera.layerMask = ~Layers::Mask("UI");
     camera.clearColor = palette::grass;
 }
 
