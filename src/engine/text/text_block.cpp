@@ -165,7 +165,8 @@ void TextBlock::Draw(QuadBatch& batch, const TextFormat& format, Vec2 min, Vec2 
 
     // All outlines go first, so that none covers the letter before it.
     if (format.outlineWidth > 0 && outlineColor.a > 0) {
-        outlineColor.a *= color.a;
+        // The outline lies under the letters too, so it fades sooner than they do, or they would turn muddy.
+        outlineColor.a *= color.a * color.a * batch.style.alpha;
         const float swell = std::min(format.outlineWidth, GlyphAtlas::reach - 0.5f / pixelsPerEm);
         drawGlyphs(std::max(swell, 0.0f), [&](const ShapedText::Glyph&) { return outlineColor; });
     }

@@ -57,7 +57,7 @@ void PointerRouter::Move(Vec2 position) {
         if (!scrolling) StartScrollingWhenDragged();
         if (scrolling) scrollView->Drag(position);
     }
-    if (button) button->SetPressed(Interface::ButtonAt(position) == button.Ptr());
+    if (button && Input::Held()) button->SetPressed(Interface::ButtonAt(position) == button.Ptr());
     if (IsUsable(area)) area->onDrag.Emit(event);
 }
 
