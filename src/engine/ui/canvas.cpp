@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/core/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/quad_batch.h"
 #include "engine/ui/active_list.h"
@@ -15,8 +16,7 @@ namespace {
 constexpr float nearEnough = 1e-5f;  // world units
 
 /// Makes a node a screen's worth of design units, `height` high in the world.
-void FillView(Node& node, Vec3 centre, Quat rotation, float height) {
-    const Vec2 size = Interface::CanvasSize();
+void FillView(Node& node, Vec2 size, Vec3 centre, Quat rotation, float height) {
     Resize(node, size);
 
     const float parentScale = node.Parent() ? node.Parent()->WorldScale().y : 1;
@@ -91,20 +91,31 @@ Camera* Canvas::GetCamera() const {
     return nullptr;
 }
 
+void Canvas::SetHeightMatch(float share) {
+    heightMatch = share;
+    Fit();
+}
+
+Vec2 Canvas::DesignSize() const {
+    if (!heightMatch) return Interface::CanvasSize();
+    const Vec2 pixelsPerUnit = Screen::Size() / Vec2(Interface::designWidth, Interface::designHeight);
+    return Screen::Size() / (std::pow(pixelsPerUnit.x, 1 - *heightMatch) * std::pow(pixelsPerUnit.y, *heightMatch));
+}
+
 void Canvas::Fit() {
     if (mode == Mode::World) return;
     if (const Canvas* outermost = Of(node()); outermost && outermost != this) return;
 
     if (mode == Mode::Screen) {
         node().SetLayer("UI");
-        FillView(node(), {0, Interface::worldCentreY, Interface::worldZ}, {}, Interface::worldHeight);
+        FillView(node(), DesignSize(), {0, Interface::worldCentreY, Interface::worldZ}, {}, Interface::worldHeight);
     } else if (const Camera* viewer = GetCamera()) {
         const Node& eye = viewer->node();
         const float halfHeight =
             viewer->orthographic ? viewer->orthographicSize : distance * std::tan(Radians(viewer->fieldOfView) / 2);
-        FillView(node(), eye.Position() + eye.Forward() * distance, eye.Rotation(), 2 * halfHeight);
+        FillView(node(), DesignSize(), eye.Position() + eye.Forward() * distance, eye.Rotation(), 2 * halfHeight);
     } else {
-        Resize(node(), Interface::CanvasSize());
+        Resize(node(), DesignSize());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -41,12 +42,17 @@ public:
 
     /// Gives a screen or camera canvas its pose and size. Happens by itself every frame.
     void Fit();
+    /// 0 keeps the design width, 1 the design height. Unless it is set, the screen's aspect decides.
+    void SetHeightMatch(float share);
 
     float distance = 5;  // of a camera canvas from its camera
 
 private:
     bool IsOutOfView(const QuadBatch& batch) const;
 
+    Vec2 DesignSize() const;
+
+    std::optional<float> heightMatch;
     Mode mode = Mode::Screen;
     Handle<Camera> camera;
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/core/scene_singleton.h"
+
+/// Drives the start-up: waits briefly for the configuration, loads the tables and initialises every manager. Later it
+/// saves when the game loses focus, which closing the game does too.
+class Launch : public SceneSingleton<Launch> {
+public:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnFocus(bool focused) override;
+
+    /// Begins the start-up, once.
+    void JsonCallback();
+    /// Writes the state that changes too often to be written as it changes. Nothing before `init`, when the managers
+    /// still hold zeros in place of the player's progress.
+    void SaveData();
+
+    /// Initialises the managers in their order. Tests of the model call it after loading the tables.
+    static void InitManagers();
+
+    bool init = false;
+
+private:
+    static constexpr float jsonWait = 2;  // seconds
+
+    Routine InitClient();
+    void InitLogic();
+
+    // These are in play_order.cpp.
+    static void UpdateManagers();
+    static void SaveManagers();
+    static void CountOfflineTime(bool pause);
+    static void OnReturn();
+
+    float waitJsonTime = jsonWait;
+    bool readyJson = false;
+};

@@ -1,0 +1,64 @@
+#include "framework/model_image/zt_model_image_mgr.h"
+
+#include "framework/model_image/zt_model_image_scene.h"
+
+namespace Zentra {
+namespace {
+
+template <class T>
+Handle<T> TakeFirst(std::vector<Handle<T>>& list) {
+    if (list.empty()) return {};
+    const Handle<T> first = list.front();
+    list.erase(list.begin());
+    return first;
+}
+
+}  // namespace
+
+void ZTModelImageMgr::Load(const Element& element) {
+    element.Read("sceneTemplate", sceneTemplate);
+}
+
+Handle<ZTModelImageScene> ZTModelImageMgr::GetScene() {
+    if (sceneTemplate.empty()) return {};
+    Handle<ZTModelImageScene> scene = TakeFirst(freeScenes);
+    if (!scene) {
+        const Handle<Node> made = Scene::Instantiate(sceneTemplate, node());
+        if (!made) return {};
+        made->SetLayerOfTree(Layers::Index(layerName));
+        scene = made->GetOrAdd<ZTModelImageScene>();
+    }
+    inUseScenes.push_back(scene);
+    float z = 0;
+    for (const auto& used : inUseScenes) {
+        used->node().SetLocalPosition({0, -sceneSpacing, z});
+        z += sceneSpacing;
+    }
+    scene->SetActive(true);
+    return scene;
+}
+
+void ZTModelImageMgr::RecycleScene(ZTModelImageScene& scene) {
+    if (std::erase(inUseScenes, &scene) == 0) return;
+    scene.SetActive(false);
+    freeScenes.push_back(scene);
+}
+
+void ZTModelImageMgr::RecycleAllInUseScene() {
+    for (const auto& scene : std::vector(inUseScenes)) RecycleScene(*scene);
+}
+
+Node& ZTModelImageMgr::GetGo(const Node& modelTemplate) {
+    if (const Handle<Node> pooled = TakeFirst(goPool[modelTemplate.name])) return *pooled;
+    Node& copy = Scene::Clone(modelTemplate, node());
+    copy.name = modelTemplate.name;
+    return copy;
+}
+
+void ZTModelImageMgr::RecycleGo(Node& go) {
+    go.SetActive(false);
+    go.SetParent(node());
+    goPool[go.name].push_back(go);
+}
+
+}  // namespace Zentra

@@ -1,0 +1,59 @@
+#include "framework/save/zt_values.h"
+
+#include "framework/save/local_save.h"
+
+namespace {
+
+using Key = std::string_view;
+
+void Load(Key key, int fallback, int& value) {
+    value = LocalSave::GetInt(key, fallback);
+}
+void Load(Key key, float fallback, float& value) {
+    value = LocalSave::GetFloat(key, fallback);
+}
+void Load(Key key, bool fallback, bool& value) {
+    value = LocalSave::GetBool(key, fallback);
+}
+void Load(Key key, std::string_view fallback, std::string& value) {
+    value = LocalSave::GetString(key, fallback);
+}
+void Load(Key key, std::string_view fallback, double& value) {
+    value = ParseDouble(LocalSave::GetString(key, fallback)).value_or(0);
+}
+
+void Store(Key key, int value) {
+    LocalSave::SetInt(key, value);
+}
+void Store(Key key, float value) {
+    LocalSave::SetFloat(key, value);
+}
+void Store(Key key, bool value) {
+    LocalSave::SetBool(key, value);
+}
+void Store(Key key, const std::string& value) {
+    LocalSave::SetString(key, value);
+}
+void Store(Key key, double value) {
+    LocalSave::SetString(key, NumberText(value));
+}
+
+}  // namespace
+
+template <class T, class Default>
+void ZTValue<T, Default>::SetKey(std::string key, Default defaultValue) {
+    this->KEY = std::move(key);
+    Load(this->KEY, defaultValue, this->m_value);
+}
+
+template <class T, class Default>
+void ZTValue<T, Default>::SaveValue() {
+    ZTBaseDataSave<T>::SaveValue();
+    Store(this->KEY, this->m_value);
+}
+
+template class ZTValue<int>;
+template class ZTValue<float>;
+template class ZTValue<bool>;
+template class ZTValue<std::string, std::string_view>;
+template class ZTValue<double, std::string_view>;

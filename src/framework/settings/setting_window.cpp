@@ -1,0 +1,73 @@
+#include "framework/settings/setting_window.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/settings/language_window.h"
+#include "framework/settings/settings_mgr.h"
+#include "framework/settings/sound_mgr.h"
+#include "framework/tools/util.h"
+
+void SettingWindow::InitCtrl() {
+    const Node& panel = At("Root/BG");
+    btnClose = panel.Get<Button>("btnClose");
+    btnSound = panel.Get<Button>("btnSound");
+    imgSound = panel.Get<Image>("btnSound/Image");
+    btnMusic = panel.Get<Button>("btnMusic");
+    imgMusic = panel.Get<Image>("btnMusic/Image");
+    btnVibrate = panel.Get<Button>("btnVibrate");
+    imgVibrate = panel.Get<Image>("btnVibrate/Image");
+    btnLanguage = panel.Get<Button>("Language/Button");
+    txtBtnLanguage = panel.Get<Label>("Language/Button/Text");
+}
+
+void SettingWindow::InitMsg() {
+    Listen(*btnClose, &SettingWindow::ClickAndClose);
+    Listen(*btnSound, &SettingWindow::OnSoundClick);
+    Listen(*btnMusic, &SettingWindow::OnMusicClick);
+    Listen(*btnVibrate, &SettingWindow::OnVibrateClick);
+    Listen(*btnLanguage, &SettingWindow::OnLanguageClick);
+    Listen(SendType::LangChange, &SettingWindow::RefreshLanguage);
+}
+
+void SettingWindow::OnPreOpen() {
+    RefreshLanguage();
+    RefreshIcons();
+}
+
+void SettingWindow::RefreshIcons() {
+    const SettingsMgr& settings = SettingsMgr::Instance();
+    Util::SetSprite(*imgSound, settings.OpenSound() ? "UI_btn_sound_on" : "UI_btn_sound_off");
+    Util::SetSprite(*imgMusic, settings.OpenMusic() ? "sound03" : "sound03_off");
+    Util::SetSprite(*imgVibrate, settings.OpenVibrate() ? "virateOn" : "virateOff");
+}
+
+void SettingWindow::RefreshLanguage() {
+    txtBtnLanguage->SetText(SettingsMgr::Instance().GetLanguageDesc(SettingsMgr::CurLang()));
+}
+
+void SettingWindow::OnSoundClick() {
+    SettingsMgr& settings = SettingsMgr::Instance();
+    settings.SetOpenSound(!settings.OpenSound());
+    RefreshIcons();
+    SoundMgr::PlaySound("click");  // after the switch, so it is heard only when sound is now on
+}
+
+void SettingWindow::OnMusicClick() {
+    SoundMgr::PlaySound("click");
+    SettingsMgr& settings = SettingsMgr::Instance();
+    settings.SetOpenMusic(!settings.OpenMusic());
+    RefreshIcons();
+}
+
+void SettingWindow::OnVibrateClick() {
+    SoundMgr::PlaySound("click");
+    SettingsMgr& settings = SettingsMgr::Instance();
+    settings.SetOpenVibrate(!settings.OpenVibrate());
+    RefreshIcons();
+}
+
+void SettingWindow::OnLanguageClick() {
+    SoundMgr::PlaySound("click");
+    WindowMgr::OpenWindow<LanguageWindow>();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/ui/base_window_wrapper.h"
+
+/// Sound, music, vibration, the language and the cloud account.
+class SettingWindow : public BaseWindowWrapper<SettingWindow> {
+private:
+    void InitCtrl() override;
+    void InitMsg() override;
+    void OnPreOpen() override;
+
+    void RefreshIcons();
+    void RefreshLanguage();
+
+    void OnSoundClick();
+    void OnMusicClick();
+    void OnVibrateClick();
+    void OnLanguageClick();
+
+    Handle<Button> btnClose, btnSound, btnMusic, btnVibrate, btnLanguage;
+    Handle<Image> imgSound, imgMusic, imgVibrate;
+    Handle<Label> txtBtnLanguage;
+};

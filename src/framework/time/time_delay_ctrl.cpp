@@ -1,0 +1,18 @@
+#include "framework/time/time_delay_ctrl.h"
+
+TimeDelayProxy& TimeDelayCtrl::AddDelay(float time, Owner owner, std::function<void()> action) {
+    TimeDelayProxy& delay = Instance().GetDelay();
+    delay.SetData(time, std::move(owner), std::move(action));
+    return delay;
+}
+
+TimeDelayProxy& TimeDelayCtrl::GetDelay() {
+    for (TimeDelayProxy& delay : delayList) {
+        if (delay.IsFree()) return delay;
+    }
+    return delayList.emplace_back();
+}
+
+void TimeDelayCtrl::OnFrame() {
+    for (std::size_t i = 0; i < delayList.size(); ++i) delayList[i].m_Update();
+}

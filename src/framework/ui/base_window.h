@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/anim/tween.h"
+#include "engine/scene/component.h"
+#include "framework/core/broadcast_call_back.h"
+#include "framework/core/send_type.h"
+
+class MaskItemView;
+class WindowInfo;
+namespace engine {
+class CanvasGroup;
+}
+
+/// The life of a window: made once, then only opened and closed. Derive from `BaseWindowWrapper`.
+/// Opening runs `OnPreOpen`, `InitMsg`, the animation and `OnOpen`; closing runs `ClearMsg`, `OnPreClose`, the
+/// animation and `OnClose`.
+class BaseWindow : public Component {
+public:
+    void OnCreate() final;
+
+    virtual void CloseWindow();
+    /// From the start of the opening to the start of the closing.
+    bool HasOpen() const { return hasOpen; }
+    WindowInfo& GetWindowInfo();
+
+protected:
+    /// Once, while the template is copied: find the controls.
+    virtual void InitCtrl() {}
+    /// Fill the window. It is still hidden, so a routine cannot start on it yet.
+    virtual void OnPreOpen() {}
+    virtual void OnOpen() {}
+    virtual void OnPreClose() {}
+    /// Frees the mask and hides the window; overrides call it.
+    virtual void OnClose();
+    /// Register handlers and wire buttons, best with `Listen`.
+    virtual void InitMsg() {}
+    /// Drop whatever `InitMsg` set up without `Listen`.
+    virtual void ClearMsg() {}
+
+    /// Handles a message until the window closes.
+    template <class Window, class... Params>
+    void Listen(SendType type, void (Window::*method)(Params...)) {
+        ListenToMessage(type, BroadcastCallBack(static_cast<Window*>(this), method));
+    }
+    /// Wires a button through `Util::AddListener` until the window closes.
+    void Listen(Button& button, std::function<void()> action, bool vibrate = true);
+    template <class Window>
+    void Listen(Button& button, void (Window::*method)(), bool vibrate = true) {
+        Listen(
+            button, [this, method] { (static_cast<Window*>(this)->*method)(); }, vibrate);
+    }
+
+    /// What most close buttons do: the sound "click", then `CloseWindow`.
+    void ClickAndClose();
+
+private:
+    friend class WindowMgr;
+
+    void DoOpen();
+    void DoClose(bool needPlay);
+    void PlayOpenAnim();
+    void PlayCloseAnim();
+    void StopAnim();
+    void PopUp(std::function<void()> done);
+    Tween Fade(float alpha);
+
+    void AddCloseCatcher();
+    void ShowMask();
+    void FreeMask();
+
+    void ListenToMessage(SendType type, const BroadcastCallBack& callback);
+    void StopListening();
+
+    Handle<MaskItemView> mask;
+    Handle<WindowInfo> m_windowInfo;
+    Handle<CanvasGroup> canvasGroup;
+    bool hasOpen = false;
+    Tween tweener;       // moves or fades
+    Tween scaleTweener;  // may run beside it
+
+    std::vector<std::pair<SendType, BroadcastCallBack>> heardMessages;
+    std::vector<Handle<Button>> wiredButtons;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/settings/sound_mgr.h"
+#include "framework/ui/base_window_wrapper.h"
+
+class TipInfo;
+
+/// The base of the pop-ups that a tip bubble opens: a title, an icon and two buttons. The tip is recycled when the
+/// window closes. `Tip` is a parameter only so that this header needs nothing of the economy.
+template <class T, class Tip = TipInfo>
+class TipInfoWindow : public BaseWindowWrapper<T> {
+public:
+    Tip* tipInfo = nullptr;
+
+protected:
+    void InitCtrl() override {
+        const Node& panel = this->At("Root/BG");
+        btnClose = panel.TryGet<Button>("btnClose");
+        btnOK = panel.TryGet<Button>("btnOK");
+        txtTitle = panel.TryGet<Label>("title");
+        txtBtn = panel.TryGet<Label>("btnOK/Text");
+        imgIcon = panel.TryGet<Image>("icon");
+    }
+    void InitMsg() override {
+        this->Listen(*btnClose, [this] { OnCloseClick(); });
+        this->Listen(*btnOK, [this] { OnOKClick(); });
+    }
+    void OnPreOpen() override { Refresh(); }
+    void OnPreClose() override {
+        if (tipInfo) std::exchange(tipInfo, nullptr)->Recycle();
+    }
+
+    virtual void OnCloseClick() { SoundMgr::PlaySound("click"); }
+    virtual void OnOKClick() { SoundMgr::PlaySound("click"); }
+    virtual void Refresh() {}
+
+    Handle<Button> btnClose, btnOK;
+    Handle<Label> txtTitle, txtBtn;
+    Handle<Image> imgIcon;
+};
