@@ -5,6 +5,7 @@
 #include "engine/render/components.h"
 #include "engine/scene/components.h"
 #include "engine/ui/components.h"
+#include "framework/components.h"
 
 void RegisterAllComponents() {
     static bool registered = false;
@@ -13,4 +14,5 @@ void RegisterAllComponents() {
     engine::RegisterSceneComponents();
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
+    RegisterFrameworkComponents();
 }

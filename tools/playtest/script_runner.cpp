@@ -9,6 +9,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "framework/ui/window_mgr.h"
 #include "platform/local/local_platform.h"
 #include "platform/platform.h"
 #include "playtest/measure.h"
@@ -114,7 +115,9 @@ void ScriptRunner::Show(ScriptLine& line) {
 void ScriptRunner::Open(ScriptLine& line) {
     const std::string name = line.Take("the window's class name");
     if (!session.IsLaunched()) Fail("'open' comes after 'start'");
-    Fail("there is no window {}", name);
+    if (!WindowMgr::GetWindow(name)) Fail("there is no window {}", name);
+    WindowMgr::OpenWindow(name);
+    session.Step();
 }
 
 void ScriptRunner::Crash(ScriptLine& line) {

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/input.h"
+#include "engine/core/keyboard.h"
 #include "engine/core/log.h"
 #include "engine/host/gl_window.h"
 #include "engine/host/host_client.h"
@@ -82,6 +83,8 @@ void WindowLoop::OnEvent(const SDL_Event& event) {
             if (event.button.state == SDL_PRESSED) SetFocus(true);
             SetHeld(event.button.state == SDL_PRESSED);
             break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: Keyboard::SetHeld(event.key.keysym.sym, event.type == SDL_KEYDOWN); break;
         case SDL_MOUSEWHEEL:
             if (focused) Input::Scroll(event.wheel.preciseY);
             break;
