@@ -57,6 +57,8 @@ std::unique_ptr<GlWindow> GlWindow::OffScreen() {
 GlWindow::GlWindow() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through GLX, a missing driver ends the process with an X protocol error instead of failing a call.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw HostError(noDisplay);
 }
 

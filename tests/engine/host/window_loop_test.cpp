@@ -1,0 +1,72 @@
+#include "engine/host/window_loop.h"
+
+#include <SDL2/SDL.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <functional>
+
+#include "engine/core/input.h"
+#include "engine/host/gl_window.h"
+#include "engine/host/host_client.h"
+#include "engine/scene/scene.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+/// Writes down what the loop tells it, and lets a test act in each frame.
+class WindowLoopTest : public testing::Test, public HostClient {
+protected:
+    void Run(std::function<void(int frame)> action) {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
+        onFrame = std::move(action);
+        const auto window = GlWindow::OffScreen();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        WindowLoop(*window, *this).Run();
+    }
+
+    void Step(float seconds) override {
+        Scene::Step(seconds);
+        const Vec2 at = Input::Position();
+        events.push_back(Input::Pressed() ? fmt::format("press {:.0f},{:.0f}", at.x, at.y)
+                                          : (Input::Released() ? "release" : "frame"));
+        onFrame(++frames);
+    }
+    void SetFocus(bool focused) override { events.push_back(focused ? "focus" : "no focus"); }
+
+    static void Send(SDL_Event event) { SDL_PushEvent(&event); }
+
+    std::function<void(int)> onFrame;
+    int frames = 0;
+    std::vector<std::string> events;
+};
+
+TEST_F(WindowLoopTest, AClickWithinOneFrameLandsOnTheLetterboxedPicture) {
+    // In the window's 120 by 120 pixels this picture is 60 wide and begins at 30.
+    Screen::SetSize(200, 400);
+    Run([](int frame) {
+        if (frame == 1) {
+            Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = 1, .state = SDL_PRESSED, .x = 45, .y = 30}});
+            Send({.button = {.type = SDL_MOUSEBUTTONUP, .button = 1, .state = SDL_RELEASED, .x = 45, .y = 30}});
+        }
+        if (frame == 3) Send({.type = SDL_QUIT});
+    });
+    EXPECT_THAT(events, ElementsAre("frame", "press 50,300", "release", "no focus"));
+}
+
+TEST_F(WindowLoopTest, ATerminationSignalTakesTheFocusFirst) {
+    Run([](int) { std::raise(SIGTERM); });
+    EXPECT_THAT(events, ElementsAre("frame", "no focus"));
+}
+
+TEST_F(WindowLoopTest, ClosingInTheBackgroundDoesNotLoseTheFocusTwice) {
+    Run([](int) {
+        Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+        Send({.type = SDL_QUIT});
+    });
+    EXPECT_THAT(events, ElementsAre("frame", "no focus"));
+}
+
+}  // namespace
