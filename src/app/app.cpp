@@ -20,6 +20,7 @@ App::~App() {
 }
 
 bool App::Launch() {
+    Scene::Instantiate(serviceBoot);
     return static_cast<bool>(Scene::Instantiate(firstScene));
 }
 

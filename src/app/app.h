@@ -8,6 +8,7 @@
 class App : public engine::HostClient {
 public:
     static constexpr const char* firstScene = "Scene/Main";
+    static constexpr const char* serviceBoot = "ZTSDKBundle";  // stands beside the first scene, at the top
 
     /// Opens the save. Throws platform::StartError.
     explicit App(const AppOptions& options);

@@ -6,6 +6,8 @@
 #include "engine/scene/components.h"
 #include "engine/ui/components.h"
 #include "framework/components.h"
+#include "platform/components.h"
+#include "services/components.h"
 
 void RegisterAllComponents() {
     static bool registered = false;
@@ -15,4 +17,6 @@ void RegisterAllComponents() {
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
     RegisterFrameworkComponents();
+    platform::RegisterPlatformComponents();
+    RegisterServicesComponents();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/registry.h"
 #include "engine/ui/label.h"
+#include "framework/cloud/cloud_save_window.h"
+#include "framework/cloud/wait_window.h"
 #include "framework/flow/launch.h"
 #include "framework/flow/loading_window.h"
 #include "framework/flow/state_windows.h"
@@ -28,6 +30,7 @@
 void RegisterFrameworkComponents() {
     Registry::AddAll<Launch, ZTManager, UIRootTwoD, WindowInfo, LangProxy>();
     Registry::AddAll<LoadingWindow, MsgTipWindow, SettingWindow, LanguageWindow, GameClearWindow>();
+    Registry::AddAll<CloudSaveWindow, WaitWindow>();
     Registry::AddAll<BattleWindow, GameOverWindow, PauseWindow>();
     Registry::AddAll<Zentra::ZTModelImage, Zentra::ZTModelImageMgr, Zentra::ZTModelImageScene, ZTUILoopList>();
     Registry::AddAll<Adapt, CanvasAdapt, FingerGuideProxy, FollowCamera, LightBg, RayButtonProxy>();

@@ -9,7 +9,9 @@
 #include "framework/save/local_save.h"
 #include "framework/tools/util.h"
 #include "platform/analytics_service.h"
+#include "platform/device_service.h"
 #include "platform/platform.h"
+#include "services/ads/zt_ad_mgr.h"
 
 namespace {
 
@@ -169,6 +171,8 @@ void JsonMgr::ABTGroup(const JsonNode& groups) {
         if (stored != groups.members.end()) SaveABTValue(*stored);
     } else if (const JsonNode* group = RandomAB(groups)) {
         SetJoinABTName(group->path);
+        const std::string groupName = group->path.substr(groups.path.size() + 1);
+        ZTAdMgr::TrackEvent(Format("JoinPanel:{0}", platform::Device().AppVersion() + ":" + groupName));
         Log::Info("【JoinPanel_{0}_Panel】", m_abtName);
         SaveABTValue(*group);
     }

@@ -1,5 +1,7 @@
 // The code that has to know every manager: who starts, ticks and saves, and in which order.
 
+#include "framework/cloud/cloud_save_mgr.h"
+#include "framework/cloud/google_sign_mgr.h"
 #include "framework/flow/battle_ctrl.h"
 #include "framework/flow/battle_mgr.h"
 #include "framework/flow/game_state_mgr.h"
@@ -9,6 +11,7 @@
 #include "framework/pool/object_pool.h"
 #include "framework/settings/settings_mgr.h"
 #include "framework/ui/window_mgr.h"
+#include "services/analytics/analytics_manager.h"
 
 // The order carries dependencies: the world decides the factory, and every floor's profit comes from the managers
 // before the factories'.
@@ -19,7 +22,9 @@ void Launch::InitManagers() {
 }
 
 // Every frame from the very first, in every state.
-void Launch::UpdateManagers() {}
+void Launch::UpdateManagers() {
+    CloudSaveMgr::Instance().Update();
+}
 
 // When focus is lost after start-up.
 void Launch::SaveManagers() {}
@@ -45,7 +50,10 @@ void BattleMgr::StartBattle() {
 }
 
 // The first time that play starts.
-void BattleCtrl::FirstStart() {}
+void BattleCtrl::FirstStart() {
+    Zentra::Bundles::Internal::Analytics::AnalyticsManager::TrackGameStarted("GameStart");
+    GoogleSignMgr::Instance().Init();
+}
 
 // Every frame of the main game.
 void BattleCtrl::UpdateMainGame() {}

@@ -8,6 +8,7 @@
 #include "framework/pool/local_asset_mgr.h"
 #include "platform/analytics_service.h"
 #include "platform/platform.h"
+#include "services/ads/zt_ad_mgr.h"
 
 void ZTManager::Load(const Element& element) {
     element.Read("jsonUrl", jsonUrl);
@@ -15,7 +16,12 @@ void ZTManager::Load(const Element& element) {
 }
 
 void ZTManager::OnStart() {
+    ZTAdMgr::Instance().Init();
     platform::Analytics().OnRemoteConfig(&ZTManager::MyOnRemoteConfigsUpdateFunction);
+}
+
+void ZTManager::OnFrame() {
+    ZTAdMgr::Instance().OnUpdate();
 }
 
 void ZTManager::ReadyJson() {

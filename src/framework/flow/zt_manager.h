@@ -11,6 +11,7 @@ public:
     /// Reads `jsonUrl` and `noJson`.
     void Load(const Element& element) override;
     void OnStart() override;
+    void OnFrame() override;
 
     /// Applies the shipped document, once, unless the loading window has completed.
     static void ReadyJson();

@@ -3,6 +3,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/cloud/cloud_save_mgr.h"
+#include "framework/cloud/cloud_save_window.h"
+#include "framework/cloud/google_sign_mgr.h"
 #include "framework/settings/language_window.h"
 #include "framework/settings/settings_mgr.h"
 #include "framework/settings/sound_mgr.h"
@@ -19,6 +22,9 @@ void SettingWindow::InitCtrl() {
     imgVibrate = panel.Get<Image>("btnVibrate/Image");
     btnLanguage = panel.Get<Button>("Language/Button");
     txtBtnLanguage = panel.Get<Label>("Language/Button/Text");
+    btnGoogleLogin = panel.Get<Button>("GooglePlay/Button");
+    imgGoogleSuccess = panel.At("GooglePlay/imgSuccess");
+    btnCloudLoad = panel.Get<Button>("GooglePlay/btnLoad");
 }
 
 void SettingWindow::InitMsg() {
@@ -27,12 +33,16 @@ void SettingWindow::InitMsg() {
     Listen(*btnMusic, &SettingWindow::OnMusicClick);
     Listen(*btnVibrate, &SettingWindow::OnVibrateClick);
     Listen(*btnLanguage, &SettingWindow::OnLanguageClick);
+    Listen(Get<Button>("Root/BG/btnCloud"), &SettingWindow::OnCloudClick);
+    Listen(*btnGoogleLogin, &SettingWindow::OnLoginClick);
+    Listen(*btnCloudLoad, &SettingWindow::OnCloudLoadClick);
     Listen(SendType::LangChange, &SettingWindow::RefreshLanguage);
 }
 
 void SettingWindow::OnPreOpen() {
     RefreshLanguage();
     RefreshIcons();
+    RefreshSignIn();
 }
 
 void SettingWindow::RefreshIcons() {
@@ -70,4 +80,26 @@ void SettingWindow::OnVibrateClick() {
 void SettingWindow::OnLanguageClick() {
     SoundMgr::PlaySound("click");
     WindowMgr::OpenWindow<LanguageWindow>();
+}
+
+void SettingWindow::RefreshSignIn() {
+    const bool signedIn = CloudSaveMgr::Instance().HasAuth();
+    btnGoogleLogin->SetActive(!signedIn);
+    imgGoogleSuccess->SetActive(signedIn);
+    btnCloudLoad->SetActive(signedIn);
+}
+
+void SettingWindow::OnCloudClick() {
+    CloseWindow();
+    WindowMgr::OpenWindow<CloudSaveWindow>();
+}
+
+void SettingWindow::OnLoginClick() {
+    SoundMgr::PlaySound("click");
+    GoogleSignMgr::Instance().ManuallyAuthenticate([this](platform::SignInStatus) { RefreshSignIn(); });
+}
+
+void SettingWindow::OnCloudLoadClick() {
+    SoundMgr::PlaySound("click");
+    GoogleSignMgr::Instance().CheckData(false);
 }

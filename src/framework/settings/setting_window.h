@@ -11,13 +11,19 @@ private:
 
     void RefreshIcons();
     void RefreshLanguage();
+    void RefreshSignIn();
 
     void OnSoundClick();
     void OnMusicClick();
     void OnVibrateClick();
     void OnLanguageClick();
+    void OnCloudClick();
+    void OnLoginClick();
+    void OnCloudLoadClick();
 
     Handle<Button> btnClose, btnSound, btnMusic, btnVibrate, btnLanguage;
     Handle<Image> imgSound, imgMusic, imgVibrate;
     Handle<Label> txtBtnLanguage;
+    Handle<Button> btnGoogleLogin, btnCloudLoad;
+    Handle<Node> imgGoogleSuccess;
 };

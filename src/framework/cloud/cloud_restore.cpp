@@ -1,0 +1,22 @@
+#include "framework/cloud/cloud_restore.h"
+
+#include "economy/cards/floor_card_mgr.h"
+#include "economy/cards/manager_card_mgr.h"
+#include "economy/currency_mgr.h"
+#include "economy/executives/ceo_mgr.h"
+#include "economy/factories/factory_mgr.h"
+#include "economy/features_limit_mgr.h"
+#include "economy/missions/mission_mgr.h"
+#include "economy/reborn_mgr.h"
+#include "economy/research/upgrade_mgr.h"
+#include "economy/worlds/world_mgr.h"
+#include "framework/core/send.h"
+
+// In the order of the start-up: the world decides the current factory, and the floors' profits need all the bonuses.
+void CloudRestore::ReloadModels() {}
+
+Routine CloudRestore::RebuildScene() {
+    co_await Seconds(1);
+    co_await Seconds(1);
+    Send::SendMsg(SendType::WorldChange, WorldMgr::Instance().CurWorldID());
+}

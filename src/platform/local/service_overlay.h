@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace platform {
+
+/// Draws what the outside services would put above the game: the advertisement card, the banner, the consent form.
+/// It belongs to the template "Platform/ServiceOverlay".
+class ServiceOverlay : public engine::Component {
+public:
+    void OnLateFrame() override;
+
+private:
+    using NodeHandle = engine::Handle<engine::Node>;
+
+    /// Makes the piece from its template while it is wanted and destroys it afterwards. True when it is new.
+    bool Present(NodeHandle& piece, const char* path, bool wanted);
+    void ShowCard();
+    void ShowBanner();
+    void ShowConsentForm();
+
+    NodeHandle card;
+    NodeHandle banner;
+    NodeHandle consentForm;
+    int cardsShown = 0;
+};
+
+}  // namespace platform

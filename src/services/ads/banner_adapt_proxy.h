@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "framework/prelude.h"
+
+/// Lifts its node clear of the banner while one is shown.
+class BannerAdaptProxy : public Component {
+public:
+    void OnCreate() override;
+    void OnEnable() override { RefreshBannerPos(); }
+    void OnDestroy() override;
+    void RefreshBannerPos();
+
+private:
+    Vec2 defaultPos;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/core/singleton.h"
+#include "platform/analytics_service.h"
+#include "services/analytics/event_values.h"
+
+namespace platform {
+struct AdEvent;
+}
+
+namespace Zentra::Bundles::Internal::Analytics {
+
+/// Reports custom events and advertisement revenue to the event log, queuing them until it has started.
+class FirebaseMgr : public Singleton<FirebaseMgr> {
+public:
+    void Init();
+    /// One event for each property, or one of the bare name.
+    void LogEvent(const std::string& name, const EventProperties& properties = {});
+    void OnPaidEvent(const platform::AdEvent& ad);
+
+    /// US dollars earned and not yet reported as a total.
+    float LastADRevenue() const { return m_lastADRevenue; }
+
+private:
+    static constexpr double reportedRevenueStep = 0.01;  // US dollars
+
+    void OnStarted(bool available);
+    void LogParameterEvent(const std::string& name, const platform::AnalyticsParameters& parameters);
+    void SetLastADRevenue(float value);
+
+    float m_lastADRevenue = 0;
+    bool isInit = false;
+    std::vector<std::string> storedEvent;
+    std::vector<std::pair<std::string, EventProperties>> storedComplexEvent;
+    std::vector<std::pair<std::string, platform::AnalyticsParameters>> storedParameterEvent;
+};
+
+}  // namespace Zentra::Bundles::Internal::Analytics
