@@ -1,5 +1,23 @@
 // The code that has to know every manager: who starts, ticks and saves, and in which order.
 
+#include "economy/achievements/achievement_mgr.h"
+#include "economy/boosts/boost_mgr.h"
+#include "economy/cards/floor_card_mgr.h"
+#include "economy/cards/manager_card_mgr.h"
+#include "economy/cards/random_egg_mgr.h"
+#include "economy/currency_mgr.h"
+#include "economy/executives/ceo_mgr.h"
+#include "economy/factories/factory_mgr.h"
+#include "economy/features_limit_mgr.h"
+#include "economy/missions/mission_mgr.h"
+#include "economy/notice_mgr.h"
+#include "economy/offline_mgr.h"
+#include "economy/reborn_mgr.h"
+#include "economy/research/upgrade_mgr.h"
+#include "economy/shop/shop_mgr.h"
+#include "economy/spin/spin_mgr.h"
+#include "economy/tips/tip_mgr.h"
+#include "economy/worlds/world_mgr.h"
 #include "framework/cloud/cloud_save_mgr.h"
 #include "framework/cloud/google_sign_mgr.h"
 #include "framework/flow/battle_ctrl.h"
@@ -18,22 +36,49 @@
 void Launch::InitManagers() {
     ObjectPool::Instance().Init();
     BattleMgr::Instance().Init();
+    CurrencyMgr::Instance().Init();
+    ShopMgr::Instance().Init();
     SettingsMgr::Instance().Init();
+    WorldMgr::Instance().Init();
+    CEOMgr::Instance().Init();
+    UpgradeMgr::Instance().Init();
+    AchievementMgr::Instance().Init();
+    FloorCardMgr::Instance().Init();
+    ManagerCardMgr::Instance().Init();
+    RebornMgr::Instance().Init();
+    FactoryMgr::Instance().Init();
+    SpinMgr::Instance().Init();
+    MissionMgr::Instance().Init();
+    BoostMgr::Instance().Init();
+    OfflineMgr::Instance().Init();
+    TipMgr::Instance().Init();
+    FeaturesLimitMgr::Instance().Init();
+    RandomEggMgr::Instance().Init();
+    NoticeMgr::Instance().Init();
 }
 
 // Every frame from the very first, in every state.
 void Launch::UpdateManagers() {
     CloudSaveMgr::Instance().Update();
+    ShopMgr::Instance().OnUpdate();
 }
 
 // When focus is lost after start-up.
-void Launch::SaveManagers() {}
+void Launch::SaveManagers() {
+    FactoryMgr::Instance().SaveData();
+    BoostMgr::Instance().QuitGame();
+    AchievementMgr::Instance().SaveData();
+}
 
 // When focus is lost or regained in the modes that earn while away.
-void Launch::CountOfflineTime(bool /*pause*/) {}
+void Launch::CountOfflineTime(bool pause) {
+    OfflineMgr::Instance().OnPause(pause);
+}
 
 // When focus is regained after start-up.
-void Launch::OnReturn() {}
+void Launch::OnReturn() {
+    RandomEggMgr::Instance().CheckOfflineTime();
+}
 
 void GameStateMgr::EnterMain() {
     BattleMgr::Instance().StartBattle();
@@ -47,16 +92,24 @@ void BattleMgr::StartBattle() {
     PlayerMgr::Instance().StartBattle();
     state = BattleState::Game;
     BattleCtrl::Instance().StartBattle();
+    FactoryMgr::Instance().CheckAllComplete();
+    NoticeMgr::Instance().StartBattle();
 }
 
 // The first time that play starts.
 void BattleCtrl::FirstStart() {
+    OfflineMgr::Instance().OnPause(false);
     Zentra::Bundles::Internal::Analytics::AnalyticsManager::TrackGameStarted("GameStart");
     GoogleSignMgr::Instance().Init();
 }
 
 // Every frame of the main game.
-void BattleCtrl::UpdateMainGame() {}
+void BattleCtrl::UpdateMainGame() {
+    BoostMgr::Instance().m_Update();
+    FactoryMgr::Instance().m_Update();
+    TipMgr::Instance().m_Update();
+    RandomEggMgr::Instance().m_Update();
+}
 
 // Every frame after start-up, in every mode.
 void BattleCtrl::UpdateEveryMode() {}

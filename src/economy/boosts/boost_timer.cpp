@@ -1,0 +1,70 @@
+#include "economy/boosts/boost_timer.h"
+
+#include <algorithm>
+
+#include "economy/boosts/boost_mgr.h"
+#include "economy/stored_values.h"
+#include "framework/core/send.h"
+#include "framework/time/time_mgr.h"
+
+namespace {
+
+constexpr const char* totalTimeKey = "BoostTotalTime_{0}";
+constexpr const char* lastTimeKey = "BoostLastTime_{0}";
+
+}  // namespace
+
+BoostTimer::BoostTimer(BoostType boostType)
+    : type(boostType),
+      m_totalTime(StoredValues::GetStamp(GetKey(totalTimeKey))),
+      m_lastTime(StoredValues::GetStamp(GetKey(lastTimeKey))) {
+    for (const auto& [index, row] : RefBoost::cacheMap) {
+        if (row.BoostType != type) continue;
+        multiple = row.Multiple;
+        iconStr = row.IconStr;
+        break;
+    }
+    CountTime();
+}
+
+std::string BoostTimer::GetKey(const char* pattern) const {
+    return Format(pattern, EnumName(type));
+}
+
+void BoostTimer::SetTotalTime(int64_t value) {
+    m_totalTime = value;
+    StoredValues::SetStamp(GetKey(totalTimeKey), value);
+}
+
+void BoostTimer::SetLastTime(int64_t value) {
+    m_lastTime = value;
+    StoredValues::SetStamp(GetKey(lastTimeKey), value);
+}
+
+void BoostTimer::AddTime(int64_t seconds) {
+    const int64_t now = TimeMgr::GetTimeStamp(true);
+    if (m_totalTime <= now) SetLastTime(now);
+    SetTotalTime(std::max(m_totalTime, now) + seconds);
+    inUse = true;
+    BoostMgr::Instance().GetTotalMul();
+}
+
+void BoostTimer::m_Update() {
+    if (!inUse) return;
+    curTime += Clock::Delta();
+    if (curTime < refreshTime) return;
+    curTime = 0;
+    CountTime();
+}
+
+void BoostTimer::CountTime() {
+    const bool wasInUse = inUse;
+    OffestTime = m_totalTime - TimeMgr::GetTimeStamp(true);
+    inUse = OffestTime > 0;
+    if (wasInUse && !inUse) BoostMgr::Instance().GetTotalMul();
+    Send::SendMsg(SendType::BoostTime, type, OffestTime, multiple);
+}
+
+int64_t BoostTimer::GetChange() const {
+    return m_lastTime == 0 ? 0 : std::max<int64_t>(m_totalTime - m_lastTime, 0);
+}

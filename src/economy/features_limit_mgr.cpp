@@ -1,0 +1,80 @@
+#include "economy/features_limit_mgr.h"
+
+#include "economy/factories/factory_mgr.h"
+#include "framework/config/json_mgr.h"
+#include "framework/core/send.h"
+#include "framework/save/local_save.h"
+
+namespace {
+
+constexpr const char* openKey = "FeaturesOpenID";
+
+}  // namespace
+
+void FeaturesLimitMgr::Init() {
+    m_featuresOpenID = LocalSave::GetInt(openKey, 0, false);
+    factoryInfo = FactoryMgr::Instance().GetInfo(1);
+    CheckAll();
+    InitMsg();
+}
+
+void FeaturesLimitMgr::InitMsg() {
+    Send::RegisterMsg(SendType::FactoryCoinChange, this, &FeaturesLimitMgr::FactoryCoinChange);
+    Send::RegisterMsg(SendType::GoldChange, this, &FeaturesLimitMgr::GoldChange);
+    Send::RegisterMsg(SendType::FloorUnlock, this, &FeaturesLimitMgr::CheckFloorUnlock);
+    Send::RegisterMsg(SendType::FloorUpgrade, this, &FeaturesLimitMgr::CheckFloorUpgrade);
+    Send::RegisterMsg(SendType::WorldChange, this, &FeaturesLimitMgr::CheckAll);
+}
+
+void FeaturesLimitMgr::ClearMsg() {
+    Send::UnregisterMsg(SendType::FactoryCoinChange, this, &FeaturesLimitMgr::FactoryCoinChange);
+    Send::UnregisterMsg(SendType::GoldChange, this, &FeaturesLimitMgr::GoldChange);
+    Send::UnregisterMsg(SendType::FloorUnlock, this, &FeaturesLimitMgr::CheckFloorUnlock);
+    Send::UnregisterMsg(SendType::FloorUpgrade, this, &FeaturesLimitMgr::CheckFloorUpgrade);
+    Send::UnregisterMsg(SendType::WorldChange, this, &FeaturesLimitMgr::CheckAll);
+}
+
+bool FeaturesLimitMgr::IsFeaturesOpen(FeaturesType type) const {
+    return !JsonMgr::Instance().jsonInfo.features_limit_enable || m_featuresOpenID >= static_cast<int>(type);
+}
+
+void FeaturesLimitMgr::SetFeaturesOpenID(int value) {
+    m_featuresOpenID = value;
+    LocalSave::SetInt(openKey, value);
+}
+
+void FeaturesLimitMgr::CheckFeature(FeaturesType type, bool sendMsg) {
+    if (IsFeaturesOpen(type)) return;
+    OpenFeatures(type);
+    if (sendMsg) Send::SendMsg(SendType::FeaturesRefresh);
+}
+
+void FeaturesLimitMgr::CheckFloorUnlock() {
+    if (GetFloorLv(2) > 0) CheckFeature(FeaturesType::Upgrade, true);  // and with it Shop
+    if (GetFloorLv(3) > 0) CheckFeature(FeaturesType::Tip, true);      // and Achievenment
+    if (GetFloorLv(4) > 0) CheckFeature(FeaturesType::Map, true);
+}
+
+void FeaturesLimitMgr::CheckFloorUpgrade() {
+    if (GetFloorLv(1) > 1) CheckFeature(FeaturesType::Mission, true);  // and with it Farm and FlyReward
+    if (GetFloorLv(1) > 2) CheckFeature(FeaturesType::Spin, true);
+}
+
+void FeaturesLimitMgr::CheckAll() {
+    CheckFloorUnlock();
+    CheckFloorUpgrade();
+}
+
+void FeaturesLimitMgr::FactoryCoinChange() {
+    CheckFeature(FeaturesType::Collect, true);
+}
+
+void FeaturesLimitMgr::GoldChange() {
+    const FloorInfo* first = factoryInfo ? factoryInfo->GetFirstFloor() : nullptr;
+    if (first && first->CanUpgrade()) CheckFeature(FeaturesType::FloorUpgrade, true);
+}
+
+int FeaturesLimitMgr::GetFloorLv(int floorID) const {
+    const FloorInfo* floor = factoryInfo ? factoryInfo->GetFloorInfo(floorID) : nullptr;
+    return floor ? floor->Lv() : 0;
+}

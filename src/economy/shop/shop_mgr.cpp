@@ -1,0 +1,101 @@
+#include "economy/shop/shop_mgr.h"
+
+#include <algorithm>
+
+#include "economy/stored_values.h"
+#include "framework/core/send.h"
+#include "framework/save/local_save.h"
+#include "framework/time/time_mgr.h"
+#include "framework/tools/tool_mgr.h"
+
+namespace {
+
+constexpr const char* freeGiftKey = "SHOP_FREE_GIFT_LAST_TIME";
+constexpr const char* useItemKey = "UseItemID";
+constexpr double coolDownSeconds = ShopMgr::LimitMinute * 60;
+
+}  // namespace
+
+void ShopMgr::Init() {
+    itemInfoDic.clear();
+    for (const auto& [id, row] : RefShop::cacheMap)
+        itemInfoDic[row.ItemType].push_back(std::make_unique<ShopItemInfo>(row));
+    m_freeGiftLastTime = StoredValues::GetStamp(freeGiftKey);
+    Send::RegisterMsg(SendType::TryUnLockItem, this, &ShopMgr::TryUnLockItem);
+    Send::RegisterMsg(SendType::TaskComplete, this, &ShopMgr::TaskComplete);
+}
+
+void ShopMgr::Clear() {
+    Send::UnregisterMsg(SendType::TryUnLockItem, this, &ShopMgr::TryUnLockItem);
+    Send::UnregisterMsg(SendType::TaskComplete, this, &ShopMgr::TaskComplete);
+}
+
+void ShopMgr::OnUpdate() {
+    if (CanFreeGift()) return;
+    curTime += Clock::Delta();
+    if (curTime < checkTime) return;
+    curTime = 0;
+    CheckCoolDownTime();
+}
+
+std::vector<ShopItemInfo*> ShopMgr::GetTypeList(ItemType itemType) const {
+    std::vector<ShopItemInfo*> result;
+    if (const auto* items = itemInfoDic.Find(itemType)) {
+        for (const auto& item : *items) result.push_back(item.get());
+    }
+    return result;
+}
+
+int ShopMgr::UseItemId() const {
+    return LocalSave::GetInt(useItemKey, 0, false);
+}
+
+void ShopMgr::SetUseItemId(int itemId) {
+    LocalSave::SetInt(useItemKey, itemId);
+    Send::SendMsg(SendType::UseItemChange, itemId);
+}
+
+void ShopMgr::GetFreeGift() {
+    SetFreeGiftLastTime(TimeMgr::GetTimeStamp(true));
+    Send::SendMsg(SendType::RefreshShopFreeGift);
+}
+
+void ShopMgr::SetFreeGiftLastTime(int64_t value) {
+    m_freeGiftLastTime = value;
+    StoredValues::SetStamp(freeGiftKey, value);
+}
+
+double ShopMgr::GetSecondsLeft() const {
+    return static_cast<double>(m_freeGiftLastTime) + coolDownSeconds - Clock::Now();
+}
+
+std::string ShopMgr::GetFreeGiftTimeStr() const {
+    return ToolMgr::GetTimeDesc(std::clamp(GetSecondsLeft(), 0.0, coolDownSeconds), true);
+}
+
+void ShopMgr::CheckCoolDownTime() {
+    if (GetSecondsLeft() > 0) return;
+    SetFreeGiftLastTime(0);
+    Send::SendMsg(SendType::RefreshShopFreeGift);
+}
+
+void ShopMgr::TryUnLockItem(int itemId) {
+    const RefShop* row = RefShop::GetRef(itemId);
+    const std::vector<ShopItemInfo*> items = row ? GetTypeList(row->ItemType) : std::vector<ShopItemInfo*>();
+    const auto found = std::ranges::find(items, row, &ShopItemInfo::refShop);
+    if (found == items.end()) {
+        Log::Error("iteminfo is null:{}", itemId);
+    } else if (!(*found)->CanUnLock()) {
+        Log::Info("Condition is Fail:{}", itemId);
+    } else {
+        (*found)->UnLock();
+    }
+}
+
+void ShopMgr::TaskComplete(int taskId) {
+    for (const auto& [type, items] : itemInfoDic) {
+        for (const auto& item : items) {
+            if (item->refShop->UnLockType == UnLockType::Task && item->refShop->Param == taskId) item->UnLock();
+        }
+    }
+}

@@ -1,0 +1,106 @@
+#include "economy/worlds/world_mgr.h"
+
+#include "economy/factories/factory_mgr.h"
+#include "framework/config/json_mgr.h"
+#include "framework/core/send.h"
+#include "framework/save/local_save.h"
+
+void WorldMgr::Init() {
+    newMap = JsonMgr::Instance().jsonInfo.new_map_enable;
+    InitData();
+    Send::SendMsg(SendType::WorldChange, m_curWorldID);
+}
+
+void WorldMgr::InitData() {
+    m_curWorldID = LocalSave::GetInt(CUR_WORLD_ID_KEY, 0, true);
+    if (RefWorld::cacheMap.empty()) return;
+    startWorldID = RefWorld::cacheMap.front().first;
+    lastWorldID = RefWorld::cacheMap.back().first;
+    for (const auto& [id, row] : RefWorld::cacheMap) {
+        if (!infoDic.contains(id)) infoDic.Set(id, std::make_unique<WorldInfo>(row));
+    }
+    if (!infoDic.contains(m_curWorldID)) SetCurWorldID(startWorldID);
+    refWorld = RefWorld::GetRef(m_curWorldID);
+}
+
+void WorldMgr::ResetAll() {
+    for (const auto& [id, world] : infoDic) world->InitData();
+    InitData();
+}
+
+void WorldMgr::Reborn() {
+    Enter(startWorldID);
+}
+
+void WorldMgr::SetCurWorldID(int value) {
+    m_curWorldID = value;
+    LocalSave::SetInt(CUR_WORLD_ID_KEY, value);
+}
+
+void WorldMgr::Enter(int worldID) {
+    SetCurWorldID(worldID);
+    refWorld = RefWorld::GetRef(worldID);
+}
+
+WorldInfo* WorldMgr::GetInfo(int id) {
+    const auto* found = infoDic.Find(id);
+    return found ? found->get() : nullptr;
+}
+
+std::vector<WorldInfo*> WorldMgr::GetWorldList() {
+    std::vector<WorldInfo*> worlds;
+    for (const auto& [id, world] : infoDic) worlds.push_back(world.get());
+    return worlds;
+}
+
+void WorldMgr::NextWorld(int worldID, bool showTip) {
+    WorldInfo* world = GetInfo(worldID);
+    if (!world) return;  // the old map's right portal in the last world leads nowhere
+    Enter(worldID);
+    if (!newMap && showTip) world->showWorldTip = true;
+    Send::SendMsg(SendType::WorldChange, worldID, refWorld->StartFactory);
+}
+
+bool WorldMgr::HasPortal(bool right) const {
+    if (!refWorld) return false;
+    return right ? lastWorldID >= m_curWorldID : startWorldID < m_curWorldID;
+}
+
+void WorldMgr::UnlockAll() {
+    for (const auto& [id, world] : infoDic) world->SetWorldUnlock(true);
+    Send::SendMsg(SendType::WorldUnlock);
+}
+
+bool WorldMgr::IsThisWorld(int factoryID) {
+    return !refWorld || refWorld->HasFactory(factoryID);
+}
+
+int WorldMgr::GetFactoryWorld(int factoryID) const {
+    for (const auto& [id, row] : RefWorld::cacheMap) {
+        if (row.HasFactory(factoryID)) return id;
+    }
+    return 0;
+}
+
+int WorldMgr::GetUnlockFactory() const {
+    int result = refWorld->StartFactory;
+    for (int id = refWorld->StartFactory; id <= refWorld->EndFactory; ++id) {
+        const FactoryInfo* factory = FactoryMgr::Instance().GetInfo(id);
+        if (!factory || factory->secondIncome <= 0) break;
+        result = id;
+    }
+    return result;
+}
+
+bool WorldMgr::IsListed(int worldID) const {
+    return worldID == m_curWorldID || (!newMap && worldID > m_curWorldID && worldID <= lastPreviewWorldID);
+}
+
+int WorldMgr::GetAnimalTypeCount(AnimalType type) {
+    switch (type) {
+        case AnimalType::Chicken:
+        case AnimalType::Cow: return 30;
+        case AnimalType::Sheep: return 20;
+    }
+    return 0;
+}
