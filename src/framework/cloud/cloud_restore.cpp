@@ -13,7 +13,18 @@
 #include "framework/core/send.h"
 
 // In the order of the start-up: the world decides the current factory, and the floors' profits need all the bonuses.
-void CloudRestore::ReloadModels() {}
+void CloudRestore::ReloadModels() {
+    CurrencyMgr::Instance().ResetAll();
+    WorldMgr::Instance().ResetAll();
+    CEOMgr::Instance().ResetAll();
+    UpgradeMgr::Instance().ResetAll();
+    FloorCardMgr::Instance().ResetAll();
+    ManagerCardMgr::Instance().ResetAll();
+    RebornMgr::Instance().ResetAll();
+    FactoryMgr::Instance().ResetAll();
+    MissionMgr::Instance().ResetAll();
+    FeaturesLimitMgr::Instance().CheckAll();
+}
 
 Routine CloudRestore::RebuildScene() {
     co_await Seconds(1);

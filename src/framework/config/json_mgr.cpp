@@ -171,8 +171,7 @@ void JsonMgr::ABTGroup(const JsonNode& groups) {
         if (stored != groups.members.end()) SaveABTValue(*stored);
     } else if (const JsonNode* group = RandomAB(groups)) {
         SetJoinABTName(group->path);
-        const std::string groupName = group->path.substr(groups.path.size() + 1);
-        ZTAdMgr::TrackEvent(Format("JoinPanel:{0}", platform::Device().AppVersion() + ":" + groupName));
+        ZTAdMgr::TrackEvent(Format("JoinPanel:{0}", platform::Device().AppVersion() + ":" + group->name));
         Log::Info("【JoinPanel_{0}_Panel】", m_abtName);
         SaveABTValue(*group);
     }

@@ -30,6 +30,8 @@
 #include "framework/settings/settings_mgr.h"
 #include "framework/ui/window_mgr.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/time_count_ctrl.h"
+#include "services/device/internet_detection_mgr.h"
 
 // The order carries dependencies: the world decides the factory, and every floor's profit comes from the managers
 // before the factories'.
@@ -98,9 +100,11 @@ void BattleMgr::StartBattle() {
 
 // The first time that play starts.
 void BattleCtrl::FirstStart() {
+    TimeCountCtrl::Instance().Init();
     OfflineMgr::Instance().OnPause(false);
     Zentra::Bundles::Internal::Analytics::AnalyticsManager::TrackGameStarted("GameStart");
     GoogleSignMgr::Instance().Init();
+    InternetDetectionMgr::Instance().Init();
 }
 
 // Every frame of the main game.

@@ -22,6 +22,7 @@ void InternetDetectionMgr::CheckEnable() {
 
 void InternetDetectionMgr::OnFloorUnlock() {
     if (inCheck) return;
+    FactoryMgr::Instance().CheckUnlockFloorCount();
     CheckEnable();
 }
 

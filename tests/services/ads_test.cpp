@@ -1,0 +1,147 @@
+#include "engine/scene/scene.h"
+#include "framework/config/json_mgr.h"
+#include "services/ads/banner_adapt_proxy.h"
+#include "services/ads/zt_ad_mgr.h"
+#include "services_test.h"
+
+namespace {
+
+class AdsTest : public ServicesTest {
+protected:
+    void AskForReward() {
+        ads.ShowRewardAD(ADType::Spin, [this] { ++rewards; });
+    }
+    /// True when a card came up.
+    bool AskForInterstitial(bool force = true) {
+        ads.ShowInterstitialAD("Reborn", force, [this] { ++closes; });
+        return Ads().Showing().has_value();
+    }
+
+    ZTAdMgr& ads = ZTAdMgr::Instance();
+    int rewards = 0;
+    int closes = 0;
+};
+
+TEST_F(AdsTest, OnlyAnAdvertisementWatchedToItsEndPays) {
+    Play("start");
+    ads.SendRewardADCount(7);
+    AskForReward();
+    EXPECT_TRUE(ads.inWatchAD());
+    Play("wait 1\n tap AdCard/Card/btnClose\n wait 5\n expect hidden AdCard");
+    EXPECT_EQ(rewards, 0);
+    EXPECT_FALSE(ads.inWatchAD());
+
+    AskForReward();
+    Play("until visible AdCard\n until hidden AdCard 3.1");
+    EXPECT_EQ(rewards, 0);
+    Play("wait 0.15\n expect pref PLAYER_AD_COUNT = 1\n expect pref FloorRewardADCount = 1");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(Reported("Floor_RewardAD_Event:0007"), 1);
+    EXPECT_EQ(Reported("ad_aa_Total_Event:ad_Spin_Reward_Done"), 1);
+    EXPECT_EQ(Reported("ad_Reward_Count_1"), 3);
+}
+
+TEST_F(AdsTest, FailedLoadsBackOffAndAMissIsReportedOnceInAWhile) {
+    Play("service ads down\n start");
+    AskForReward();
+    AskForReward();
+    Play("wait 0.3\n expect text Win_MsgTipWindow \"AD not ready\"");
+    EXPECT_EQ(Reported("ad_Total_Reward_Not_Load"), 1);
+
+    // Requests go out at 0, 2, 6, 14, 30, 62, 126 and 190 seconds.
+    Play(Format("wait {0}", 188 - Clock::Time()));
+    EXPECT_EQ(Reported("ad_Total_Reward_Request"), 7);
+    Play("service ads up\n wait 3");
+    EXPECT_TRUE(ads.IsRewardADReady());
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(AdsTest, AForcedRequestNeitherBreaksNorFreezesTheOpeningCoolDown) {
+    UseSettings(R"(firstOpenInterstitialIntervalTime="20" OpenInterstitialIntervalTime="5")");
+    Play("start\n wait 10\n expect pref AD_IS_FIRST_OPEN = -1");
+    EXPECT_FALSE(AskForInterstitial());
+    EXPECT_EQ(closes, 0);
+    Play("wait 10");
+    EXPECT_TRUE(AskForInterstitial());
+    Play("ad close\n expect pref PLAYER_INTERSTITIAL_AD_COUNT = 1");
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(AdsTest, SpacingHoldsBackUnforcedRequestsAndWithTheSwitchAllOfThem) {
+    UseSettings(R"(OpenInterstitialIntervalTime="5")");
+    Play("set AD_IS_FIRST_OPEN int -1\n start\n wait 5");
+    ASSERT_TRUE(AskForInterstitial());
+    Play("ad close");
+    EXPECT_FALSE(AskForInterstitial(false));
+    EXPECT_EQ(closes, 2);
+    ASSERT_TRUE(AskForInterstitial());
+    Play("ad finish");
+
+    JsonMgr::Instance().jsonInfo.interad_cd_enable = true;
+    Play("wait 14");
+    EXPECT_FALSE(AskForInterstitial());
+    Play("wait 1");
+    EXPECT_TRUE(AskForInterstitial());
+}
+
+TEST_F(AdsTest, TheBannerLiftsWhatAdaptsToItAndComesBack) {
+    UseSettings(R"(enableBanner="true")");
+    Play("start\n expect visible ServiceOverlay/Banner");
+    Node& bar = Scene::Create("Bar");
+    bar.SetAnchoredPosition({0, 120});
+    bar.Add<BannerAdaptProxy>();
+    EXPECT_EQ(bar.AnchoredPosition().y, 220);
+
+    ads.HideBanner();
+    Play("wait 0.1\n expect hidden ServiceOverlay/Banner");
+    EXPECT_EQ(bar.AnchoredPosition().y, 120);
+    Play("until visible ServiceOverlay/Banner 5.1");
+    EXPECT_EQ(bar.AnchoredPosition().y, 220);
+}
+
+/// A way for the question of consent to end.
+struct ConsentCase {
+    const char* name;
+    bool developerMode;
+    const char* script;
+    bool consented;
+};
+
+void PrintTo(const ConsentCase& outcome, std::ostream* out) {
+    *out << outcome.name;
+}
+
+class ConsentTest : public ServicesTest, public testing::WithParamInterface<ConsentCase> {};
+
+TEST_P(ConsentTest, AdvertisementsStartWithTheRealOutcome) {
+    UseSettings(Format(R"(enableDevMode="{0}")", GetParam().developerMode ? "true" : "false"));
+    if (GetParam().name == std::string("Failed")) platform::SetServiceWorking("consent", false);
+    Play("start");
+    EXPECT_EQ(Ads().Setup().has_value(), !GetParam().developerMode);
+    Play(GetParam().script);
+    Play("wait 0.2\n expect hidden ConsentForm");
+    EXPECT_TRUE(ZTAdMgr::Instance().IsRewardADReady());
+    EXPECT_EQ(Ads().Setup().value().hasUserConsent, GetParam().consented);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ConsentTest,
+    testing::Values(ConsentCase{"NotRequired", false, "", true}, ConsentCase{"Agreed", true, "tap btnAgree", true},
+                    ConsentCase{"Refused", true, "tap btnRefuse", false},
+                    ConsentCase{"Failed", false, "expect error \"Failed to gather consent\"", false}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(AdsTest, WithoutSettingsTheGamePlaysOnWithoutServices) {
+    WriteAsset("SDKBundle/Settings.xml", "<broken");
+    Play(R"(
+        expect error "Can't find ZTSDKBundle Settings file."
+        expect error Settings.xml
+        start
+        wait 6
+    )");
+    EXPECT_FALSE(Ads().Setup());
+    EXPECT_FALSE(ads.IsEnableBannerAd());
+    EXPECT_FALSE(AskForInterstitial());
+}
+
+}  // namespace
