@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "egg_match/components.h"
 #include "engine/render/components.h"
 #include "engine/scene/components.h"
 #include "engine/ui/components.h"
@@ -19,4 +20,5 @@ void RegisterAllComponents() {
     RegisterFrameworkComponents();
     platform::RegisterPlatformComponents();
     RegisterServicesComponents();
+    RegisterEggMatchComponents();
 }

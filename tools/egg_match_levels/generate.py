@@ -157,7 +157,7 @@ def limit(number, efforts, timed):
     progress = (number - 1) / 99
     needed = sorted(efforts)[round((len(efforts) - 1) * (0.95 - 0.45 * progress))]
     allowed = needed * (1.1 + 0.4 * (1 - progress) ** 3)
-    return max(45, 5 * round(allowed / 5)) if timed else max(12, round(allowed))
+    return max(40, 5 * round(allowed / 5)) if timed else min(max(round(allowed), 18 if number <= 10 else 12), 45)
 
 
 def star_scores(settings, usual_score):

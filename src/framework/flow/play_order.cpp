@@ -18,6 +18,7 @@
 #include "economy/spin/spin_mgr.h"
 #include "economy/tips/tip_mgr.h"
 #include "economy/worlds/world_mgr.h"
+#include "egg_match/egg_match_ctrl.h"
 #include "framework/cloud/cloud_save_mgr.h"
 #include "framework/cloud/google_sign_mgr.h"
 #include "framework/flow/battle_ctrl.h"
@@ -56,6 +57,7 @@ void Launch::InitManagers() {
     TipMgr::Instance().Init();
     FeaturesLimitMgr::Instance().Init();
     RandomEggMgr::Instance().Init();
+    EggMatchCtrl::Instance().Init();
     NoticeMgr::Instance().Init();
 }
 

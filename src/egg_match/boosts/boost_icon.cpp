@@ -1,0 +1,57 @@
+#include "egg_match/boosts/boost_icon.h"
+
+#include "egg_match/boosts/boost_ctrl.h"
+#include "egg_match/turn/level_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "framework/settings/sound_mgr.h"
+#include "platform/platform.h"
+#include "platform/preference_store.h"
+
+namespace egg_match {
+namespace {
+
+std::string StockKey(M3BoostType type) { return "Match3GameBoost_" + EnumName(type); }
+
+}  // namespace
+
+int BoostIcon::BoostCount(M3BoostType type) { return platform::Prefs().GetInt(StockKey(type), 0); }
+
+void BoostIcon::AddBoostCount(M3BoostType type, int delta) { platform::Prefs().SetInt(StockKey(type), BoostCount(type) + delta); }
+
+void BoostIcon::OnCreate() { Get<Button>().onClick.Add(this, &BoostIcon::ActivateBoost); }
+
+void BoostIcon::ActivateBoost() {
+    if (IsLocked() || LevelManager::Instance->gameStatus != M3GameState::Playing) return;
+    SoundMgr::PlaySound("click");
+    if (BoostCount(type) >= 1) {
+        BoostCtrl::Instance->OnBoostClick(type);
+    } else {
+        BoostCtrl::Instance->OnBoostAddClick(type);
+    }
+}
+
+void BoostIcon::Refresh() const {
+    const int stock = BoostCount(type);
+    At("Indicator/plus").SetActive(stock < 1);
+    At("Indicator/counter").SetActive(stock >= 1);
+    Get<Label>("Indicator/counter/Text").SetText(NumberText(stock));
+}
+
+void BoostIcon::LockBoost() const {
+    At("Lock").SetActive(true);
+    At("Indicator").SetActive(false);
+}
+
+void BoostIcon::UnLockBoost() const {
+    At("Lock").SetActive(false);
+    At("Armed").SetActive(false);
+    At("Indicator").SetActive(true);
+    Refresh();
+}
+
+bool BoostIcon::IsLocked() const { return At("Lock").ActiveSelf(); }
+
+void BoostIcon::ShowArmed() const { At("Armed").SetActive(true); }
+
+}  // namespace egg_match

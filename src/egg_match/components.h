@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the components that the egg match's templates name.
+void RegisterEggMatchComponents();

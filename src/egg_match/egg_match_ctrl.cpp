@@ -1,0 +1,239 @@
+#include "egg_match/egg_match_ctrl.h"
+
+#include "economy/factories/factory_mgr.h"
+#include "economy/currency_mgr.h"
+#include "egg_match/board/field_board.h"
+#include "egg_match/items/kinds/item_time_bomb.h"
+#include "egg_match/level/scriptable_level_manager.h"
+#include "egg_match/screen/match3_game_window.h"
+#include "egg_match/turn/level_manager.h"
+#include "egg_match/windows/match3_game_complete_window.h"
+#include "framework/config/json_mgr.h"
+#include "framework/core/send.h"
+#include "framework/flow/battle_mgr.h"
+#include "framework/pool/object_pool.h"
+#include "framework/save/local_save.h"
+#include "framework/tools/tool_mgr.h"
+#include "framework/ui/msg_tip_window.h"
+#include "services/ads/zt_ad_mgr.h"
+
+using namespace egg_match;
+
+namespace {
+
+constexpr const char* levelKey = "EggMatchLevel";
+constexpr const char* passLevelKey = "EggMatchPassLevel";
+constexpr const char* chanceKey = "EggMatchChance";
+
+constexpr float checkIdleTime = 30;  // seconds
+
+constexpr float addMul = 2;
+constexpr float limitMul = 0.1f;
+constexpr float flyMul = 0.3f;
+constexpr float flyRewardSeconds = 300;
+
+constexpr int largestBoard = 9;  // squares a side
+constexpr float largeBoardEnvScale = 1.2f;
+constexpr int tutorialOrder = 8;
+
+LevelManager& Engine() { return *LevelManager::Instance; }
+
+}  // namespace
+
+void EggMatchCtrl::Init() {
+    m_level = LocalSave::GetInt(levelKey, 1, false);
+    m_passLevel = LocalSave::GetInt(passLevelKey, 0, false);
+    m_matchChance = LocalSave::GetInt(chanceKey, 0, false);
+    if (m_matchChance > maxChance) SetMatchChance(maxChance);
+    InitMsg();
+}
+
+void EggMatchCtrl::InitMsg() { Send::RegisterMsg(SendType::AddEggMatchChance, this, &EggMatchCtrl::AddEggMatchChance); }
+
+void EggMatchCtrl::ClearMsg() { Send::UnregisterMsg(SendType::AddEggMatchChance, this, &EggMatchCtrl::AddEggMatchChance); }
+
+void EggMatchCtrl::SetLevel(int value) { LocalSave::SetInt(levelKey, m_level = value); }
+
+void EggMatchCtrl::SetPassLevel(int value) { LocalSave::SetInt(passLevelKey, m_passLevel = value); }
+
+void EggMatchCtrl::SetMatchChance(int value) {
+    LocalSave::SetInt(chanceKey, m_matchChance = value);
+    Send::SendMsg(SendType::EggMatchChanceChange);
+}
+
+void EggMatchCtrl::AddEggMatchChance(int chances) {
+    if (m_matchChance < maxChance) SetMatchChance(std::min(m_matchChance + chances, maxChance));
+}
+
+void EggMatchCtrl::StartMatch(bool start) {
+    if (start && m_matchChance <= 0) return MsgTipWindow::ShowTip("Unlock the production line to get more chance");
+    DestroyScene();
+    if (start) {
+        CreateScene();
+    } else {
+        hasShowTutorial = false;
+    }
+    Send::SendMsg(SendType::MiniGameStart, start);
+    BattleMgr::Instance().state = start ? BattleState::EggMatch : BattleState::Game;
+}
+
+void EggMatchCtrl::CreateScene() {
+    eggMatchGo = ObjectPool::Get("EggMatch", "EggMatch", node());
+    window = eggMatchGo->Get<Match3GameWindow>("UI/Vertical/Win_Match3GameWindow");
+    LevelManager::InitScene();
+
+    // The scene owns the handlers, so they go with it.
+    LevelManager::OnPlaying.Add(eggMatchGo, [this] { OnPlaying(); });
+    LevelManager::OnStartPlay.Add(eggMatchGo, [this] { OnStartPlay(); });
+    LevelManager::OnMatch.Add(eggMatchGo, [this](Vec3 position) { OnMatch(position); });
+    LevelManager::OnTurnEnd.Add(eggMatchGo, [this] { OnTurnEnd(); });
+    LevelManager::OnWin.Add(eggMatchGo, [this] { OnWin(); });
+    LevelManager::OnLose.Add(eggMatchGo, [this] { OnLose(); });
+    StartLevel();
+}
+
+void EggMatchCtrl::DestroyScene() {
+    if (eggMatchGo) eggMatchGo->Destroy();
+    eggMatchGo = nullptr;
+    window = nullptr;
+    adPause = false;
+}
+
+void EggMatchCtrl::StartLevel() {
+    Engine().currentLevel = GetCurLevelID();
+    Engine().SetGameStatus(M3GameState::PrepareGame);
+    const bool large = std::ranges::any_of(Engine().levelData.fields, [](const FieldData& board) {
+        return std::max(board.maxCols, board.maxRows) >= largestBoard;
+    });
+    eggMatchGo->At("Main Camera/Env").SetLocalScale(large ? largeBoardEnvScale : 1);
+}
+
+int EggMatchCtrl::GetCurLevelID() const { return m_level % maxLevel == 0 ? maxLevel : m_level % maxLevel; }
+
+bool EggMatchCtrl::CheckLevelCanUse() {
+    const std::optional<LevelData> level = ScriptableLevelManager::LoadLevel(GetCurLevelID());
+    const auto fits = [](const FieldData& board) { return std::max(board.maxCols, board.maxRows) <= largestBoard; };
+    if (level && level->target.name != "JellyBlock" && std::ranges::all_of(level->fields, fits)) return true;
+    SetLevel(m_level + 1);
+    return false;
+}
+
+void EggMatchCtrl::OnMatch(Vec3 position) {
+    Send::SendMsg(SendType::AddEggMatchGold, FactoryMgr::Instance().secondIncome, ToolMgr::WorldPosToUI(position, *Engine().m_camera));
+}
+
+double EggMatchCtrl::LimitGain() const {
+    return FactoryMgr::Instance().secondIncome * JsonMgr::Instance().jsonInfo.ad_reward_mul * (flyMul * flyRewardSeconds);
+}
+
+float EggMatchCtrl::GetMul() const { return gainGold >= LimitGain() ? limitMul : addMul; }
+
+void EggMatchCtrl::AddGain(double add) {
+    float mul = GetMul();
+    if (const double excess = gainGold + add * mul - LimitGain(); mul == addMul && excess > 0) {
+        gainGold = LimitGain();
+        add = excess / mul;
+        mul = GetMul();
+    }
+    gainGold += add * mul;
+}
+
+void EggMatchCtrl::CollectGain(float mul) {
+    if (gainGold > 0) CurrencyMgr::Instance().AddCoin(gainGold * mul);
+    gainGold = 0;
+    if (window) window->RefreshGold();
+}
+
+void EggMatchCtrl::OnWin() {
+    SetLevel(m_level + 1);
+    SetPassLevel(m_passLevel + 1);
+    for (int tries = 0; tries < maxLevel; ++tries) {
+        if (CheckLevelCanUse()) break;
+    }
+    SetMatchChance(m_matchChance - 1);
+    Match3GameCompleteWindow::Instance().OpenWindow(true);
+    ZTAdMgr::TrackEvent(Format("EggMatchPass:{0}", m_passLevel));
+}
+
+void EggMatchCtrl::OnLose() {
+    SetMatchChance(m_matchChance - 1);
+    Match3GameCompleteWindow::Instance().OpenWindow(false);
+    ZTAdMgr::TrackEvent(Format("EggMatchFail:{0}", m_level));
+}
+
+void EggMatchCtrl::Retry() {
+    if (!eggMatchGo) return;
+    SetMatchChance(m_matchChance + 1);
+    LevelData& level = Engine().levelData;
+    if (level.limit <= 0) {
+        level.limit += level.IsTimed() ? retryTimer : retryMoves;
+    } else {
+        for (Item* item : Engine().field().GetItems()) {
+            auto* bomb = dynamic_cast<itemTimeBomb*>(item);
+            if (!bomb) continue;
+            bomb->timer += retryMoves;
+            bomb->UpdateTimer();
+        }
+    }
+    Engine().SetGameStatus(M3GameState::Playing);
+}
+
+void EggMatchCtrl::OnFrame() {
+    if (!eggMatchGo) return;
+    const ZTAdMgr& ads = ZTAdMgr::Instance();
+    if (!ads.inWatchAD()) OnInterClose();
+    if (Engine().gameStatus != M3GameState::Playing) return;
+
+    if (ads.inWatchAD()) {
+        adPause = true;
+        Engine().SetGameStatus(M3GameState::Pause);
+    } else if ((curTime += Clock::Delta()) >= checkIdleTime) {
+        curTime = 0;
+        if (ads.CanShowInter()) Send::SendMsg(SendType::ShowEggMatchInterCD, true);
+    }
+}
+
+void EggMatchCtrl::ShowInter() {
+    ZTAdMgr::Instance().ShowInterstitialAD("EggMatchIdle", true, [this] { OnInterClose(); });
+}
+
+void EggMatchCtrl::OnInterClose() {
+    // A pause that a window made is that window's to end.
+    if (std::exchange(adPause, false) && Engine().gameStatus == M3GameState::Pause) Engine().SetGameStatus(M3GameState::Playing);
+}
+
+void EggMatchCtrl::OnTurnEnd() { curTime = 0; }
+
+void EggMatchCtrl::OnStartPlay() {
+    curTime = 0;
+    if (Engine().gameStatus == M3GameState::Tutorial) ShowTutorial(false);
+}
+
+void EggMatchCtrl::OnPlaying() {
+    if (m_level == 1 && !std::exchange(hasShowTutorial, true)) DelayLoadTutorial();
+}
+
+void EggMatchCtrl::DelayLoadTutorial() {
+    tutorialItems.clear();
+    for (Item* item : Engine().field().GetItems()) {
+        if (item->tutorialItem) tutorialItems.push_back(item);
+    }
+    if (tutorialItems.empty()) return;
+    tutorialItems.front()->tutorialUsableItem = true;
+    ShowTutorial(true);
+}
+
+void EggMatchCtrl::ShowTutorial(bool show) {
+    Engine().tutorialTime = show;
+    window->ShowMask(show);
+    for (const Handle<Item>& item : tutorialItems) {
+        item->SetOrder(show ? tutorialOrder : Item::restingOrder, show ? SortingLayer::UI : SortingLayer::Default);
+    }
+    tweenerHand.Kill();
+    if (show) {
+        Node& finger = window->At("Root/mask/Finger");
+        finger.SetPosition({Vec2(tutorialItems.front()->node().Position()), finger.Position().z});
+        tweenerHand = Tween::Move(finger, Axis::Y, finger.Position().y - 1, 1).SetEase(Ease::InOutSine).SetLoops(Tween::forever);
+    }
+    Engine().SetGameStatus(show ? M3GameState::Tutorial : M3GameState::Playing);
+}

@@ -1,0 +1,201 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "egg_match/items/i_marmalade_targetable.h"
+#include "egg_match/level/cell.h"
+#include "egg_match/level/m3_types.h"
+#include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+class Animator;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace egg_match {
+
+class Combine;
+class FieldBoard;
+class IColorableComponent;
+class PlusFiveBonus;
+class Square;
+struct ItemForEditor;
+
+/// A piece on the board: what all kinds have in common. Pieces are pooled and last as long as the scene, so a pointer
+/// stays valid; keep an `ItemRef` to notice that the piece has gone back to the pool.
+class Item : public Component, public IMarmaladeTargetable {
+public:
+    void Load(const Element& element) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    bool OnAnimationEvent(std::string_view name, std::string_view value) override;
+    Node& GetSceneObject() const override { return node(); }
+
+    // What a kind does
+    /// The effect of `item1`, which is this piece; `item2` is the piece it was swapped with, if any.
+    virtual void Destroy(Item& item1, Item* item2) = 0;
+    /// The effect of swapping `item1`, which is this piece, with `item2`.
+    virtual void Check(Item& /*item1*/, Item& /*item2*/) {}
+    /// Resets the piece when it comes out of the pool.
+    virtual void InitItem();
+    virtual void PutOn(Square& place);
+    virtual void OnStopFall() {}
+
+    bool IsPlain() const { return currentType == M3ItemsTypes::NONE; }
+    bool IsExplodable() const { return ActivateByExplosion; }
+    void SetExplodable(bool explodable) { ActivateByExplosion = explodable; }
+    bool IsStaticOnStart() const;
+    bool IsAtRest() const { return !falling && !needFall && !landing && !destroying && !destroyNext; }
+
+    // Colour
+    /// A piece that has none answers a number that no other piece does.
+    int GetColor() const;
+    void SetColor(int color);
+    void GenColor();
+    bool HasColor() const;
+    bool CanMatch() const { return HasColor() && !falling && !needFall && !destroying; }
+    std::vector<Combine> GetMatchesAround() const;
+
+    // Swapping
+    /// Starts a swap for a drag; `delta` is where it began minus where the pointer is, in world units.
+    void SwitchDirection(Vec2 delta);
+    bool AcceptsSwitch(const Item& other, bool formsCombine, bool freeMove) const;
+    void ResetDrag();
+
+    // Falling
+    /// Starts a fall, straight on or sideways, when there is room.
+    void CheckSquareBelow();
+    void ReplaceCurrentSquareToFalling(Square& target);
+    /// Falls onto its square from outside the board.
+    void Enter();
+    void SnapToSquare();
+
+    // Destroying and changing
+    void DestroyItem(bool showScore = false, bool particles = true, Item* explodedBy = nullptr, bool explEffect = false);
+    /// Fades for half a second, then goes.
+    void SmoothDestroy();
+    void StopDestroy();
+    /// The end of every destruction: becomes the bonus it owes, if any, and goes back to the pool.
+    void DestroyBehaviour();
+    /// Gives its square to a new piece of `nextType` and returns that.
+    Item* ChangeType(bool protect, bool destroyBlock);
+    Item* SetType(M3ItemsTypes newType, bool destroyBlock);
+    void CheckPlusFive();
+
+    // Looks
+    SpriteRenderer& GetSpriteRenderer() const { return *spriteRenderer; }
+    Sprite GetSprite() const;
+    void SetOrder(int order, SortingLayer layer = SortingLayer::Default);
+    void HideSprites(bool hide) const { itemAnimTransform->SetActive(!hide); }
+    void ResetAnimTransform() const;
+    void PlayAppearAnimation() const;
+    void PlayTip() const;
+    /// Nudges the piece the way it would fall. `callback` runs early in the nudge.
+    void DirectionAnimation(std::function<void()> callback);
+
+    static constexpr float scale = 0.42f;
+    static constexpr int restingOrder = 2;
+
+    M3ItemsTypes currentType = M3ItemsTypes::NONE;
+    M3ItemsTypes nextType = M3ItemsTypes::NONE;  // the bonus it leaves behind
+    bool Combinable = true;
+    bool CombinableWithBonus = true;
+    int scoreForItem = 10;
+    int SpawnAmount = 0;  // the most ingredients of a kind, or +5 markers, on a board at once
+    int instanceID = 0;   // new each time it comes out of the pool
+
+    FieldBoard* field = nullptr;
+    Square* square = nullptr;  // taken as soon as a fall towards it starts
+    Square* previousSquare = nullptr;
+    const ItemForEditor* itemForEditor = nullptr;
+    Handle<Animator> anim;
+    Handle<Node> itemAnimTransform;
+
+    bool dragThis = false;
+    Vec2 mousePos{0};
+    bool falling = false;
+    bool needFall = false;
+    bool landing = false;  // has stopped, and is about to look for a match
+    bool destroying = false;
+    bool destroyNext = false;
+    bool dontDestroyForThisCombine = false;  // a bonus that has just been made
+    bool globalExplEffect = false;
+    bool isTarget = false;
+    bool tutorialItem = false;
+    bool tutorialUsableItem = false;
+
+protected:
+    /// Breaks the cage that the piece sits in, if there is one, and calls its destruction off.
+    bool BreakWire();
+    bool StandsOnJelly() const;
+    /// Empties its square, but remembers which one that was.
+    void LeaveSquare() const;
+
+    std::optional<int> explodedColor;  // of the piece whose explosion hit this one
+
+private:
+    /// One step of a fall. Only the side of `gate` that lies inside the board shows the piece.
+    struct Waypoint {
+        Vec2 destPosition;
+        const Square* gate = nullptr;
+        bool leaving = false;  // through the gate, rather than entering by it
+        bool instant = false;
+    };
+
+    Vec2 GetPosition() const { return node().LocalPosition(); }
+    void MoveTo(Vec2 position) const { node().SetLocalPosition({position, 0}); }
+
+    Routine Switching(Item* switchItem);
+    Routine Slide(Item* other, bool moveOther);
+    void ExchangeSquares(Item& other);
+    bool IsSwitchBonus(const Item& other) const;
+    void BonusesAnimation(Item& other);
+    static void CheckAndChangeTypes();
+
+    void TakeSquare(Square& target);
+    void CheckNearEmptySquares();
+    bool CheckNearSquare(const Square* candidate) const;
+    static bool GetBarrierBefore(const Square& candidate);
+    std::vector<Waypoint> GenerateWaypoints(const Square& target) const;
+    void StartFallingTo(std::vector<Waypoint> waypoints);
+    Routine FallingCor(std::vector<Waypoint> waypoints);
+    void Advance(std::vector<Waypoint>& waypoints, float stride);
+    float RoomAhead() const;
+    void PassGate(const Waypoint& waypoint);
+    void MatchAfterLanding();
+
+    Routine DestroyCor(bool showScore, bool particles, bool explEffect);
+
+    bool ActivateByExplosion = true;
+    bool StaticOnStart = false;
+    std::string plusTime;  // the template of the +5 marker
+    Handle<PlusFiveBonus> plusTimeObj;
+    Handle<SpriteRenderer> spriteRenderer;
+    Handle<IColorableComponent> colorableComponent;
+    RoutineHandle fall;
+};
+
+/// A piece for as long as it stays out of the pool.
+class ItemRef {
+public:
+    ItemRef() = default;
+    ItemRef(Item* item) : item(item), instanceID(item ? item->instanceID : 0) {}
+
+    static std::vector<ItemRef> To(const std::vector<Item*>& items) { return {items.begin(), items.end()}; }
+
+    Item* Get() const { return item && item->instanceID == instanceID && item->Running() ? item : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+    Item* operator->() const { return item; }
+
+private:
+    Item* item = nullptr;
+    int instanceID = 0;
+};
+
+/// The squares that pieces stand on.
+std::vector<Square*> SquaresOf(const std::vector<Item*>& items);
+
+}  // namespace egg_match

@@ -1,0 +1,163 @@
+// The player's swap of two pieces.
+#include "egg_match/board/field_board.h"
+#include "egg_match/board/square.h"
+#include "egg_match/effects/effects.h"
+#include "egg_match/items/item.h"
+#include "egg_match/matching/combine.h"
+#include "egg_match/matching/item_combine_behaviour.h"
+#include "egg_match/turn/game_blocker.h"
+#include "egg_match/turn/level_manager.h"
+#include "egg_match/turn/linq_utils.h"
+#include "egg_match/turn/waits.h"
+
+namespace egg_match {
+namespace {
+
+using enum M3ItemsTypes;
+
+constexpr float shortestDrag = 0.1f;  // world units
+constexpr float swapTime = 0.2f;      // seconds
+constexpr float swapLift = 0.18f;     // how much larger the dragged piece is half way
+constexpr int frontOrder = 3;
+
+bool Either(const Item& a, const Item& b, M3ItemsTypes type) { return a.currentType == type || b.currentType == type; }
+
+bool BothBonuses(const Item& a, const Item& b) {
+    return IsSpecial(a.currentType) && IsSpecial(b.currentType) && a.CombinableWithBonus && b.CombinableWithBonus;
+}
+
+int CombinePriority(const Item& item) {
+    constexpr int lowest = 100;
+    const auto behaviour = item.TryGet<ItemCombineBehaviour>();
+    return behaviour ? behaviour->priority : lowest;
+}
+
+}  // namespace
+
+void Item::SwitchDirection(Vec2 delta) {
+    if (glm::length(delta) <= shortestDrag) return;
+    LevelManager& manager = *LevelManager::Instance;
+    manager.SetDragBlocked(true);
+
+    Cell step;
+    if (std::abs(delta.x) > std::abs(delta.y)) step = delta.x > 0 ? stepLeft : stepRight;
+    if (std::abs(delta.x) < std::abs(delta.y)) step = delta.y > 0 ? stepDown : stepUp;
+    const Square* neighborSquare = step != Cell{} && square->CanGoOut() ? square->GetNeighbor(step) : nullptr;
+    if (!neighborSquare || !neighborSquare->GetItem() || !neighborSquare->CanGoOut()) return ResetDrag();
+
+    dragThis = false;
+    manager.StartSwitch(Switching(neighborSquare->GetItem()));
+}
+
+void Item::ResetDrag() {
+    dragThis = false;
+    LevelManager::Instance->SetDragBlocked(false);
+}
+
+// The level manager runs this, as it goes on after both pieces have gone back to the pool.
+Routine Item::Switching(Item* switchItem) {
+    LevelManager& manager = *LevelManager::Instance;
+    ExchangeSquares(*switchItem);
+    std::vector<Combine> combines = GetMatchesAround();
+    for (Combine& combine : switchItem->GetMatchesAround()) combines.push_back(std::move(combine));
+
+    const bool moveBoth = !Either(*this, *switchItem, MULTICOLOR);
+    Effects::PlaySound("swap");
+    co_await Slide(switchItem, moveBoth);
+
+    const bool freeMove = manager.ActivatedBoostType == M3BoostType::FreeMove;
+    if (!AcceptsSwitch(*switchItem, !combines.empty(), freeMove)) {
+        ExchangeSquares(*switchItem);
+        Effects::PlaySound("refuse");
+        co_await Slide(switchItem, true);
+        ResetDrag();
+        co_return;
+    }
+
+    if (freeMove) {
+        manager.UseBoost(M3BoostType::None);
+    } else {
+        if (!manager.levelData.IsTimed()) --manager.levelData.limit;
+        ++manager.moveID;
+    }
+    manager.lastDraggedItem = this;
+    manager.lastSwitchedItem = switchItem;
+    dontDestroyForThisCombine = switchItem->dontDestroyForThisCombine = false;
+
+    // Before the pair's own blocker exists: only the effect below takes that one away.
+    co_await Until([&] { return !manager.StopFall(); });
+    BonusesAnimation(*switchItem);
+    manager.FindMatches();
+
+    std::vector<Item*> matched;
+    if (!BothBonuses(*this, *switchItem)) {
+        for (const Combine& combine : combines) {
+            Item* heir = combine.color == GetColor() && HasColor() ? this : switchItem;
+            if (combine.nextType != NONE) heir->nextType = combine.nextType;
+            for (Item* item : combine.items) AddOnce(matched, item);
+        }
+    }
+    const std::optional<Vec3> centre = LevelManager::CentreOfPlainMatch(matched);
+    const std::vector<ItemRef> doomed = ItemRef::To(matched);
+    Check(*this, *switchItem);
+
+    if (!doomed.empty()) co_await WaitWhileDestroyPipeline(doomed);
+    if (centre) LevelManager::Match(*centre);
+    manager.CheckBottom();
+    CheckAndChangeTypes();
+    ResetDrag();
+}
+
+Routine Item::Slide(Item* other, bool moveOther) {
+    const Vec2 from = GetPosition();
+    const Vec2 otherFrom = other->GetPosition();
+    SetOrder(frontOrder);
+    for (float time = 0; time < swapTime;) {
+        co_await NextFrame();
+        time += Clock::Delta();
+        const float progress = Eased(Ease::OutCubic, Clamp01(time / swapTime));
+        MoveTo(Lerp(from, square->GetPosition(), progress));
+        node().SetLocalScale(scale * (1 + swapLift * std::sin(pi * progress)));
+        if (moveOther) other->MoveTo(Lerp(otherFrom, other->square->GetPosition(), progress));
+    }
+    node().SetLocalScale(scale);
+    SetOrder(restingOrder);
+}
+
+void Item::ExchangeSquares(Item& other) {
+    std::swap(square, other.square);
+    square->SetItem(this);
+    other.square->SetItem(&other);
+}
+
+bool Item::AcceptsSwitch(const Item& other, bool formsCombine, bool freeMove) const {
+    const bool multicolor = Either(*this, other, MULTICOLOR);
+    if (multicolor && (Either(*this, other, INGREDIENT) || Either(*this, other, SPIRAL))) return false;
+    if (formsCombine) return true;
+    if (currentType == TimeBomb && other.currentType == TimeBomb) return false;
+    const bool bonus = IsSpecial(currentType) || IsSpecial(other.currentType);
+    if (bonus && !(CombinableWithBonus && other.CombinableWithBonus)) return false;
+    return multicolor || freeMove || IsSwitchBonus(other);
+}
+
+bool Item::IsSwitchBonus(const Item& other) const {
+    if (currentType == MULTICOLOR && other.currentType == MULTICOLOR) return true;
+    if (Either(*this, other, MULTICOLOR) && (Combinable || other.Combinable)) return true;
+    return !IsPlain() && !other.IsPlain() && !Either(*this, other, INGREDIENT) && Combinable && other.Combinable;
+}
+
+void Item::BonusesAnimation(Item& other) {
+    if (!Combinable || !other.Combinable || !CombinableWithBonus || !other.CombinableWithBonus) return;
+    const bool multicolor = Either(*this, other, MULTICOLOR);
+    if (!multicolor && !BothBonuses(*this, other)) return;
+    (CombinePriority(*this) <= CombinePriority(other) ? *this : other).SetOrder(frontOrder);
+    if (!multicolor) node().GetOrAdd<GameBlocker>();
+}
+
+void Item::CheckAndChangeTypes() {
+    const LevelManager& manager = *LevelManager::Instance;
+    if (manager.gameStatus != M3GameState::Playing) return;
+    for (Item* item : manager.field().GetItems(false, {}, true)) item->ChangeType(true, false);
+}
+
+}  // namespace egg_match

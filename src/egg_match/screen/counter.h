@@ -1,0 +1,22 @@
+#pragma once
+
+#include "egg_match/prelude.h"
+
+namespace egg_match {
+
+/// A label that shows the value of the level that its node is named after: "Score", "Limit", "FailedDescription" or
+/// "TargetScore". The one named "Limit" also runs the clock of a timed level.
+class Counter_ : public Component {
+public:
+    void OnEnable() override;
+    void OnFrame() override { UpdateText(); }
+
+private:
+    void UpdateText();
+    void ShowLimit();
+    Routine TimeTick();
+
+    Handle<Label> txt;
+};
+
+}  // namespace egg_match

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "egg_match/prelude.h"
+
+namespace egg_match {
+
+class TargetCounter;
+
+/// One slot of the goals panel: an icon with what is still missing, then a tick or a cross.
+class TargetGUI : public Component {
+public:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void BindTargetGUI(TargetCounter& counter);
+    void SetSprite(Sprite sprite) const;
+
+    /// Where the shown slot with that icon, or else the first slot, appears in the world of the board.
+    static Vec2 GetTargetGUIPosition(std::string_view spriteName);
+    static Vec2 GetTargetGUIPosition(int color);
+
+private:
+    static Vec2 PositionOf(const std::function<bool(const TargetGUI&)>& wanted);
+
+    Handle<Image> image;
+    Handle<Label> text;
+    Handle<Node> check, uncheck;
+    TargetCounter* subTargetContainer = nullptr;
+    int color = -1;
+    int shownCount = 0;
+    Tween bump;
+};
+
+}  // namespace egg_match
