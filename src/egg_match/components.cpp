@@ -48,8 +48,9 @@ void RegisterEggMatchComponents() {
                      ItemSpiral, itemTimeBomb, NestedColor, PlusFiveBonus>();
     Registry::Add<IColorableComponent>(Nested::Data);
     Registry::Add<ItemCombineBehaviour>(Nested::Data);
-    Registry::AddAll<AnimateItems, BindSortingOrder, BombFailedAnimation, ExplAround, Follower, Lightning, SplashParticles,
-                     TeleportDirector, TrailEffect>();
-    Registry::AddAll<Match3GameWindow, Counter_, TargetGUI, TargetGUIGroup, ProgressBarScript, BoostCtrl, BoostIcon, BoostAnimation>();
+    Registry::AddAll<AnimateItems, BindSortingOrder, BombFailedAnimation, ExplAround, Follower, Lightning,
+                     SplashParticles, TeleportDirector, TrailEffect>();
+    Registry::AddAll<Match3GameWindow, Counter_, TargetGUI, TargetGUIGroup, ProgressBarScript, BoostCtrl, BoostIcon,
+                     BoostAnimation>();
     Registry::AddAll<Match3GameCompleteWindow, Match3GameInfoWindow, Match3GameItemWindow>();
 }

@@ -1,7 +1,7 @@
 #include "egg_match/egg_match_ctrl.h"
 
-#include "economy/factories/factory_mgr.h"
 #include "economy/currency_mgr.h"
+#include "economy/factories/factory_mgr.h"
 #include "egg_match/board/field_board.h"
 #include "egg_match/items/kinds/item_time_bomb.h"
 #include "egg_match/level/scriptable_level_manager.h"
@@ -36,7 +36,9 @@ constexpr int largestBoard = 9;  // squares a side
 constexpr float largeBoardEnvScale = 1.2f;
 constexpr int tutorialOrder = 8;
 
-LevelManager& Engine() { return *LevelManager::Instance; }
+LevelManager& Engine() {
+    return *LevelManager::Instance;
+}
 
 }  // namespace
 
@@ -48,13 +50,21 @@ void EggMatchCtrl::Init() {
     InitMsg();
 }
 
-void EggMatchCtrl::InitMsg() { Send::RegisterMsg(SendType::AddEggMatchChance, this, &EggMatchCtrl::AddEggMatchChance); }
+void EggMatchCtrl::InitMsg() {
+    Send::RegisterMsg(SendType::AddEggMatchChance, this, &EggMatchCtrl::AddEggMatchChance);
+}
 
-void EggMatchCtrl::ClearMsg() { Send::UnregisterMsg(SendType::AddEggMatchChance, this, &EggMatchCtrl::AddEggMatchChance); }
+void EggMatchCtrl::ClearMsg() {
+    Send::UnregisterMsg(SendType::AddEggMatchChance, this, &EggMatchCtrl::AddEggMatchChance);
+}
 
-void EggMatchCtrl::SetLevel(int value) { LocalSave::SetInt(levelKey, m_level = value); }
+void EggMatchCtrl::SetLevel(int value) {
+    LocalSave::SetInt(levelKey, m_level = value);
+}
 
-void EggMatchCtrl::SetPassLevel(int value) { LocalSave::SetInt(passLevelKey, m_passLevel = value); }
+void EggMatchCtrl::SetPassLevel(int value) {
+    LocalSave::SetInt(passLevelKey, m_passLevel = value);
+}
 
 void EggMatchCtrl::SetMatchChance(int value) {
     LocalSave::SetInt(chanceKey, m_matchChance = value);
@@ -108,7 +118,9 @@ void EggMatchCtrl::StartLevel() {
     eggMatchGo->At("Main Camera/Env").SetLocalScale(large ? largeBoardEnvScale : 1);
 }
 
-int EggMatchCtrl::GetCurLevelID() const { return m_level % maxLevel == 0 ? maxLevel : m_level % maxLevel; }
+int EggMatchCtrl::GetCurLevelID() const {
+    return m_level % maxLevel == 0 ? maxLevel : m_level % maxLevel;
+}
 
 bool EggMatchCtrl::CheckLevelCanUse() {
     const std::optional<LevelData> level = ScriptableLevelManager::LoadLevel(GetCurLevelID());
@@ -119,14 +131,18 @@ bool EggMatchCtrl::CheckLevelCanUse() {
 }
 
 void EggMatchCtrl::OnMatch(Vec3 position) {
-    Send::SendMsg(SendType::AddEggMatchGold, FactoryMgr::Instance().secondIncome, ToolMgr::WorldPosToUI(position, *Engine().m_camera));
+    Send::SendMsg(SendType::AddEggMatchGold, FactoryMgr::Instance().secondIncome,
+                  ToolMgr::WorldPosToUI(position, *Engine().m_camera));
 }
 
 double EggMatchCtrl::LimitGain() const {
-    return FactoryMgr::Instance().secondIncome * JsonMgr::Instance().jsonInfo.ad_reward_mul * (flyMul * flyRewardSeconds);
+    return FactoryMgr::Instance().secondIncome * JsonMgr::Instance().jsonInfo.ad_reward_mul *
+           (flyMul * flyRewardSeconds);
 }
 
-float EggMatchCtrl::GetMul() const { return gainGold >= LimitGain() ? limitMul : addMul; }
+float EggMatchCtrl::GetMul() const {
+    return gainGold >= LimitGain() ? limitMul : addMul;
+}
 
 void EggMatchCtrl::AddGain(double add) {
     float mul = GetMul();
@@ -199,10 +215,13 @@ void EggMatchCtrl::ShowInter() {
 
 void EggMatchCtrl::OnInterClose() {
     // A pause that a window made is that window's to end.
-    if (std::exchange(adPause, false) && Engine().gameStatus == M3GameState::Pause) Engine().SetGameStatus(M3GameState::Playing);
+    if (std::exchange(adPause, false) && Engine().gameStatus == M3GameState::Pause)
+        Engine().SetGameStatus(M3GameState::Playing);
 }
 
-void EggMatchCtrl::OnTurnEnd() { curTime = 0; }
+void EggMatchCtrl::OnTurnEnd() {
+    curTime = 0;
+}
 
 void EggMatchCtrl::OnStartPlay() {
     curTime = 0;
@@ -233,7 +252,8 @@ void EggMatchCtrl::ShowTutorial(bool show) {
     if (show) {
         Node& finger = window->At("Root/mask/Finger");
         finger.SetPosition({Vec2(tutorialItems.front()->node().Position()), finger.Position().z});
-        tweenerHand = Tween::Move(finger, Axis::Y, finger.Position().y - 1, 1).SetEase(Ease::InOutSine).SetLoops(Tween::forever);
+        tweenerHand =
+            Tween::Move(finger, Axis::Y, finger.Position().y - 1, 1).SetEase(Ease::InOutSine).SetLoops(Tween::forever);
     }
     Engine().SetGameStatus(show ? M3GameState::Tutorial : M3GameState::Playing);
 }

@@ -54,7 +54,9 @@ Attempt::~Attempt() {
     Scene::Step(frameSeconds);
 }
 
-LevelManager& Attempt::Manager() const { return scene->Get<LevelManager>(); }
+LevelManager& Attempt::Manager() const {
+    return scene->Get<LevelManager>();
+}
 
 void Attempt::Step() {
     if (Manager().gameStatus == M3GameState::Playing) secondsPlayed += frameSeconds;
@@ -93,7 +95,9 @@ void Attempt::PlayMove() {
     }
 }
 
-Vec2 Attempt::OnScreen(Cell at) const { return Manager().m_camera->WorldToScreen(Manager().field().GetSquare(at)->node().Position()); }
+Vec2 Attempt::OnScreen(Cell at) const {
+    return Manager().m_camera->WorldToScreen(Manager().field().GetSquare(at)->node().Position());
+}
 
 void Attempt::Drag(Move move) {
     Input::Press(OnScreen(move.from));
@@ -104,12 +108,15 @@ void Attempt::Drag(Move move) {
     Step();
 }
 
-void Attempt::Tap(Cell at) { Drag({at, at}); }
+void Attempt::Tap(Cell at) {
+    Drag({at, at});
+}
 
 void Attempt::Settle() {
     const LevelManager& manager = Manager();
     for (float time = 0; !Ended(); time += frameSeconds) {
-        if (manager.gameStatus == M3GameState::Playing && !manager.IsBusy() && !manager.DragBlocked()) return CheckBoard();
+        if (manager.gameStatus == M3GameState::Playing && !manager.IsBusy() && !manager.DragBlocked())
+            return CheckBoard();
         Require(time < longestTurn, "the turn does not end");
         if (skipsWin && manager.gameStatus == M3GameState::PreWinAnimations) Tap({});
         Step();

@@ -3,8 +3,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "egg_match_bot/move_chooser.h"
 #include "egg_match/prelude.h"
+#include "egg_match_bot/move_chooser.h"
 
 namespace egg_match {
 

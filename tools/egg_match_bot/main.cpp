@@ -79,7 +79,8 @@ void PrintEffort(const Options& options) {
         }
         std::ranges::sort(efforts);
         std::ranges::sort(scores);
-        fmt::print("{} {} {}\n", level, TryGetElement(scores, static_cast<int>(scores.size()) / 2), fmt::join(efforts, " "));
+        fmt::print("{} {} {}\n", level, TryGetElement(scores, static_cast<int>(scores.size()) / 2),
+                   fmt::join(efforts, " "));
     }
 }
 
@@ -90,7 +91,8 @@ void Soak(const Options& options) {
     std::map<std::pair<M3ItemsTypes, M3ItemsTypes>, int> pairs;
     const auto swapPair = [&](Attempt& attempt) {
         Item* first = TryGetElement(attempt.Manager().field().GetRandomItems(1), 0);
-        const Square* beside = first && first->square->IsFree() ? NextRandom(first->square->GetAllNeghborsCross()) : nullptr;
+        const Square* beside =
+            first && first->square->IsFree() ? NextRandom(first->square->GetAllNeghborsCross()) : nullptr;
         if (!beside || !beside->IsFree() || !beside->GetItem() || !beside->GetItem()->IsPlain()) return;
         const std::pair types{NextRandom(bonuses), NextRandom(bonuses)};
         const Move move{first->square->GetCell(), beside->GetCell()};
@@ -105,14 +107,15 @@ void Soak(const Options& options) {
     for (; moves < options.soak; ++attempts) {
         const int levels = options.to - options.from + 1;
         const int seed = options.firstSeed + attempts / levels;
-        Try(options.from + attempts % levels, seed, std::array{1.f / 60, 1.f / 144, 1.f / 30, 1.f / 12}[seed % 4], [&](Attempt& attempt) {
-            attempt.skipsWin = attempts % 3 == 0;
-            attempt.beforeMove = [&] {
-                if (Random::Range(0, 6) == 0) swapPair(attempt);
-            };
-            attempt.Play();
-            moves += attempt.Manager().moveID;
-        });
+        Try(options.from + attempts % levels, seed, std::array{1.f / 60, 1.f / 144, 1.f / 30, 1.f / 12}[seed % 4],
+            [&](Attempt& attempt) {
+                attempt.skipsWin = attempts % 3 == 0;
+                attempt.beforeMove = [&] {
+                    if (Random::Range(0, 6) == 0) swapPair(attempt);
+                };
+                attempt.Play();
+                moves += attempt.Manager().moveID;
+            });
     }
     const int rarest = pairs.empty() ? 0 : std::ranges::min(std::views::values(pairs));
     fmt::print("{} moves in {} attempts; {} of {} ordered pairs of bonuses, each at least {} times\n", moves, attempts,
@@ -127,7 +130,8 @@ int main(int argc, char** argv) {
     command.add_option("--from", options.from, "The first level")->check(CLI::Range(1, EggMatchCtrl::maxLevel));
     command.add_option("--to", options.to, "The last level")->check(CLI::Range(1, EggMatchCtrl::maxLevel));
     command.add_option("--seeds", options.seeds, "Attempts at each level")->check(CLI::PositiveNumber);
-    command.add_option("--first-seed", options.firstSeed, "The seed of the first of them")->check(CLI::NonNegativeNumber);
+    command.add_option("--first-seed", options.firstSeed, "The seed of the first of them")
+        ->check(CLI::NonNegativeNumber);
     command.add_flag("--effort", options.effort, "Prints the figures that the level generator sets its limits by");
     command.add_option("--soak", options.soak, "Plays this many moves with planted pairs of bonuses instead");
     CLI11_PARSE(command, argc, argv);

@@ -27,11 +27,14 @@ void Exchange(Item& a, Item& b) {
 }
 
 bool IsWanted(Sprite sprite) {
-    return std::ranges::any_of(LevelManager::Instance->levelData.TargetCounters,
-                               [=](const TargetCounter& counter) { return counter.count > 0 && counter.Counts(sprite); });
+    return std::ranges::any_of(LevelManager::Instance->levelData.TargetCounters, [=](const TargetCounter& counter) {
+        return counter.count > 0 && counter.Counts(sprite);
+    });
 }
 
-bool HoldsIngredient(const Square* square) { return square->GetItem() && square->GetItem()->currentType == INGREDIENT; }
+bool HoldsIngredient(const Square* square) {
+    return square->GetItem() && square->GetItem()->currentType == INGREDIENT;
+}
 
 }  // namespace
 

@@ -130,7 +130,8 @@ void FieldBoard::SetOrderInSequence() {
 void FieldBoard::ShowArrows() const {
     // Gold arrows show where ingredients leave; pale ones show the flow of a board that does not simply fall down.
     const bool ingredients = LevelManager::Instance->levelData.IsTargetByActionExist(M3CollectingTypes::ReachBottom);
-    const bool unusual = std::ranges::any_of(flowOrder, [](const Square* square) { return square->direction != stepDown; });
+    const bool unusual =
+        std::ranges::any_of(flowOrder, [](const Square* square) { return square->direction != stepDown; });
     constexpr float onTheRim = 0.64f;
     for (const Square* square : flowOrder) {
         if (ingredients && square->IsBottom()) Decorate("ExitArrow", *square, onTheRim);

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "egg_match/level/field_data.h"
-#include "engine/render/sprite.h"
 #include "egg_match/prelude.h"
+#include "engine/render/sprite.h"
 
 namespace egg_match {
 
@@ -42,7 +42,8 @@ public:
     std::vector<Square*> GetWaypoints(const Square& start, const Square& destination) const;
     int CountSquaresByType(std::string_view typeName) const;
 
-    std::vector<Item*> GetItems(bool onlySimple = false, const std::vector<Item*>& exceptItems = {}, bool nonDestroying = false) const;
+    std::vector<Item*> GetItems(bool onlySimple = false, const std::vector<Item*>& exceptItems = {},
+                                bool nonDestroying = false) const;
     std::vector<Item*> GetRandomItems(int count) const;
     std::vector<Item*> GetAllExtaItems() const;
     std::vector<Item*> GetItemsByColor(int color) const;

@@ -17,10 +17,13 @@ Square* FieldBoard::GetSquare(int col, int row, bool safe) const {
 
 Square* FieldBoard::GetSquareAt(Vec2 world) const {
     const Vec2 offset = Vec2(GameField->WorldToLocal({world, 0})) - firstSquarePosition;
-    return GetSquare(static_cast<int>(std::lround(offset.x / squareWidth)), static_cast<int>(std::lround(-offset.y / squareHeight)));
+    return GetSquare(static_cast<int>(std::lround(offset.x / squareWidth)),
+                     static_cast<int>(std::lround(-offset.y / squareHeight)));
 }
 
-Vec2 FieldBoard::GetPosition() const { return At("Pivot").Position(); }
+Vec2 FieldBoard::GetPosition() const {
+    return At("Pivot").Position();
+}
 
 std::vector<Square*> FieldBoard::GetSquares(bool withUndestroyble) const {
     return Where(squaresArray, [=](const Square* square) { return withUndestroyble || !square->IsUndestroyable(); });
@@ -33,7 +36,9 @@ std::vector<Square*> FieldBoard::GetFieldSeqment(Cell topLeft, Cell bottomRight)
     });
 }
 
-std::vector<Square*> FieldBoard::GetBottomRow() const { return Where(flowOrder, &Square::IsBottom); }
+std::vector<Square*> FieldBoard::GetBottomRow() const {
+    return Where(flowOrder, &Square::IsBottom);
+}
 
 std::vector<Square*> FieldBoard::GetEmptySquares() const {
     return Where(squaresArray, [](const Square* square) {
@@ -59,7 +64,8 @@ int FieldBoard::CountSquaresByType(std::string_view typeName) const {
     return count;
 }
 
-std::vector<Item*> FieldBoard::GetItems(bool onlySimple, const std::vector<Item*>& exceptItems, bool nonDestroying) const {
+std::vector<Item*> FieldBoard::GetItems(bool onlySimple, const std::vector<Item*>& exceptItems,
+                                        bool nonDestroying) const {
     std::vector<Item*> items;
     for (const Square* square : squaresArray) {
         Item* item = square->GetItem();
@@ -87,7 +93,8 @@ std::vector<Item*> FieldBoard::GetItemsByColor(int color) const {
 std::vector<Item*> FieldBoard::GetLonelyItemsOrCage() const {
     return Where(GetItems(), [](const Item* item) {
         const Square& square = *item->square;
-        return !square.CanGoOut() || !item->Combinable || std::ranges::none_of(square.GetAllNeghborsCross(), &Square::CanGoInto);
+        return !square.CanGoOut() || !item->Combinable ||
+               std::ranges::none_of(square.GetAllNeghborsCross(), &Square::CanGoInto);
     });
 }
 

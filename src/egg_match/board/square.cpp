@@ -28,9 +28,13 @@ void Square::Load(const Element& element) {
     element.Read("debris", debrisColor);
 }
 
-Vec2 Square::GetFallStep() const { return field->ToOffset(direction); }
+Vec2 Square::GetFallStep() const {
+    return field->ToOffset(direction);
+}
 
-Sprite Square::GetSprite() const { return GetSubSquare().Get<SpriteRenderer>().sprite; }
+Sprite Square::GetSprite() const {
+    return GetSubSquare().Get<SpriteRenderer>().sprite;
+}
 
 Square* Square::GetNeighbor(Cell step, bool considerRestrictions, bool safe) const {
     if (considerRestrictions && IsDirectionRestricted(step)) return nullptr;
@@ -45,12 +49,15 @@ std::vector<Square*> Square::GetAllNeghborsCross() const {
     return neighbours;
 }
 
-bool Square::IsDirectionRestricted(Cell step) const { return Contains(directionRestriction, step); }
+bool Square::IsDirectionRestricted(Cell step) const {
+    return Contains(directionRestriction, step);
+}
 
 Square* Square::GetPreviousSquare() const {
     if (teleportOrigin) return teleportOrigin;
     for (Square* neighbour : GetAllNeghborsCross()) {
-        if (!neighbour->teleportDestination && neighbour->GetCell() + neighbour->direction == GetCell()) return neighbour;
+        if (!neighbour->teleportDestination && neighbour->GetCell() + neighbour->direction == GetCell())
+            return neighbour;
     }
     return nullptr;
 }
@@ -132,7 +139,8 @@ Item* Square::GetIngredientItem() const {
     const Item* kind = counter ? ObjectPooler::Instance->FindKind(counter->targetTemplate) : nullptr;
     if (!kind) return nullptr;
 
-    const auto onBoard = std::ranges::count_if(field->GetItems(), [&](const Item* other) { return counter->Counts(other->GetSprite()); });
+    const auto onBoard = std::ranges::count_if(field->GetItems(),
+                                               [&](const Item* other) { return counter->Counts(other->GetSprite()); });
     const auto underWay = onBoard + counter->CountInFlight();
     if (underWay >= kind->SpawnAmount || underWay >= counter->count) return nullptr;
     if (Random::Range(0, level.limit / limitPerIngredientDraw) != 0) return nullptr;
@@ -156,7 +164,9 @@ std::vector<Item*> Square::FindMatchesAround(int matches) const {
 }
 
 int Square::GetMatchColorAround(int color) const {
-    const auto matches = [=](const Square* square) { return square && square->item && square->item->GetColor() == color; };
+    const auto matches = [=](const Square* square) {
+        return square && square->item && square->item->GetColor() == color;
+    };
     int count = 0;
     for (const Cell step : {stepDown, stepUp, stepRight, stepLeft}) {
         const Square* near = GetNeighbor(step);

@@ -62,7 +62,8 @@ public:
     // Blocks
     void SetType(const SquareBlocks& data);
     /// Adds blocks during play; a type that the cell has already is not added again.
-    void SetType(M3SquareTypes _type, int sqLayer = 1, M3SquareTypes obstacleType = M3SquareTypes::NONE, int obLayer = 1);
+    void SetType(M3SquareTypes _type, int sqLayer = 1, M3SquareTypes obstacleType = M3SquareTypes::NONE,
+                 int obLayer = 1);
     void CreateObstacle(M3SquareTypes blockType, int layers);
     /// Takes a hit: peels the top block and destroys the spirals around.
     void DestroyBlock(bool destroyTarget = false);

@@ -19,11 +19,15 @@ constexpr int jellyOrder = -9;
 constexpr int underItemOrder = -8;
 constexpr int aboveItemOrder = 6;
 
-bool HoldsSpiral(const Square& square) { return square.GetItem() && square.GetItem()->currentType == M3ItemsTypes::SPIRAL; }
+bool HoldsSpiral(const Square& square) {
+    return square.GetItem() && square.GetItem()->currentType == M3ItemsTypes::SPIRAL;
+}
 
 }  // namespace
 
-bool Square::HasBlock(M3SquareTypes blockType) const { return std::ranges::count(subSquares, blockType, &Square::type) > 0; }
+bool Square::HasBlock(M3SquareTypes blockType) const {
+    return std::ranges::count(subSquares, blockType, &Square::type) > 0;
+}
 
 void Square::SetType(const SquareBlocks& data) {
     if (data.blocks.empty()) return SetType(data.block, data.blockLayer, data.obstacle, data.obstacleLayer);
@@ -55,9 +59,11 @@ void Square::AddBlock(const SquareTypeLayer& layer) {
 
     const bool jelly = block.type == M3SquareTypes::JellyBlock;
     auto& picture = made->Get<SpriteRenderer>();
-    picture.sortingOrder = jelly ? jellyOrder : (block.aboveItem ? aboveItemOrder : underItemOrder) + static_cast<int>(subSquares.size());
+    picture.sortingOrder =
+        jelly ? jellyOrder : (block.aboveItem ? aboveItemOrder : underItemOrder) + static_cast<int>(subSquares.size());
     if (!block.layerSprites.empty()) {
-        const auto variant = std::min(std::ranges::count(subSquares, block.type, &Square::type), std::ssize(block.layerSprites) - 1);
+        const auto variant =
+            std::min(std::ranges::count(subSquares, block.type, &Square::type), std::ssize(block.layerSprites) - 1);
         picture.sprite = Sprite::Find(block.layerSprites[variant]);
     }
     if (block.type == M3SquareTypes::BigBlock) {

@@ -38,7 +38,8 @@ void BoostAnimation::OnFinished(M3BoostType type) {
         if (spreadsJelly) square->SetType(M3SquareTypes::JellyBlock);
         if (Item* item = square->GetItem()) item->DestroyItem(true, true);
     } else if (type == M3BoostType::ExplodeArea) {
-        const auto items = Where(manager.GetItemsAround9(*square), [](const Item* item) { return item->currentType != M3ItemsTypes::MULTICOLOR; });
+        const auto items = Where(manager.GetItemsAround9(*square),
+                                 [](const Item* item) { return item->currentType != M3ItemsTypes::MULTICOLOR; });
         if (spreadsJelly) manager.levelData.targetObject->CheckSquares(SquaresOf(items));
         for (Item* item : items) item->DestroyItem(true, true);
     }

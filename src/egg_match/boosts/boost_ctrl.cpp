@@ -15,7 +15,8 @@ void BoostCtrl::OnCreate() {
 }
 
 void BoostCtrl::OnEnterGame() {
-    const M3BoostType useless = LevelManager::Instance->levelData.IsTimed() ? M3BoostType::ExtraMoves : M3BoostType::ExtraTime;
+    const M3BoostType useless =
+        LevelManager::Instance->levelData.IsTimed() ? M3BoostType::ExtraMoves : M3BoostType::ExtraTime;
     for (const Handle<BoostIcon>& icon : boostList) icon->SetActive(icon->type != useless);
 }
 

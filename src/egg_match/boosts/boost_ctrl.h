@@ -1,8 +1,8 @@
 #pragma once
 
 #include "egg_match/level/m3_types.h"
-#include "engine/render/sprite.h"
 #include "egg_match/prelude.h"
+#include "engine/render/sprite.h"
 
 namespace egg_match {
 

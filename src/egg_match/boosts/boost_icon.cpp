@@ -11,15 +11,23 @@
 namespace egg_match {
 namespace {
 
-std::string StockKey(M3BoostType type) { return "Match3GameBoost_" + EnumName(type); }
+std::string StockKey(M3BoostType type) {
+    return "Match3GameBoost_" + EnumName(type);
+}
 
 }  // namespace
 
-int BoostIcon::BoostCount(M3BoostType type) { return platform::Prefs().GetInt(StockKey(type), 0); }
+int BoostIcon::BoostCount(M3BoostType type) {
+    return platform::Prefs().GetInt(StockKey(type), 0);
+}
 
-void BoostIcon::AddBoostCount(M3BoostType type, int delta) { platform::Prefs().SetInt(StockKey(type), BoostCount(type) + delta); }
+void BoostIcon::AddBoostCount(M3BoostType type, int delta) {
+    platform::Prefs().SetInt(StockKey(type), BoostCount(type) + delta);
+}
 
-void BoostIcon::OnCreate() { Get<Button>().onClick.Add(this, &BoostIcon::ActivateBoost); }
+void BoostIcon::OnCreate() {
+    Get<Button>().onClick.Add(this, &BoostIcon::ActivateBoost);
+}
 
 void BoostIcon::ActivateBoost() {
     if (IsLocked() || LevelManager::Instance->gameStatus != M3GameState::Playing) return;
@@ -50,8 +58,12 @@ void BoostIcon::UnLockBoost() const {
     Refresh();
 }
 
-bool BoostIcon::IsLocked() const { return At("Lock").ActiveSelf(); }
+bool BoostIcon::IsLocked() const {
+    return At("Lock").ActiveSelf();
+}
 
-void BoostIcon::ShowArmed() const { At("Armed").SetActive(true); }
+void BoostIcon::ShowArmed() const {
+    At("Armed").SetActive(true);
+}
 
 }  // namespace egg_match

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/sprite_renderer.h"
 #include "egg_match/prelude.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace egg_match {
 

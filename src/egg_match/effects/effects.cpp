@@ -12,7 +12,8 @@ namespace egg_match {
 namespace {
 
 /// The darker shade of each egg colour.
-constexpr std::array scoreColors{Color::Hex(0xC92A4E), Color::Hex(0xC4610F), Color::Hex(0x2F5BD0), Color::Hex(0x1F8040)};
+constexpr std::array scoreColors{Color::Hex(0xC92A4E), Color::Hex(0xC4610F), Color::Hex(0x2F5BD0),
+                                 Color::Hex(0x1F8040)};
 
 constexpr float announcementTime = 1.4f;  // seconds
 
@@ -40,7 +41,8 @@ Node* Effects::ShowPooled(std::string_view name, Vec3 position) {
 }
 
 void Effects::Splash(Vec3 position, int color, Sprite picture) {
-    if (const Node* splash = ShowPooled("FireworkSplash", position)) splash->Get<SplashParticles>().SetColor(color, picture);
+    if (const Node* splash = ShowPooled("FireworkSplash", position))
+        splash->Get<SplashParticles>().SetColor(color, picture);
 }
 
 void Effects::PopUpScore(int points, Vec3 position, int color) {
@@ -52,12 +54,15 @@ void Effects::PopUpScore(int points, Vec3 position, int color) {
 }
 
 void Effects::Announce(const std::string& key) {
-    Node& banner = Show("Prefabs/Effects/Announcement", {LevelManager::Instance->field().GetPosition(), 0}, announcementTime);
+    Node& banner =
+        Show("Prefabs/Effects/Announcement", {LevelManager::Instance->field().GetPosition(), 0}, announcementTime);
     banner.SetLocalScale(1);
     banner.Get<Label>("Body/Text").SetText(RefLanguage::GetValue(key));
 }
 
-void Effects::PlaySound(const std::string& name) { SoundMgr::PlaySound("EggMatch/" + name); }
+void Effects::PlaySound(const std::string& name) {
+    SoundMgr::PlaySound("EggMatch/" + name);
+}
 
 RandomSource& Effects::Chance() {
     static RandomSource source;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/sprite.h"
 #include "egg_match/prelude.h"
+#include "engine/render/sprite.h"
 
 namespace egg_match {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/drawable.h"
 #include "egg_match/prelude.h"
+#include "engine/render/drawable.h"
 
 namespace egg_match {
 

@@ -12,7 +12,9 @@ constexpr float jitter = 0.5f;    // world units
 
 }  // namespace
 
-void Lightning::SetLight(Vec2 position1, Vec2 position2) { StartRoutine(Flicker(position1, position2)); }
+void Lightning::SetLight(Vec2 position1, Vec2 position2) {
+    StartRoutine(Flicker(position1, position2));
+}
 
 Routine Lightning::Flicker(Vec2 pos1, Vec2 pos2) {
     RandomSource& chance = Effects::Chance();

@@ -10,8 +10,12 @@ void TeleportDirector::Load(const Element& element) {
     exitSprite = Sprite::Find(element.Text("exit"));
 }
 
-void TeleportDirector::SetTeleport(bool enter) { Get<SpriteRenderer>("Mouth").sprite = enter ? entranceSprite : exitSprite; }
+void TeleportDirector::SetTeleport(bool enter) {
+    Get<SpriteRenderer>("Mouth").sprite = enter ? entranceSprite : exitSprite;
+}
 
-void TeleportDirector::StartTeleport() { Get<Animator>().Play("pass"); }
+void TeleportDirector::StartTeleport() {
+    Get<Animator>().Play("pass");
+}
 
 }  // namespace egg_match

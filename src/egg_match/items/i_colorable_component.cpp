@@ -11,7 +11,8 @@ void IColorableComponent::Load(const Element& element) {
     for (const Element& set : element.children) {
         SpritePerLevel& entry = Sprites.emplace_back();
         set.Read("level", entry.level);
-        for (const std::string& name : set.Get("sprites", std::vector<std::string>{})) entry.Sprites.push_back(Sprite::Find(name));
+        for (const std::string& name : set.Get("sprites", std::vector<std::string>{}))
+            entry.Sprites.push_back(Sprite::Find(name));
     }
     if (Sprites.empty()) Sprites.emplace_back();
 }

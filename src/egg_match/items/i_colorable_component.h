@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/render/sprite.h"
 #include "egg_match/prelude.h"
+#include "engine/render/sprite.h"
 
 namespace egg_match {
 

@@ -31,7 +31,9 @@ void Item::OnCreate() {
     colorableComponent = TryGet<IColorableComponent>();
 }
 
-void Item::OnEnable() { InitItem(); }
+void Item::OnEnable() {
+    InitItem();
+}
 
 void Item::InitItem() {
     instanceID = NextHashCode();
@@ -84,7 +86,9 @@ bool Item::IsStaticOnStart() const {
     return StaticOnStart && !(freedByPlay && LevelManager::Instance->gameStatus == M3GameState::Playing);
 }
 
-int Item::GetColor() const { return colorableComponent && Combinable ? colorableComponent->color : instanceID; }
+int Item::GetColor() const {
+    return colorableComponent && Combinable ? colorableComponent->color : instanceID;
+}
 
 void Item::SetColor(int color) {
     if (colorableComponent) colorableComponent->SetColor(color);
@@ -111,11 +115,14 @@ std::vector<Combine> Item::GetMatchesAround() const {
 
 void Item::CheckPlusFive() {
     if (plusTime.empty() || !LevelManager::Instance->levelData.IsTimed()) return;
-    const auto marked = std::ranges::count_if(field->GetItems(), [](const Item* item) { return bool(item->plusTimeObj); });
+    const auto marked =
+        std::ranges::count_if(field->GetItems(), [](const Item* item) { return bool(item->plusTimeObj); });
     if (marked < SpawnAmount) plusTimeObj = Scene::Instantiate(plusTime, *itemAnimTransform)->Get<PlusFiveBonus>();
 }
 
-Sprite Item::GetSprite() const { return spriteRenderer->sprite; }
+Sprite Item::GetSprite() const {
+    return spriteRenderer->sprite;
+}
 
 void Item::SetOrder(int order, SortingLayer layer) {
     // Whatever else the piece shows is bound to this sprite's order.
@@ -129,9 +136,13 @@ void Item::ResetAnimTransform() const {
     itemAnimTransform->SetLocalScale(1);
 }
 
-void Item::PlayAppearAnimation() const { anim->Play("bonus_appear"); }
+void Item::PlayAppearAnimation() const {
+    anim->Play("bonus_appear");
+}
 
-void Item::PlayTip() const { anim->SetTrigger("tip"); }
+void Item::PlayTip() const {
+    anim->SetTrigger("tip");
+}
 
 void Item::DirectionAnimation(std::function<void()> callback) {
     constexpr float duration = 0.5f;
@@ -148,7 +159,9 @@ void Item::DirectionAnimation(std::function<void()> callback) {
     });
 }
 
-bool Item::StandsOnJelly() const { return square && square->type == M3SquareTypes::JellyBlock; }
+bool Item::StandsOnJelly() const {
+    return square && square->type == M3SquareTypes::JellyBlock;
+}
 
 std::vector<Square*> SquaresOf(const std::vector<Item*>& items) {
     std::vector<Square*> squares;

@@ -74,7 +74,8 @@ public:
     void SnapToSquare();
 
     // Destroying and changing
-    void DestroyItem(bool showScore = false, bool particles = true, Item* explodedBy = nullptr, bool explEffect = false);
+    void DestroyItem(bool showScore = false, bool particles = true, Item* explodedBy = nullptr,
+                     bool explEffect = false);
     /// Fades for half a second, then goes.
     void SmoothDestroy();
     void StopDestroy();

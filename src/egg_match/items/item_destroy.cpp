@@ -63,7 +63,9 @@ bool Item::BreakWire() {
     return true;
 }
 
-void Item::StopDestroy() { destroying = destroyNext = false; }
+void Item::StopDestroy() {
+    destroying = destroyNext = false;
+}
 
 void Item::SmoothDestroy() {
     if (!Running()) return;
@@ -79,11 +81,13 @@ void Item::SmoothDestroy() {
 void Item::DestroyBehaviour() {
     if (!Running()) return;
     destroying = true;
-    if (nextType != NONE && (LevelManager::Instance->gameStatus != M3GameState::PreWinAnimations || MayMakeBonusAfterWin())) {
+    if (nextType != NONE &&
+        (LevelManager::Instance->gameStatus != M3GameState::PreWinAnimations || MayMakeBonusAfterWin())) {
         ChangeType(true, true);
     }
     // A stripe that is hit just after it was made fires, and stays.
-    if (dontDestroyForThisCombine && IsStriped(currentType) && square && square->GetItem() == this) return StopDestroy();
+    if (dontDestroyForThisCombine && IsStriped(currentType) && square && square->GetItem() == this)
+        return StopDestroy();
 
     LeaveSquare();
     square = previousSquare = nullptr;

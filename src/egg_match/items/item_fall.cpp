@@ -79,7 +79,8 @@ void Item::CheckNearEmptySquares() {
 bool Item::CheckNearSquare(const Square* candidate) const {
     if (!candidate || candidate->GetItem() || !candidate->CanGoInto()) return false;
     // Sliding against the flow, or back up its own line, could send a piece round in circles.
-    if (candidate->direction != square->direction || Contains(square->sequenceBeforeThisSquare, candidate)) return false;
+    if (candidate->direction != square->direction || Contains(square->sequenceBeforeThisSquare, candidate))
+        return false;
     return !candidate->IsItemAbove() && GetBarrierBefore(*candidate);
 }
 
@@ -183,7 +184,8 @@ void Item::MatchAfterLanding() {
     for (const Combine& combine : GetMatchesAround()) {
         // A match that holds a bonus made a moment ago is left for the turn to sweep up whole.
         if (std::ranges::any_of(combine.items, &Item::dontDestroyForThisCombine)) continue;
-        if (combine.nextType != M3ItemsTypes::NONE) (combine.Contains(this) ? this : combine.items.front())->nextType = combine.nextType;
+        if (combine.nextType != M3ItemsTypes::NONE)
+            (combine.Contains(this) ? this : combine.items.front())->nextType = combine.nextType;
         if (StandsOnJelly()) LevelManager::Instance->levelData.targetObject->CheckSquares(SquaresOf(combine.items));
         const std::optional<Vec3> centre = LevelManager::CentreOfPlainMatch(combine.items);
         for (Item* item : combine.items) item->DestroyItem();

@@ -20,7 +20,9 @@ constexpr float swapTime = 0.2f;      // seconds
 constexpr float swapLift = 0.18f;     // how much larger the dragged piece is half way
 constexpr int frontOrder = 3;
 
-bool Either(const Item& a, const Item& b, M3ItemsTypes type) { return a.currentType == type || b.currentType == type; }
+bool Either(const Item& a, const Item& b, M3ItemsTypes type) {
+    return a.currentType == type || b.currentType == type;
+}
 
 bool BothBonuses(const Item& a, const Item& b) {
     return IsSpecial(a.currentType) && IsSpecial(b.currentType) && a.CombinableWithBonus && b.CombinableWithBonus;

@@ -7,11 +7,13 @@
 namespace egg_match {
 
 void NestedColor::Load(const Element& element) {
-    for (const std::string& name : element.Get("sprites", std::vector<std::string>{})) Sprites.push_back(Sprite::Find(name));
+    for (const std::string& name : element.Get("sprites", std::vector<std::string>{}))
+        Sprites.push_back(Sprite::Find(name));
 }
 
 void NestedColor::OnColorChanged(int color) {
-    if (Sprites.empty()) Sprites = node().FindAbove<IColorableComponent>()->GetSprites(LevelManager::Instance->currentLevel);
+    if (Sprites.empty())
+        Sprites = node().FindAbove<IColorableComponent>()->GetSprites(LevelManager::Instance->currentLevel);
     Get<SpriteRenderer>().sprite = TryGetElement(Sprites, color);
 }
 

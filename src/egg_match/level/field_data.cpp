@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "egg_match/prelude.h"
 #include "engine/assets/element.h"
 #include "engine/core/strings.h"
-#include "egg_match/prelude.h"
 
 namespace egg_match {
 namespace {
@@ -94,8 +94,10 @@ void FieldData::ConvertToLayered() {
     for (SquareBlocks& square : levelSquares) {
         if (!square.blocks.empty() || square.block == M3SquareTypes::NONE) continue;
         square.blocks.emplace_back();
-        for (const auto& [type, count] : {std::pair(square.block, square.blockLayer), {square.obstacle, square.obstacleLayer}}) {
-            if (type >= M3SquareTypes::SugarSquare && count > 0) square.blocks.insert(square.blocks.end(), count, {type});
+        for (const auto& [type, count] :
+             {std::pair(square.block, square.blockLayer), {square.obstacle, square.obstacleLayer}}) {
+            if (type >= M3SquareTypes::SugarSquare && count > 0)
+                square.blocks.insert(square.blocks.end(), count, {type});
         }
     }
     CountLayers();

@@ -66,7 +66,8 @@ void LevelData::InitTargetObjects(bool forPlay) {
                 continue;
             }
             const TargetContainer& kind = targetEditorArray[entry.targetType];
-            if (kind.setCount == M3SetCount::FromLevel || entry.count > 0) TargetCounters.emplace_back(kind, entry, *this);
+            if (kind.setCount == M3SetCount::FromLevel || entry.count > 0)
+                TargetCounters.emplace_back(kind, entry, *this);
         }
     }
     targetObject->subTargetContainers = subTargetsContainers;
@@ -91,7 +92,8 @@ void LevelData::SetItemTarget(Item& item) const {
 }
 
 std::vector<TargetCounter*> LevelData::GetTargetsByAction(M3CollectingTypes action) {
-    return Where(GetTargetContainersForUI(), [=](const TargetCounter* counter) { return counter->collectingAction == action; });
+    return Where(GetTargetContainersForUI(),
+                 [=](const TargetCounter* counter) { return counter->collectingAction == action; });
 }
 
 std::vector<TargetCounter*> LevelData::GetTargetContainersForUI() {
@@ -120,15 +122,20 @@ bool LevelData::IsTargetByActionExist(M3CollectingTypes action) const {
 }
 
 bool LevelData::IsTargetByNameExist(std::string_view name) const {
-    return std::ranges::any_of(TargetCounters, [=](const TargetCounter& counter) { return counter.targetLevel.name == name; });
+    return std::ranges::any_of(TargetCounters,
+                               [=](const TargetCounter& counter) { return counter.targetLevel.name == name; });
 }
 
-bool LevelData::IsTotalTargetReached() { return std::ranges::all_of(TargetCounters, &TargetCounter::IsTotalTargetReached); }
+bool LevelData::IsTotalTargetReached() {
+    return std::ranges::all_of(TargetCounters, &TargetCounter::IsTotalTargetReached);
+}
 
 bool LevelData::IsTargetReachedSublevel() {
     return std::ranges::all_of(TargetCounters, &TargetCounter::IsTargetReachedSublevel);
 }
 
-bool LevelData::WaitForMoveOut() const { return std::ranges::any_of(TargetCounters, &TargetCounter::NotFinishUntilMoveOut); }
+bool LevelData::WaitForMoveOut() const {
+    return std::ranges::any_of(TargetCounters, &TargetCounter::NotFinishUntilMoveOut);
+}
 
 }  // namespace egg_match

@@ -20,7 +20,18 @@ enum class M3GameState {
 };
 
 /// The names are part of the keys that the stocks are saved under.
-enum class M3BoostType { ExtraMoves, Packages, Stripes, ExtraTime, Bomb, MulticolorCandy, FreeMove, ExplodeArea, Marmalade, None };
+enum class M3BoostType {
+    ExtraMoves,
+    Packages,
+    Stripes,
+    ExtraTime,
+    Bomb,
+    MulticolorCandy,
+    FreeMove,
+    ExplodeArea,
+    Marmalade,
+    None
+};
 
 enum class M3LIMIT { MOVES, TIME };
 
@@ -39,7 +50,17 @@ enum class M3SquareTypes {
 };
 
 /// The names are those that the pool knows the pieces by.
-enum class M3ItemsTypes { NONE, MULTICOLOR, MARMALADE, PACKAGE, VERTICAL_STRIPED, HORIZONTAL_STRIPED, INGREDIENT, SPIRAL, TimeBomb };
+enum class M3ItemsTypes {
+    NONE,
+    MULTICOLOR,
+    MARMALADE,
+    PACKAGE,
+    VERTICAL_STRIPED,
+    HORIZONTAL_STRIPED,
+    INGREDIENT,
+    SPIRAL,
+    TimeBomb
+};
 
 enum class M3CollectingTypes { Destroy, ReachBottom, Spread, Clear };
 

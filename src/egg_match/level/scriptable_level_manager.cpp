@@ -1,7 +1,7 @@
 #include "egg_match/level/scriptable_level_manager.h"
 
-#include "engine/assets/templates.h"
 #include "egg_match/prelude.h"
+#include "engine/assets/templates.h"
 
 namespace egg_match {
 namespace {

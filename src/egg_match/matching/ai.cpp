@@ -17,10 +17,13 @@ constexpr int blockColors = 6;
 
 }  // namespace
 
-void AI::Load(const Element& element) { element.Read("autoPlay", autoPlay); }
+void AI::Load(const Element& element) {
+    element.Read("autoPlay", autoPlay);
+}
 
 void AI::Init() {
-    if (const Item* plain = ObjectPooler::Instance->FindKind("Item")) itemSprites = plain->TryGet<IColorableComponent>();
+    if (const Item* plain = ObjectPooler::Instance->FindKind("Item"))
+        itemSprites = plain->TryGet<IColorableComponent>();
 }
 
 void AI::CheckPossibleCombines() {
@@ -47,7 +50,8 @@ Routine AI::Search() {
 std::optional<Hint> AI::FindHint() const {
     const LevelManager& manager = *LevelManager::Instance;
     const MoveFinder finder(manager.field(), manager.gameStatus == M3GameState::Tutorial);
-    const auto colors = itemSprites ? std::ssize(itemSprites->GetSprites(manager.currentLevel)) : manager.levelData.colorLimit;
+    const auto colors =
+        itemSprites ? std::ssize(itemSprites->GetSprites(manager.currentLevel)) : manager.levelData.colorLimit;
     for (int color = 0; color < colors; ++color) {
         if (changeTipAI && Random::Value() < 0.5f) continue;
         if (auto hint = finder.FindMove(color)) return hint;

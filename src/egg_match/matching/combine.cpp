@@ -30,7 +30,9 @@ Combine& Combine::ConvertToCombine(const std::vector<Item*>& members) {
     return *this;
 }
 
-bool Combine::Contains(const Item* item) const { return std::ranges::find(items, item) != items.end(); }
+bool Combine::Contains(const Item* item) const {
+    return std::ranges::find(items, item) != items.end();
+}
 
 void Combine::CorrectCombine() {
     std::map<int, int> perColumn, perRow;

@@ -46,7 +46,8 @@ void Matrix::SimplifyArray() {
         cols = std::max(cols, cell.position.col + 1);
         rows = std::max(rows, cell.position.row + 1);
     }
-    std::ranges::sort(matrix, {}, [](const ItemTemplate& cell) { return std::pair(cell.position.row, cell.position.col); });
+    std::ranges::sort(matrix, {},
+                      [](const ItemTemplate& cell) { return std::pair(cell.position.row, cell.position.col); });
 }
 
 Cell Matrix::GetBaseNode() const {

@@ -41,7 +41,9 @@ constexpr std::array<BlockTest, 8> blockTests{{{stepDown, {-1, -1}},
                                                {stepUp, {-1, 1}},
                                                {stepRight, {-1, 1}}}};
 
-Item* MovableItem(const Square* square) { return square && square->CanGoOut() ? square->GetItem() : nullptr; }
+Item* MovableItem(const Square* square) {
+    return square && square->CanGoOut() ? square->GetItem() : nullptr;
+}
 
 bool IsSwappableBonus(const Item* item) {
     return item && IsSpecial(item->currentType) && item->Combinable && item->CombinableWithBonus;
@@ -69,7 +71,8 @@ std::optional<Hint> MoveFinder::FindMulticolorMove() const {
         if (!multicolor || multicolor->currentType != M3ItemsTypes::MULTICOLOR) continue;
         for (const Cell step : crossSteps) {
             Item* other = MovableItem(square->GetNeighbor(step));
-            if (other && multicolor->AcceptsSwitch(*other, false, false)) return Hint{{multicolor, other}, multicolor, step};
+            if (other && multicolor->AcceptsSwitch(*other, false, false))
+                return Hint{{multicolor, other}, multicolor, step};
         }
     }
     return std::nullopt;
@@ -147,7 +150,8 @@ Square* MoveFinder::GetRelativeSquare(const Square& square, Cell offset) const {
     // Walks there step by step, as a restricted direction on the way puts a square out of reach.
     Square* reached = field.GetSquare(square.GetCell());
     while (reached && offset != Cell{}) {
-        const Cell step = offset.col != 0 ? Cell{std::clamp(offset.col, -1, 1), 0} : Cell{0, std::clamp(offset.row, -1, 1)};
+        const Cell step =
+            offset.col != 0 ? Cell{std::clamp(offset.col, -1, 1), 0} : Cell{0, std::clamp(offset.row, -1, 1)};
         reached = reached->GetNeighbor(step);
         offset = offset - step;
     }

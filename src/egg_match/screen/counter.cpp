@@ -30,7 +30,8 @@ void Counter_::UpdateText() {
     } else if (name == "TargetScore") {
         txt->SetText(NumberText(level.star1));
     } else if (name == "FailedDescription") {
-        const auto open = std::ranges::find_if(level.TargetCounters, [](const TargetCounter& counter) { return counter.count > 0; });
+        const auto open =
+            std::ranges::find_if(level.TargetCounters, [](const TargetCounter& counter) { return counter.count > 0; });
         txt->SetText(open != level.TargetCounters.end() ? RefLanguage::GetValue(open->targetLevel.failed) : "");
     }
 }

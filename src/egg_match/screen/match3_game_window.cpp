@@ -47,15 +47,25 @@ void Match3GameWindow::OnLevelLoaded() {
     RefreshLife();
 }
 
-void Match3GameWindow::RefreshGold() { txtGold->SetText(AcNumMgr::ACNum(EggMatchCtrl::Instance().gainGold)); }
+void Match3GameWindow::RefreshGold() {
+    txtGold->SetText(AcNumMgr::ACNum(EggMatchCtrl::Instance().gainGold));
+}
 
-void Match3GameWindow::RefreshDiamond() { txtDiamond->SetText(AcNumMgr::ACNum(CurrencyMgr::Instance().Diamond())); }
+void Match3GameWindow::RefreshDiamond() {
+    txtDiamond->SetText(AcNumMgr::ACNum(CurrencyMgr::Instance().Diamond()));
+}
 
-void Match3GameWindow::RefreshLife() { txtLife->SetText(NumberText(EggMatchCtrl::Instance().MatchChance())); }
+void Match3GameWindow::RefreshLife() {
+    txtLife->SetText(NumberText(EggMatchCtrl::Instance().MatchChance()));
+}
 
-void Match3GameWindow::ShowMask(bool show) const { At("Root/mask").SetActive(show); }
+void Match3GameWindow::ShowMask(bool show) const {
+    At("Root/mask").SetActive(show);
+}
 
-void Match3GameWindow::AddEggMatchGold(double income, Vec3) { FlyCoinAction(income); }
+void Match3GameWindow::AddEggMatchGold(double income, Vec3) {
+    FlyCoinAction(income);
+}
 
 void Match3GameWindow::FlyCoinAction(double value) {
     EggMatchCtrl::Instance().AddGain(value);

@@ -47,7 +47,9 @@ void ProgressBarScript::CheckStars() const {
     }
 }
 
-void ProgressBarScript::AddValue(float x) { UpdateDisplay(slider->fill + x); }
+void ProgressBarScript::AddValue(float x) {
+    UpdateDisplay(slider->fill + x);
+}
 
 bool ProgressBarScript::IsFull() {
     const bool full = slider->fill >= 1;

@@ -29,7 +29,9 @@ void TargetGUI::BindTargetGUI(TargetCounter& counter) {
     OnFrame();
 }
 
-void TargetGUI::SetSprite(Sprite sprite) const { image->sprite = sprite; }
+void TargetGUI::SetSprite(Sprite sprite) const {
+    image->sprite = sprite;
+}
 
 void TargetGUI::OnFrame() {
     if (!subTargetContainer) return;

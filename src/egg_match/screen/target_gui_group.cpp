@@ -21,7 +21,9 @@ void TargetGUIGroup::OnEnable() {
     if (node().FindAbove<LevelManager>()->levelLoaded) SetTargets();
 }
 
-void TargetGUIGroup::OnDisable() { LevelManager::OnLevelLoaded.RemoveAll(this); }
+void TargetGUIGroup::OnDisable() {
+    LevelManager::OnLevelLoaded.RemoveAll(this);
+}
 
 void TargetGUIGroup::DisableImages() {
     SetDescription("");
@@ -51,6 +53,8 @@ void TargetGUIGroup::SetDescription(const std::string& key) {
     SetMargins(describedMargins.x, describedMargins.y);
 }
 
-void TargetGUIGroup::SetMargins(float left, float right) const { Get<Row>("Slots").padding = {left, 0, right, 0}; }
+void TargetGUIGroup::SetMargins(float left, float right) const {
+    Get<Row>("Slots").padding = {left, 0, right, 0};
+}
 
 }  // namespace egg_match

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/render/sprite.h"
 #include "egg_match/prelude.h"
+#include "engine/render/sprite.h"
 
 namespace egg_match {
 

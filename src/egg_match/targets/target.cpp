@@ -6,7 +6,9 @@
 namespace egg_match {
 namespace {
 
-LevelData& Level() { return LevelManager::Instance->levelData; }
+LevelData& Level() {
+    return LevelManager::Instance->levelData;
+}
 
 class CollectItems : public Target {};
 

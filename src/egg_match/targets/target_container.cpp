@@ -1,7 +1,7 @@
 #include "egg_match/targets/target_container.h"
 
-#include "engine/assets/element.h"
 #include "egg_match/prelude.h"
+#include "engine/assets/element.h"
 
 namespace egg_match {
 namespace {

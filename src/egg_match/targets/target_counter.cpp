@@ -37,8 +37,10 @@ int TargetCounter::GetCount(bool game) {
 }
 
 int TargetCounter::GetCountForSquares(int subLevel) {
-    if (targetLevel.setCount != M3SetCount::FromLevel || collectingAction == M3CollectingTypes::ReachBottom) return count;
-    const int left = collectingAction == M3CollectingTypes::Spread ? GetSquareSpreadCount(subLevel) : GetSquareTargetCount(subLevel);
+    if (targetLevel.setCount != M3SetCount::FromLevel || collectingAction == M3CollectingTypes::ReachBottom)
+        return count;
+    const int left =
+        collectingAction == M3CollectingTypes::Spread ? GetSquareSpreadCount(subLevel) : GetSquareTargetCount(subLevel);
     // The display goes on showing what the whole level lacks.
     if (subLevel == 0) count = left;
     return left;
@@ -67,7 +69,9 @@ bool TargetCounter::IsTargetReachedSublevel() {
     return GetCountForSquares(1) < 1;
 }
 
-bool TargetCounter::Counts(Sprite sprite) const { return Contains(extraObjects, sprite); }
+bool TargetCounter::Counts(Sprite sprite) const {
+    return Contains(extraObjects, sprite);
+}
 
 void TargetCounter::CheckTarget(const std::vector<Item*>& items) {
     for (const Item* item : items) OnCheckTarget(item->node(), item->instanceID, item->GetSprite());
@@ -77,7 +81,8 @@ void TargetCounter::CheckTarget(const std::vector<Square*>& squares) {
     if (collectingAction == M3CollectingTypes::Spread) return Spread(squares);
     for (const Square* square : squares) {
         // A block counts only once it has really gone: a hit may leave it standing.
-        const bool counted = collectingAction == M3CollectingTypes::Clear ? square->IsCleared() : square->destroyedTarget;
+        const bool counted =
+            collectingAction == M3CollectingTypes::Clear ? square->IsCleared() : square->destroyedTarget;
         if (counted) OnCheckTarget(square->node(), square->hashCode, square->GetSprite());
     }
 }

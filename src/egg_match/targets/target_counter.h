@@ -1,7 +1,7 @@
 #pragma once
 
-#include "egg_match/targets/target_container.h"
 #include "egg_match/prelude.h"
+#include "egg_match/targets/target_container.h"
 
 namespace egg_match {
 

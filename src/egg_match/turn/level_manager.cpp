@@ -70,17 +70,13 @@ void LevelManager::OnFrame() {
 void LevelManager::SetGameStatus(M3GameState status) {
     gameStatus = status;
     switch (status) {
-        case M3GameState::PrepareGame:
-            PrepareGame();
-            break;
+        case M3GameState::PrepareGame: PrepareGame(); break;
         case WaitForPopup:
             idleDirection.Stop();
             idleDirection = StartRoutine(IdleItemsDirection());
             StartRoutine(AnimateField(field().GetPosition()));
             break;
-        case Tutorial:
-            OnWaitForTutorial.Emit();
-            break;
+        case Tutorial: OnWaitForTutorial.Emit(); break;
         case Playing:
             AI::Instance->CheckPossibleCombines();
             OnPlaying.Emit();
@@ -90,19 +86,14 @@ void LevelManager::SetGameStatus(M3GameState status) {
             SetCurrentSubLevel(currentSubLevel + 1);
             StartRoutine(AnimateField(field().GetPosition()));
             break;
-        case PreWinAnimations:
-            StartRoutine(PreWinAnimationsCor());
-            break;
-        case Win:
-            OnWin.Emit();
-            break;
+        case PreWinAnimations: StartRoutine(PreWinAnimationsCor()); break;
+        case Win: OnWin.Emit(); break;
         case GameOver:
         case BombFailed:
             Effects::PlaySound("lose");
             OnLose.Emit();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -169,8 +160,10 @@ void LevelManager::GenerateLevel() {
 
 void LevelManager::SetPreBoosts() {
     using enum M3ItemsTypes;
-    for (const auto& [count, type] : {std::pair(&BoostPackage, PACKAGE), {&BoostColorfullBomb, MULTICOLOR},
-                                      {&BoostStriped, VERTICAL_STRIPED}, {&BoostMarmalade, MARMALADE}}) {
+    for (const auto& [count, type] : {std::pair(&BoostPackage, PACKAGE),
+                                      {&BoostColorfullBomb, MULTICOLOR},
+                                      {&BoostStriped, VERTICAL_STRIPED},
+                                      {&BoostMarmalade, MARMALADE}}) {
         for (Item* item : field().GetRandomItems(std::exchange(*count, 0))) {
             item->SetType(IsStriped(type) ? RandomStripe() : type, false);
         }
@@ -201,7 +194,8 @@ Routine LevelManager::IdleItemsDirection() {
     while (true) {
         co_await Seconds(idleDirectionPeriod);
         const std::vector<Square*> squares = Where(field().squaresArray, &Square::IsAvailable);
-        const bool oneWay = std::ranges::all_of(squares, [&](const Square* square) { return square->direction == squares[0]->direction; });
+        const bool oneWay = std::ranges::all_of(
+            squares, [&](const Square* square) { return square->direction == squares[0]->direction; });
 
         std::vector<std::vector<Square*>> groups;
         for (const Square* square : squares) AddOnce(groups, square->squaresGroup);
@@ -245,7 +239,9 @@ CombineManager& LevelManager::GetCombineManager() {
     return *m_combineManager;
 }
 
-Square* LevelManager::GetSquare(int col, int row, bool safe) const { return field().GetSquare(col, row, safe); }
+Square* LevelManager::GetSquare(int col, int row, bool safe) const {
+    return field().GetSquare(col, row, safe);
+}
 
 std::vector<Square*> LevelManager::GetSquaresAroundSquare(const Square& square) const {
     return field().GetFieldSeqment(square.GetCell() + stepUp + stepLeft, square.GetCell() + stepDown + stepRight);
@@ -259,15 +255,21 @@ std::vector<Square*> LevelManager::GetColumnSquare(int col) const {
     return field().GetFieldSeqment({col, 0}, {col, field().fieldData->maxRows - 1});
 }
 
-std::vector<Item*> LevelManager::GetRow(int row) const { return ItemsOn(GetRowSquare(row)); }
+std::vector<Item*> LevelManager::GetRow(int row) const {
+    return ItemsOn(GetRowSquare(row));
+}
 
-std::vector<Item*> LevelManager::GetColumn(int col) const { return ItemsOn(GetColumnSquare(col)); }
+std::vector<Item*> LevelManager::GetColumn(int col) const {
+    return ItemsOn(GetColumnSquare(col));
+}
 
 std::vector<Item*> LevelManager::GetItemsAround8(const Square& square) const {
     return Where(GetItemsAround9(square), [&](const Item* item) { return item->square != &square; });
 }
 
-std::vector<Item*> LevelManager::GetItemsAround9(const Square& square) const { return ItemsOn(GetSquaresAroundSquare(square)); }
+std::vector<Item*> LevelManager::GetItemsAround9(const Square& square) const {
+    return ItemsOn(GetSquaresAroundSquare(square));
+}
 
 void LevelManager::StripedShow(Vec3 position, bool horizontal) const {
     Effects::Show(stripesEffect, position, 1).SetLocalEuler({0, 0, horizontal ? 0 : -90});

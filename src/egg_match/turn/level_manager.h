@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "egg_match/level/level_data.h"
-#include "engine/anim/curve.h"
 #include "egg_match/prelude.h"
+#include "engine/anim/curve.h"
 
 namespace engine {
 class Camera;

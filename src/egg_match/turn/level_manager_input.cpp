@@ -51,7 +51,8 @@ void LevelManager::Touch(Item& item, Vec2 pointer) {
     if ((area || ActivatedBoostType == M3BoostType::Bomb) && !immune) {
         SetDragBlocked(true);
         boostPending = true;
-        Node& explosion = Effects::Make(area ? "Boosts/area_explosion" : "Boosts/simple_explosion", item.square->node().Position());
+        Node& explosion =
+            Effects::Make(area ? "Boosts/area_explosion" : "Boosts/simple_explosion", item.square->node().Position());
         explosion.Get<BoostAnimation>().square = item.square;
         UseBoost(M3BoostType::None);
     } else if (item.square->CanGoOut()) {

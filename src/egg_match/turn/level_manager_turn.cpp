@@ -90,7 +90,8 @@ void LevelManager::CheckWinLose() {
         return SetGameStatus(reached ? PreWinAnimations : GameOver);
     }
     if (reached && !levelData.WaitForMoveOut()) return SetGameStatus(PreWinAnimations);
-    if (currentSubLevel < GetLastSubLevel() && levelData.IsTargetReachedSublevel()) return SetGameStatus(ChangeSubLevel);
+    if (currentSubLevel < GetLastSubLevel() && levelData.IsTargetReachedSublevel())
+        return SetGameStatus(ChangeSubLevel);
 
     for (const Item* item : field().GetItems()) {
         const auto* bomb = dynamic_cast<const itemTimeBomb*>(item);

@@ -63,7 +63,8 @@ Routine LevelManager::SetOffBonuses() {
         const auto waiting = Where(field().GetAllExtaItems(), [](const Item* item) { return !item->destroying; });
         if (!waiting.empty()) {
             Item& bonus = *waiting.front();
-            Item* partner = bonus.currentType == M3ItemsTypes::MULTICOLOR ? TryGetElement(field().GetRandomItems(1), 0) : nullptr;
+            Item* partner =
+                bonus.currentType == M3ItemsTypes::MULTICOLOR ? TryGetElement(field().GetRandomItems(1), 0) : nullptr;
             if (partner) {
                 bonus.Check(bonus, *partner);
             } else {

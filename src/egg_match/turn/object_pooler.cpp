@@ -23,8 +23,11 @@ Node* ObjectPooler::GetPooledObject(std::string_view tag) {
     const auto pool = std::ranges::find(itemsToPool, tag, &ObjectPoolItem::poolName);
     if (pool == itemsToPool.end()) return nullptr;
     std::erase_if(pool->pooledObjects, [](const Handle<Node>& object) { return !object; });
-    const auto idle = std::ranges::find_if(pool->pooledObjects, [](const Handle<Node>& object) { return !object->ActiveSelf(); });
-    Node* object = idle != pool->pooledObjects.end() ? idle->Ptr() : pool->shouldExpand ? CreatePooledObject(*pool) : nullptr;
+    const auto idle =
+        std::ranges::find_if(pool->pooledObjects, [](const Handle<Node>& object) { return !object->ActiveSelf(); });
+    Node* object = idle != pool->pooledObjects.end() ? idle->Ptr()
+                   : pool->shouldExpand              ? CreatePooledObject(*pool)
+                                                     : nullptr;
     if (object) object->SetActive(true);
     return object;
 }
@@ -39,14 +42,16 @@ Node* ObjectPooler::CreatePooledObject(ObjectPoolItem& pool) {
 
 const Item* ObjectPooler::FindKind(std::string_view tag) const {
     const auto pool = std::ranges::find(itemsToPool, tag, &ObjectPoolItem::poolName);
-    return pool == itemsToPool.end() || pool->pooledObjects.empty() ? nullptr : pool->pooledObjects.front()->Peek<Item>();
+    return pool == itemsToPool.end() || pool->pooledObjects.empty() ? nullptr
+                                                                    : pool->pooledObjects.front()->Peek<Item>();
 }
 
 std::vector<const ItemCombineBehaviour*> ObjectPooler::GetCombineBehaviours() const {
     std::vector<const ItemCombineBehaviour*> behaviours;
     for (const ObjectPoolItem& pool : itemsToPool) {
         const Item* kind = FindKind(pool.poolName);
-        if (const auto* behaviour = kind ? kind->node().Peek<ItemCombineBehaviour>() : nullptr) behaviours.push_back(behaviour);
+        if (const auto* behaviour = kind ? kind->node().Peek<ItemCombineBehaviour>() : nullptr)
+            behaviours.push_back(behaviour);
     }
     return behaviours;
 }

@@ -12,7 +12,9 @@ namespace {
 
 constexpr double stuckAfter = 1;  // seconds
 
-std::vector<ItemRef> Snapshot() { return ItemRef::To(LevelManager::Instance->field().GetItems()); }
+std::vector<ItemRef> Snapshot() {
+    return ItemRef::To(LevelManager::Instance->field().GetItems());
+}
 
 bool IsPlayingItsEffect(const Item& item) {
     const auto* effect = dynamic_cast<const ILongDestroyable*>(&item);

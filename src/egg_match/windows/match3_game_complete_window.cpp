@@ -62,7 +62,9 @@ void Match3GameCompleteWindow::OnFrame() {
     if (HasOpen()) RefreshReward();
 }
 
-void Match3GameCompleteWindow::RefreshReward() const { txtReward->SetText(AcNumMgr::ACNum(EggMatchCtrl::Instance().gainGold)); }
+void Match3GameCompleteWindow::RefreshReward() const {
+    txtReward->SetText(AcNumMgr::ACNum(EggMatchCtrl::Instance().gainGold));
+}
 
 void Match3GameCompleteWindow::ShowStar(bool show) const {
     const int earned = show && LevelManager::Instance ? LevelManager::Instance->stars : 0;

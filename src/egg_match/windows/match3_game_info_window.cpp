@@ -9,7 +9,9 @@ void Match3GameInfoWindow::OnPreOpen() {
     if (LevelManager::Instance) LevelManager::Instance->SetGameStatus(M3GameState::Pause);
 }
 
-void Match3GameInfoWindow::InitMsg() { Listen(Get<Button>("Root/BG/btnClose"), &Match3GameInfoWindow::OnCloseClick, false); }
+void Match3GameInfoWindow::InitMsg() {
+    Listen(Get<Button>("Root/BG/btnClose"), &Match3GameInfoWindow::OnCloseClick, false);
+}
 
 void Match3GameInfoWindow::OnCloseClick() {
     if (LevelManager::Instance) LevelManager::Instance->SetGameStatus(M3GameState::Playing);

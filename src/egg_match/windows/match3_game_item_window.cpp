@@ -17,18 +17,12 @@ namespace {
 
 const char* Description(M3BoostType type) {
     switch (type) {
-        case M3BoostType::ExtraMoves:
-            return "Gives you the 5 extra moves";
-        case M3BoostType::ExtraTime:
-            return "Gives you the 30 extra seconds";
-        case M3BoostType::Bomb:
-            return "Destroy one item";
-        case M3BoostType::FreeMove:
-            return "Switch items";
-        case M3BoostType::ExplodeArea:
-            return "Destroy the items in an area";
-        default:
-            return nullptr;
+        case M3BoostType::ExtraMoves: return "Gives you the 5 extra moves";
+        case M3BoostType::ExtraTime: return "Gives you the 30 extra seconds";
+        case M3BoostType::Bomb: return "Destroy one item";
+        case M3BoostType::FreeMove: return "Switch items";
+        case M3BoostType::ExplodeArea: return "Destroy the items in an area";
+        default: return nullptr;
     }
 }
 
@@ -71,9 +65,13 @@ void Match3GameItemWindow::Refresh() {
     DiamondChange();
 }
 
-void Match3GameItemWindow::DiamondChange() { imgUnactive->SetActive(!CanBuy()); }
+void Match3GameItemWindow::DiamondChange() {
+    imgUnactive->SetActive(!CanBuy());
+}
 
-bool Match3GameItemWindow::CanBuy() { return CurrencyMgr::Instance().Diamond() >= diamondCost; }
+bool Match3GameItemWindow::CanBuy() {
+    return CurrencyMgr::Instance().Diamond() >= diamondCost;
+}
 
 void Match3GameItemWindow::OnGetClick() {
     SoundMgr::PlaySound("click");

@@ -48,7 +48,8 @@ void ItemMarmalade::Check(Item& item1, Item& item2) {
 
 Routine ItemMarmalade::CreateMarmalade(M3ItemsTypes itemsType) {
     const Item* swapped = LevelManager::Instance->lastSwitchedItem;
-    const bool jelly = StandsOnJelly() || (swapped && swapped->square && swapped->square->type == M3SquareTypes::JellyBlock);
+    const bool jelly =
+        StandsOnJelly() || (swapped && swapped->square && swapped->square->type == M3SquareTypes::JellyBlock);
     const bool carried = itemsType != MULTICOLOR && itemsType != MARMALADE && itemsType != INGREDIENT;
     HideSprites(true);
     At("Shell").SetActive(true);

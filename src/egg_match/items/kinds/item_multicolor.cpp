@@ -95,7 +95,8 @@ Routine ItemMulticolor::SetTypeByColor(M3ItemsTypes type, int color) {
 Routine ItemMulticolor::DestroyDoubleMulticolor(Item* other) {
     other->SmoothDestroy();
     for (int col = 0; col < field->fieldData->maxCols; ++col) {
-        const auto column = Where(LevelManager::Instance->GetColumn(col), [](const Item* item) { return !item->destroying; });
+        const auto column =
+            Where(LevelManager::Instance->GetColumn(col), [](const Item* item) { return !item->destroying; });
         for (Item* item : column) {
             item->globalExplEffect = true;
             if (auto* marmalade = dynamic_cast<ItemMarmalade*>(item)) marmalade->noMarmaladeLaunch = true;

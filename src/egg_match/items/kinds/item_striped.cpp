@@ -54,7 +54,8 @@ std::vector<Square*> ItemStriped::SweepCross(const Square& centre, int reach) {
     std::vector<Square*> squares;
     for (int offset = -reach; offset <= reach; ++offset) {
         for (const bool horizontal : {true, false}) {
-            const Square* through = centre.field->GetSquare(centre.GetCell() + (horizontal ? stepDown : stepRight) * offset);
+            const Square* through =
+                centre.field->GetSquare(centre.GetCell() + (horizontal ? stepDown : stepRight) * offset);
             if (!through) continue;
             LevelManager::Instance->StripedShow(through->node().Position(), horizontal);
             for (Square* swept : GetSquaresInRow(*through, horizontal)) AddOnce(squares, swept);

@@ -23,7 +23,9 @@ void itemTimeBomb::PutOn(Square& place) {
     LevelManager::OnTurnEnd.Add(this, &itemTimeBomb::OnTurnEnd);
 }
 
-void itemTimeBomb::OnDisable() { LevelManager::OnTurnEnd.RemoveAll(this); }
+void itemTimeBomb::OnDisable() {
+    LevelManager::OnTurnEnd.RemoveAll(this);
+}
 
 void itemTimeBomb::OnTurnEnd() {
     // The bombs of a later board wait for their turn.

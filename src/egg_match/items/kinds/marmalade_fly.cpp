@@ -55,7 +55,8 @@ Routine MarmaladeFly::Fly(float side) {
     RandomSource own(Random::Source().Next());
     const float angle = own.Range(0.f, 2 * pi);
     const Vec2 roam = Vec2(std::cos(angle), std::sin(angle)) * roamRadius * std::sqrt(own.Value());
-    co_await Tween::Move(node(), Vec3(thisItem->field->GetPosition() + roam, depth), animationTime).SetEase(Ease::InOutSine);
+    co_await Tween::Move(node(), Vec3(thisItem->field->GetPosition() + roam, depth), animationTime)
+        .SetEase(Ease::InOutSine);
 
     while (GetTarget() || FindTarget()) {
         const Vec3 start = node().Position();
@@ -84,7 +85,9 @@ bool MarmaladeFly::MarmaladeCondition(const IMarmaladeTargetable& candidate) con
 
 bool MarmaladeFly::FindTarget() {
     const FieldBoard& field = *thisItem->field;
-    const auto usable = [this](const Item* item) { return item->IsExplodable() && !item->destroying && MarmaladeCondition(*item); };
+    const auto usable = [this](const Item* item) {
+        return item->IsExplodable() && !item->destroying && MarmaladeCondition(*item);
+    };
     const std::vector<Item*> items = Where(field.GetItems(), usable);
     const TargetCounter* firstTarget = LevelManager::Instance->levelData.GetFirstTarget(true);
     const std::vector<Item*> wanted[] = {
@@ -92,7 +95,10 @@ bool MarmaladeFly::FindTarget() {
         Where(items, [](const Item* item) { return item->square->type != M3SquareTypes::JellyBlock; }),
         Where(field.GetTargetObjects(), usable),
         Where(items, [](const Item* item) { return item->square->IsItemAbove(); }),
-        Where(items, [=](const Item* item) { return firstTarget && firstTarget->targetTemplate == EnumName(item->square->type); }),
+        Where(items,
+              [=](const Item* item) {
+                  return firstTarget && firstTarget->targetTemplate == EnumName(item->square->type);
+              }),
     };
 
     const Vec2 position = node().Position();
@@ -101,7 +107,9 @@ bool MarmaladeFly::FindTarget() {
         if (!item) item = Nearest(candidates, position);
     }
     if (!item) {
-        const auto breakable = [this](const Square* square) { return square->IsObstacle() && MarmaladeCondition(*square); };
+        const auto breakable = [this](const Square* square) {
+            return square->IsObstacle() && MarmaladeCondition(*square);
+        };
         targetSquare = Nearest(Where(field.GetSquares(false), breakable), position);
     }
     targetItem = item || targetSquare ? item : Nearest(items, position);
