@@ -1,0 +1,52 @@
+#pragma once
+
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/prelude.h"
+
+class TipInfo;
+
+/// Plays a started ModelGame like an attentive player who never watches an advertisement, taps no floor and never
+/// leaves: it collects, buys what pays back soonest, and takes whatever is free.
+class Bot : public Tracked {
+public:
+    struct Options {
+        int untilFloor = 0;            // counted on through the steps; 0 plays to the game clear
+        std::vector<int> rebornSteps;  // one reborn when the last factory is at each of these steps
+    };
+
+    Bot(Options chosen, std::ostream& output);
+
+    /// Throws when it gets nowhere for hours, or when an amount is not a finite number.
+    void Play();
+
+    /// Floor number -> seconds of play when it first opened.
+    std::map<int, double> floorTimes;
+
+private:
+    bool IsDone() const;
+    void CountPlayTime();
+    void Collect();
+    void TakeGifts();
+    void TakeEgg();
+    void ClaimRewards();
+    void SpendDiamonds();
+    void SpendCoins();
+    void PlaceCards();
+    void TryReborn();
+    void NoteProgress();
+    void CheckHealth() const;
+    void Report(const std::string& milestone) const;
+    void OnTip(TipInfo* tip) { tips.push_back(tip); }
+
+    Options options;
+    std::ostream& out;
+    std::vector<TipInfo*> tips;
+    double time = 0;
+    double lastProgressTime = 0;
+    int minutesCounted = 0;
+    int openFloors = 0;
+};
