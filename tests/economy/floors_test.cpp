@@ -16,7 +16,10 @@ TEST_F(Money, RoundsHalvesToEvenAndSavesGoldUnrounded) {
         double value, kept;
         const char* saved;
     };
-    for (const Case& c : {Case{2.5, 2, "3"}, {3.5, 4, "4"}, {-2.5, -2, "-3"}, {-0.2, 0, "0"},
+    for (const Case& c : {Case{2.5, 2, "3"},
+                          {3.5, 4, "4"},
+                          {-2.5, -2, "-3"},
+                          {-0.2, 0, "0"},
                           {12345678901234567890.0, 12345678901234567890.0, "12345678901234600000"}}) {
         Wallet().SetGold(c.value);
         EXPECT_EQ(Wallet().Gold(), c.kept);
@@ -46,7 +49,8 @@ TEST_F(Money, DamagedAmountsAndStampsReadAsZero) {
     LocalSave::SetString("Gold", "1e999");
     LocalSave::SetString("Diamond", "lots");
     LocalSave::SetString("Factory1_Coin", "NaN");
-    for (const char* key : {"OfflineDate", "1_Floor_6_StartUnlockTime", "BoostTotalTime_Boost_x2"}) LocalSave::SetString(key, "soon");
+    for (const char* key : {"OfflineDate", "1_Floor_6_StartUnlockTime", "BoostTotalTime_Boost_x2"})
+        LocalSave::SetString(key, "soon");
     Start();
     EXPECT_EQ(Wallet().Gold(), 0);
     EXPECT_EQ(Wallet().Diamond(), 0);

@@ -13,9 +13,15 @@
 
 namespace {
 
-ManagerCardMgr& Cards() { return ManagerCardMgr::Instance(); }
-RandomEggMgr& Eggs() { return RandomEggMgr::Instance(); }
-void WinCard(int index) { Cards().GetCard(Cards().GetCardInfo(index), true); }
+ManagerCardMgr& Cards() {
+    return ManagerCardMgr::Instance();
+}
+RandomEggMgr& Eggs() {
+    return RandomEggMgr::Instance();
+}
+void WinCard(int index) {
+    Cards().GetCard(Cards().GetCardInfo(index), true);
+}
 
 std::vector<int> DealPick(int floorID) {
     FloorCardInfo& card = *FloorCardMgr::Instance().GetInfo(floorID);
@@ -142,8 +148,10 @@ TEST_F(RandomEggs, NeverComeWithoutFloorCards) {
 
 TEST_F(RandomEggs, AvoidThePresentBreedAndTireOfAcceptedOnes) {
     Start();
-    for (int draw = 0; draw < 50; ++draw) EXPECT_NE(Eggs().GetProductID(AnimalType::Cow, RandomEggRare::Legendary, 24), 24);
-    for (int accepted = 0; accepted < 6; ++accepted) Eggs().SetProductProb(AnimalType::Chicken, RandomEggRare::Common, 12);
+    for (int draw = 0; draw < 50; ++draw)
+        EXPECT_NE(Eggs().GetProductID(AnimalType::Cow, RandomEggRare::Legendary, 24), 24);
+    for (int accepted = 0; accepted < 6; ++accepted)
+        Eggs().SetProductProb(AnimalType::Chicken, RandomEggRare::Common, 12);
     EXPECT_EQ(LocalSave::GetFloat("Chicken_12_CardProb"), 0.0625f);
 }
 

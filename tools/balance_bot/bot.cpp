@@ -25,10 +25,10 @@
 
 namespace {
 
-constexpr double turnSeconds = 3;       // between two looks at the game
-constexpr int purchasesPerTurn = 6;     // a finger is only so fast
-constexpr double strandedHours = 4;     // without a floor opening
-constexpr double worthCollecting = 30;  // seconds of income that justify a trip to another world
+constexpr double turnSeconds = 3;         // between two looks at the game
+constexpr int purchasesPerTurn = 6;       // a finger is only so fast
+constexpr double strandedHours = 4;       // without a floor opening
+constexpr double worthCollecting = 30;    // seconds of income that justify a trip to another world
 constexpr double worthTravelling = 0.02;  // the share of income that a purchase in another world must add
 constexpr double giftShare = 0.3;         // of the nominal income, roughly what gifts alone bring in
 constexpr int floorsBeforeReborn = 4;
@@ -37,14 +37,20 @@ constexpr int floorsBeforeReborn = 4;
 constexpr double freeGiftSeconds = 60;
 constexpr double freeGiftDiamonds = 1;
 
-CurrencyMgr& Wallet() { return CurrencyMgr::Instance(); }
-FactoryMgr& Factories() { return FactoryMgr::Instance(); }
+CurrencyMgr& Wallet() {
+    return CurrencyMgr::Instance();
+}
+FactoryMgr& Factories() {
+    return FactoryMgr::Instance();
+}
 
 void TravelTo(int worldID) {
     if (worldID != WorldMgr::Instance().CurWorldID()) WorldMgr::Instance().NextWorld(worldID, false);
 }
 
-int WorldOf(const FactoryInfo& factory) { return WorldMgr::Instance().GetFactoryWorld(factory.factoryID); }
+int WorldOf(const FactoryInfo& factory) {
+    return WorldMgr::Instance().GetFactoryWorld(factory.factoryID);
+}
 
 /// What pays back soonest, counting the wait for the money; nothing while that is not affordable yet.
 std::optional<Purchase> ChoosePurchase(bool mayTravel) {
@@ -94,7 +100,9 @@ void Bot::Play() {
     }
 }
 
-bool Bot::IsDone() const { return Factories().WorldLv() > 0 || floorTimes.contains(options.untilFloor); }
+bool Bot::IsDone() const {
+    return Factories().WorldLv() > 0 || floorTimes.contains(options.untilFloor);
+}
 
 void Bot::CountPlayTime() {
     if (time < (minutesCounted + 1) * 60) return;
@@ -158,7 +166,8 @@ void Bot::ClaimRewards() {
 void Bot::SpendDiamonds() {
     for (UpgradeInfo* line : UpgradeMgr::Instance().GetTypeList(UpgradeType::Epic)) {
         const ProfitType type = line->refUpgrade->ProfitType;
-        if ((type == ProfitType::ProductPrice || type == ProfitType::GoldProduct) && line->CanUpgrade()) line->Upgrade();
+        if ((type == ProfitType::ProductPrice || type == ProfitType::GoldProduct) && line->CanUpgrade())
+            line->Upgrade();
     }
 }
 
@@ -214,7 +223,8 @@ void Bot::NoteProgress() {
 }
 
 void Bot::CheckHealth() const {
-    if (time - lastProgressTime > strandedHours * 3600) throw std::runtime_error("stranded: no floor has opened for hours");
+    if (time - lastProgressTime > strandedHours * 3600)
+        throw std::runtime_error("stranded: no floor has opened for hours");
     double sum = Wallet().Gold() + Wallet().Diamond() + Factories().secondIncome;
     for (const auto& [id, factory] : Factories().factoryDic) sum += factory->Coin();
     for (const Purchase& purchase : ListPurchases()) sum += purchase.outlay + purchase.gain;
@@ -224,6 +234,6 @@ void Bot::CheckHealth() const {
 
 void Bot::Report(const std::string& milestone) const {
     const auto seconds = static_cast<int>(time);
-    out << fmt::format("{:<20}{:>4}:{:02}:{:02}{:>12.2e}{:>10}\n", milestone, seconds / 3600, seconds / 60 % 60, seconds % 60,
-                       WorkingIncome(), Wallet().Diamond());
+    out << fmt::format("{:<20}{:>4}:{:02}:{:02}{:>12.2e}{:>10}\n", milestone, seconds / 3600, seconds / 60 % 60,
+                       seconds % 60, WorkingIncome(), Wallet().Diamond());
 }

@@ -22,7 +22,8 @@ void Benchmark() {
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < frames; ++frame) ModelGame::Tick(frameTime);
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    std::cout << fmt::format("{:.4f} ms a tick with {} floors\n", spent.count() / frames, FactoryMgr::Instance().curUnlockFloorCount);
+    std::cout << fmt::format("{:.4f} ms a tick with {} floors\n", spent.count() / frames,
+                             FactoryMgr::Instance().curUnlockFloorCount);
 }
 
 }  // namespace
@@ -32,9 +33,11 @@ int main(int argc, char** argv) {
     Bot::Options options;
     bool benchmark = false;
 
-    CLI::App commandLine("Plays the economy on a simulated clock and prints when it reaches each milestone.", "balance_bot");
+    CLI::App commandLine("Plays the economy on a simulated clock and prints when it reaches each milestone.",
+                         "balance_bot");
     commandLine.add_option("--seed", sessionOptions.seed, "Of the game's chance")->type_name("N");
-    commandLine.add_option("--until", options.untilFloor, "Stops at this floor rather than at the game clear")->type_name("FLOOR");
+    commandLine.add_option("--until", options.untilFloor, "Stops at this floor rather than at the game clear")
+        ->type_name("FLOOR");
     commandLine.add_option("--reborn", options.rebornSteps, "Is reborn once at each of these steps")->type_name("STEP");
     commandLine.add_flag("--benchmark", benchmark, "Times one tick of the model instead of playing");
     CLI11_PARSE(commandLine, argc, argv);

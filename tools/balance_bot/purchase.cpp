@@ -26,7 +26,8 @@ double IncomeOf(const std::function<bool(const FloorInfo&)>& counts) {
 
 Purchase LevelUp(FloorInfo& floor) {
     const int lv = floor.Lv();
-    const double growth = floor.GetGain(lv + 1, 0) / floor.GetGain(lv, 0) * RefProduceSpeed::GetRef(lv + 1)->Speed / floor.GetSpeed();
+    const double growth =
+        floor.GetGain(lv + 1, 0) / floor.GetGain(lv, 0) * RefProduceSpeed::GetRef(lv + 1)->Speed / floor.GetSpeed();
     const double price = floor.GetUpgradeCost();
     return {floor.worldID, price, price, floor.GetSecondIncome() * (growth - 1), [&floor] { floor.Upgrade(); }};
 }
@@ -64,7 +65,8 @@ void AddExpansion(std::vector<Purchase>& list, FactoryInfo& factory) {
         const double price = floor.GetUnlockCost();
         // A floor left behind earns next to nothing, but its factory cannot take a step without it.
         const double worth = price <= WorkingIncome() * smallChange ? std::max(gain, WorkingIncome()) : gain;
-        list.push_back({floor.worldID, price, paidTwice ? 2 * price : price, worth, [next] { UnlockWithFirstPick(*next); }});
+        list.push_back(
+            {floor.worldID, price, paidTwice ? 2 * price : price, worth, [next] { UnlockWithFirstPick(*next); }});
     }
 }
 
