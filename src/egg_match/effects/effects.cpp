@@ -54,6 +54,7 @@ void Effects::PopUpScore(int points, Vec3 position, int color) {
 }
 
 void Effects::Announce(const std::string& key) {
+    if (const Handle<Node> earlier = LevelManager::Instance->Find("Effects/Announcement")) earlier->Destroy();
     Node& banner =
         Show("Prefabs/Effects/Announcement", {LevelManager::Instance->field().GetPosition(), 0}, announcementTime);
     banner.SetLocalScale(1);

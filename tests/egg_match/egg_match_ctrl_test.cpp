@@ -1,0 +1,137 @@
+#include "egg_match/egg_match_ctrl.h"
+
+#include "economy/factories/factory_mgr.h"
+#include "egg_match/board_fixture.h"
+#include "egg_match/items/kinds/item_time_bomb.h"
+#include "engine/ui/button.h"
+#include "framework/config/json_mgr.h"
+#include "framework/core/send.h"
+
+namespace egg_match {
+namespace {
+
+class EggMatchCtrlTest : public BoardTest {
+protected:
+    /// Launches the game with two chances and enters level 2, which is this one.
+    void Enter(const TestLevel& level) {
+        Store(2, level);
+        Play("set EggMatchLevel int 2\nset EggMatchChance int 2\nstart");
+        Ctrl().StartMatch(true);
+        Play("wait 2");
+    }
+    void MatchInTheMiddle() { Play("press Square_2_1\nmove Square_2_2 0.05\nrelease"); }
+
+    static EggMatchCtrl& Ctrl() { return EggMatchCtrl::Instance(); }
+    static M3GameState Status() { return LevelManager::Instance->gameStatus; }
+
+    const TestLevel oneMoveWin{.pieces = "..... ..0.. .0.0. ..... .....", .targets = R"(<Target type="5" count="3"/>)"};
+};
+
+TEST_F(EggMatchCtrlTest, ChancesAreCappedAndNeededToEnter) {
+    Play("start");
+    Ctrl().StartMatch(true);
+    Play("wait 0.2\nexpect visible Win_MsgTipWindow\nexpect hidden Win_Match3GameWindow");
+    for (const auto& [granted, held] : {std::pair(2, 2), {3, 3}, {1, 3}}) {
+        Send::SendMsg(SendType::AddEggMatchChance, granted);
+        Play(Format("expect pref EggMatchChance = {0}", held));
+    }
+}
+
+TEST_F(EggMatchCtrlTest, CoinsCountDoubleUpToTheLimitAndATenthBeyond) {
+    Play("start");
+    FactoryMgr::Instance().secondIncome = 100;
+    JsonMgr::Instance().jsonInfo.ad_reward_mul = 0.666f;
+    EXPECT_EQ(Ctrl().LimitGain(), 100.0 * 0.666f * 90);
+    for (int match = 0; match < 29; ++match) Ctrl().AddGain(100);
+    EXPECT_EQ(Ctrl().gainGold, 5800);
+    Ctrl().AddGain(100);
+    EXPECT_NEAR(Ctrl().gainGold, 5994.3, 0.01);
+    Ctrl().AddGain(100);
+    EXPECT_NEAR(Ctrl().gainGold, 6004.3, 0.01);
+}
+
+TEST_F(EggMatchCtrlTest, AWinPassesOverUnusableLevels) {
+    Store(3, {.kind = "JellyBlock"});
+    Store(4, {.pieces = ".........."});
+    WriteAsset("Levels/Level_5.xml", "<Level/>");
+    Enter(oneMoveWin);
+    MatchInTheMiddle();
+    Play("until visible Win_Match3GameCompleteWindow\nexpect pref EggMatchLevel = 6\nexpect pref EggMatchPassLevel = 1");
+}
+
+TEST_F(EggMatchCtrlTest, TheSearchForAUsableLevelEnds) {
+    for (int level = 1; level <= EggMatchCtrl::maxLevel; ++level) Store(level, {.kind = "JellyBlock"});
+    TestLevel level = oneMoveWin;
+    level.kind = "JellyBlock";
+    level.rules = R"(limit="3" star3="0")";
+    Enter(level);
+    MatchInTheMiddle();
+    Play("until visible Win_Match3GameCompleteWindow\nexpect pref EggMatchLevel = 103");
+    EXPECT_EQ(Ctrl().GetCurLevelID(), 3);
+}
+
+TEST_F(EggMatchCtrlTest, WindowsDoNotOpenDuringTheFireworks) {
+    Enter(oneMoveWin);
+    MatchInTheMiddle();
+    for (const char* button : {"BtnInfo", "Boosts/Bomb", "BtnExit"}) {
+        while (Status() == M3GameState::Playing) Play("wait 0.02");
+        Find(button).Get<Button>().Click();
+        EXPECT_EQ(Status(), M3GameState::PreWinAnimations) << button;
+    }
+    Play(R"(
+        until visible Win_Match3GameCompleteWindow
+        wait 20
+        expect pref EggMatchLevel = 3
+        expect pref EggMatchChance = 1
+    )");
+}
+
+TEST_F(EggMatchCtrlTest, CoinsAndWindowsThatOutliveTheLevelDoNothing) {
+    Enter(oneMoveWin);
+    MatchInTheMiddle();
+    Play("wait 0.3\ntap Boosts/Bomb\nwait 0.3\ntap Win_Match3GameItemWindow/Root/BG/btnClose");
+    Find("BtnExit").Get<Button>().Click();
+    Ctrl().StartMatch(true);
+    Play("wait 0.5");
+    EXPECT_EQ(Status(), M3GameState::WaitForPopup);
+    Play("wait 3");
+    EXPECT_EQ(Ctrl().gainGold, 0);
+}
+
+TEST_F(EggMatchCtrlTest, AnAdvertisementEndsItsOwnPauseButNotAWindows) {
+    Enter({.pieces = oneMoveWin.pieces, .rules = R"(limitType="TIME" limit="75")"});
+    Play("expect text Moves/bg/Text TIME\nexpect hidden Boosts/ExtraMoves\nexpect visible Boosts/ExtraTime");
+    Ctrl().ShowInter();
+    Play("wait 0.5");
+    EXPECT_EQ(Status(), M3GameState::Pause);
+    Play("ad close");
+    EXPECT_EQ(Status(), M3GameState::Playing);
+
+    Play("wait 5\ntap BtnInfo\nwait 0.5");
+    LevelManager::Instance->levelData.limit = 75;
+    Ctrl().ShowInter();
+    Play("wait 0.5\nad close\nwait 3\nexpect text Limit 01:15");
+    EXPECT_EQ(Status(), M3GameState::Pause);
+}
+
+TEST_F(EggMatchCtrlTest, ARetryAfterABombWindsTheBombUpAndAddsNoMoves) {
+    Enter({.pieces = "..... ..0.. .0.0. ..... T...."});
+    auto& bomb = dynamic_cast<itemTimeBomb&>(*LevelManager::Instance->GetSquare(0, 4)->GetItem());
+    bomb.timer = 1;
+    MatchInTheMiddle();
+    Play(R"(
+        until visible BG_Lose
+        wait 0.5
+        expect text BG_Lose/title "BOMB EXPLOADED"
+        expect pref EggMatchChance = 1
+        tap btnRetry
+        ad finish
+        expect pref EggMatchChance = 2
+        expect text Limit 19
+    )");
+    EXPECT_EQ(bomb.timer, 5);
+    EXPECT_EQ(Status(), M3GameState::Playing);
+}
+
+}  // namespace
+}  // namespace egg_match
