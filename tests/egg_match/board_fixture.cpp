@@ -24,7 +24,8 @@ std::string FieldXml(const TestLevel& level) {
             const auto type = static_cast<M3ItemsTypes>(egg ? 0 : kindLetters.find(letter));
             placed += Format(R"(<Piece at="{0} {1}" type="{2}" color="{3}"/>)", col, row, EnumName(type), color);
         }
-        const std::string ways = flow.empty() ? std::string(pieces[row].size(), row == 0 ? 'D' : 'd') : std::string(flow[row]);
+        const std::string ways =
+            flow.empty() ? std::string(pieces[row].size(), row == 0 ? 'D' : 'd') : std::string(flow[row]);
         rows += Format(R"(<Row blocks="{0}" flow="{1}"/>)", stacks, ways);
     }
     return R"(<Field bombTimer="2">)" + rows + placed + level.field + "</Field>";

@@ -11,7 +11,8 @@ constexpr const char* rowOfThree = "..... ..0.. .0.0. ..... .....";
 TEST_F(EggMatchBoard, AMatchTakesSugarWireAndSpiralsButNoCrateBesideIt) {
     Start({.pieces = "..... ..0.. S0.0. ..... .....", .blocks = "..... ..... .w.s. ..c.. ....."});
     EXPECT_EQ(SwapAndHold({2, 1}, {2, 2}), "..... ..... x.xx. ..x.. .....");
-    EXPECT_EQ(std::tuple(At(1, 2).type, At(3, 2).type, At(2, 3).type), std::tuple(EmptySquare, EmptySquare, SolidBlock));
+    EXPECT_EQ(std::tuple(At(1, 2).type, At(3, 2).type, At(2, 3).type),
+              std::tuple(EmptySquare, EmptySquare, SolidBlock));
 }
 
 TEST_F(EggMatchBoard, AStripeBreaksAWholeBigBlockButNoRock) {
@@ -25,7 +26,9 @@ TEST_F(EggMatchBoard, PiecesSlideUnderObstaclesAndPassThroughTeleports) {
     Swap({2, 1}, {2, 2});
     EXPECT_EQ(Manager().field().GetItems().size(), 24u);
 
-    Start({.pieces = "... S.. ... ... ...", .blocks = "... ... --- ... ...", .flow = "DDD ddd ddd DDd ddd",
+    Start({.pieces = "... S.. ... ... ...",
+           .blocks = "... ... --- ... ...",
+           .flow = "DDD ddd ddd DDd ddd",
            .field = R"(<Teleport from="0 1" to="2 3"/>)"});
     const Item* traveller = At(0, 1).GetItem();
     EXPECT_EQ(At(2, 3).GetPreviousSquare(), &At(0, 1));

@@ -15,7 +15,8 @@ protected:
     /// Launches the game with two chances and enters level 2, which is this one.
     void Enter(const TestLevel& level) {
         Store(2, level);
-        Play("set EggMatchLevel int 2\nset EggMatchChance int 2\nstart");
+        Play("set AD_IS_FIRST_OPEN int -1\nset EggMatchLevel int 2\nset EggMatchChance int 2\nstart");
+        Play("wait 61");  // no interstitial is shown in the first minute
         Ctrl().StartMatch(true);
         Play("wait 2");
     }
@@ -56,7 +57,8 @@ TEST_F(EggMatchCtrlTest, AWinPassesOverUnusableLevels) {
     WriteAsset("Levels/Level_5.xml", "<Level/>");
     Enter(oneMoveWin);
     MatchInTheMiddle();
-    Play("until visible Win_Match3GameCompleteWindow\nexpect pref EggMatchLevel = 6\nexpect pref EggMatchPassLevel = 1");
+    Play(
+        "until visible Win_Match3GameCompleteWindow\nexpect pref EggMatchLevel = 6\nexpect pref EggMatchPassLevel = 1");
 }
 
 TEST_F(EggMatchCtrlTest, TheSearchForAUsableLevelEnds) {

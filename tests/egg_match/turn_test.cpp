@@ -9,7 +9,8 @@ constexpr const char* rowOfThree = "..... ..0.. .0.0. ..... .....";
 
 TEST_F(EggMatchTurn, ALastMoveThatMeetsTwoTargetsOneAfterTheOtherOnlyWins) {
     // The eggs count at once; the milk only after its fall.
-    Start({.pieces = "..... .I0.. .0.0.", .rules = R"(limit="1")",
+    Start({.pieces = "..... .I0.. .0.0.",
+           .rules = R"(limit="1")",
            .targets = R"(<Target type="5" count="3"/><Target type="0" count="1"/>)"});
     Swap({2, 1}, {2, 2});
     attempt->Run(3);
@@ -28,8 +29,10 @@ TEST_F(EggMatchTurn, ATurnThatEndsInAPauseIsDecidedOnResuming) {
 }
 
 TEST_F(EggMatchTurn, PlayMovesOnToTheNextBoardAndStaysOpenOnTheLast) {
-    Start({.pieces = "..... ..0.. .0.0. ..... ....T", .blocks = "..... ..... .s... ..... .....",
-           .targets = R"(<Target type="3"/><Target type="5" count="999"/>)", .boards = 2});
+    Start({.pieces = "..... ..0.. .0.0. ..... ....T",
+           .blocks = "..... ..... .s... ..... .....",
+           .targets = R"(<Target type="3"/><Target type="5" count="999"/>)",
+           .boards = 2});
     EXPECT_EQ(Manager().levelData.TargetCounters[0].count, 2);
     Swap({2, 1}, {2, 2});
     EXPECT_EQ(Manager().CurrentSubLevel(), 2);
@@ -41,7 +44,8 @@ TEST_F(EggMatchTurn, PlayMovesOnToTheNextBoardAndStaysOpenOnTheLast) {
 
 TEST_F(EggMatchTurn, AStarsTargetFollowsTheScore) {
     for (const auto& [showScore, needed] : {std::pair(true, 30), {false, 2}}) {
-        Start({.pieces = rowOfThree, .rules = R"(limit="5" star1="10" star2="30" star3="90000")",
+        Start({.pieces = rowOfThree,
+               .rules = R"(limit="5" star1="10" star2="30" star3="90000")",
                .targets = Format(R"(<Target type="4" count="2" showTheScore="{0}"/>)", showScore ? "true" : "false"),
                .kind = "Stars"});
         EXPECT_EQ(Manager().levelData.TargetCounters[0].count, needed);
@@ -52,7 +56,9 @@ TEST_F(EggMatchTurn, AStarsTargetFollowsTheScore) {
 }
 
 TEST_F(EggMatchTurn, ALevelThatIsPlayedOutGoesOnAfterItsTargets) {
-    Start({.pieces = rowOfThree, .rules = R"(limit="2")", .targets = R"(<Target type="5" count="3" notFinishUntilMoveOut="true"/>)"});
+    Start({.pieces = rowOfThree,
+           .rules = R"(limit="2")",
+           .targets = R"(<Target type="5" count="3" notFinishUntilMoveOut="true"/>)"});
     Swap({2, 1}, {2, 2});
     EXPECT_FALSE(attempt->Ended());
     attempt->PlayMove();

@@ -3,7 +3,7 @@
 
 After changing a plan:
     tools/egg_match_levels/generate.py
-    build/egg_match_bot --effort > tools/egg_match_levels/effort.txt
+    build/egg_match_bot --effort --seeds 21 --first-seed 101 > tools/egg_match_levels/effort.txt
     tools/egg_match_levels/generate.py
 """
 from pathlib import Path
@@ -162,7 +162,7 @@ def limit(number, efforts, timed):
 
 def star_scores(settings, usual_score):
     goal = settings.get("score") or settings.get("stars")
-    scores = [int(goal) * share for share in (0.5, 1, 1.3)] if goal else [usual_score * s for s in (0.3, 0.7, 1.05)]
+    scores = [int(goal) * share for share in (0.5, 1, 1.3)] if goal else [usual_score * s for s in (0.35, 0.95, 1.4)]
     return [max(50, 50 * round(score / 50)) for score in scores]
 
 
