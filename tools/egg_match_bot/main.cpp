@@ -84,7 +84,7 @@ void PrintEffort(const Options& options) {
     }
 }
 
-/// Plays on at several frame rates, with pairs of bonuses planted and swapped between the ordinary moves.
+/// Plays on at several frame rates, with planted pairs of bonuses and hasty touches between the ordinary moves.
 void Soak(const Options& options) {
     using enum M3ItemsTypes;
     const std::vector<M3ItemsTypes> bonuses{MULTICOLOR, MARMALADE, PACKAGE, VERTICAL_STRIPED, HORIZONTAL_STRIPED};
@@ -103,6 +103,25 @@ void Soak(const Options& options) {
         attempt.Settle();
     };
 
+    // An impatient player: boosts, drags and pauses while the board is still moving.
+    const auto interfere = [](Attempt& attempt) {
+        LevelManager& manager = attempt.Manager();
+        const auto anywhere = [&] { return NextRandom(manager.field().squaresArray)->GetCell(); };
+        for (int touches = 0; touches < 6 && manager.gameStatus == M3GameState::Playing; ++touches) {
+            using enum M3BoostType;
+            manager.UseBoost(NextRandom(std::vector{None, Bomb, ExplodeArea, FreeMove}));
+            const Move move{anywhere(), anywhere()};
+            attempt.Drag(move);
+            const bool pause = Random::Range(0, 4) == 0 && manager.gameStatus == M3GameState::Playing;
+            if (pause) manager.SetGameStatus(M3GameState::Pause);
+            attempt.Run(Random::Range(0.f, 1.f));
+            if (pause) manager.SetGameStatus(M3GameState::Playing);
+        }
+        manager.UseBoost(M3BoostType::None);
+        attempt.Run(0.1f);
+        attempt.Settle();
+    };
+
     int moves = 0, attempts = 0;
     for (; moves < options.soak; ++attempts) {
         const int levels = options.to - options.from + 1;
@@ -112,6 +131,7 @@ void Soak(const Options& options) {
                 attempt.skipsWin = attempts % 3 == 0;
                 attempt.beforeMove = [&] {
                     if (Random::Range(0, 6) == 0) swapPair(attempt);
+                    if (Random::Range(0, 12) == 0) interfere(attempt);
                 };
                 attempt.Play();
                 moves += attempt.Manager().moveID;

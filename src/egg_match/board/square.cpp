@@ -42,11 +42,7 @@ Square* Square::GetNeighbor(Cell step, bool considerRestrictions, bool safe) con
 }
 
 std::vector<Square*> Square::GetAllNeghborsCross() const {
-    std::vector<Square*> neighbours;
-    for (const Cell step : crossSteps) {
-        if (Square* neighbour = GetNeighbor(step)) neighbours.push_back(neighbour);
-    }
-    return neighbours;
+    return WhereNotNull<Square*>({GetNeighborBottom(), GetNeighborTop(), GetNeighborLeft(), GetNeighborRight()});
 }
 
 bool Square::IsDirectionRestricted(Cell step) const {

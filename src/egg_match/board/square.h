@@ -44,6 +44,10 @@ public:
 
     // Neighbours and flow
     Square* GetNeighbor(Cell step, bool considerRestrictions = true, bool safe = false) const;
+    Square* GetNeighborBottom() const { return GetNeighbor(stepDown); }
+    Square* GetNeighborTop() const { return GetNeighbor(stepUp); }
+    Square* GetNeighborLeft() const { return GetNeighbor(stepLeft); }
+    Square* GetNeighborRight() const { return GetNeighbor(stepRight); }
     /// Bottom, top, left and right, as far as they exist.
     std::vector<Square*> GetAllNeghborsCross() const;
     bool IsDirectionRestricted(Cell step) const;

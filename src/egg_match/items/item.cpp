@@ -113,6 +113,14 @@ std::vector<Combine> Item::GetMatchesAround() const {
     return combines;
 }
 
+Item* Item::GetLeftItem() const {
+    return square->GetNeighborLeft() ? square->GetNeighborLeft()->GetItem() : nullptr;
+}
+
+Item* Item::GetTopItem() const {
+    return square->GetNeighborTop() ? square->GetNeighborTop()->GetItem() : nullptr;
+}
+
 void Item::CheckPlusFive() {
     if (plusTime.empty() || !LevelManager::Instance->levelData.IsTimed()) return;
     const auto marked =
@@ -142,6 +150,10 @@ void Item::PlayAppearAnimation() const {
 
 void Item::PlayTip() const {
     anim->SetTrigger("tip");
+}
+
+void Item::PlayDestroyAnimation(std::string_view name) const {
+    anim->SetTrigger(name);
 }
 
 void Item::DirectionAnimation(std::function<void()> callback) {

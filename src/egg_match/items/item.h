@@ -58,6 +58,8 @@ public:
     bool HasColor() const;
     bool CanMatch() const { return HasColor() && !falling && !needFall && !destroying; }
     std::vector<Combine> GetMatchesAround() const;
+    Item* GetLeftItem() const;
+    Item* GetTopItem() const;
 
     // Swapping
     /// Starts a swap for a drag; `delta` is where it began minus where the pointer is, in world units.
@@ -94,6 +96,7 @@ public:
     void ResetAnimTransform() const;
     void PlayAppearAnimation() const;
     void PlayTip() const;
+    void PlayDestroyAnimation(std::string_view name) const;
     /// Nudges the piece the way it would fall. `callback` runs early in the nudge.
     void DirectionAnimation(std::function<void()> callback);
 

@@ -6,7 +6,6 @@
 #include "egg_match/targets/target.h"
 #include "egg_match/turn/level_manager.h"
 #include "egg_match/turn/object_pooler.h"
-#include "engine/anim/animator.h"
 
 namespace egg_match {
 namespace {
@@ -70,7 +69,7 @@ void Item::StopDestroy() {
 void Item::SmoothDestroy() {
     if (!Running()) return;
     destroying = true;
-    anim->SetTrigger("destroy");
+    PlayDestroyAnimation("destroy");
     if (currentType == MULTICOLOR) Effects::ShowPooled("FireworkSplashMulticolor", node().Position());
     StartRoutine([this]() -> Routine {
         co_await Seconds(fadeTime);

@@ -37,11 +37,9 @@ void CombineManager::Scan(const FieldBoard& field, Cell step) {
         Combine* run = nullptr;
         for (Cell at = vChecking ? Cell{line, 0} : Cell{0, line}; field.GetSquare(at); at = at + step) {
             Item* item = field.GetSquare(at)->GetItem();
-            if (!item || !item->CanMatch()) {
-                run = nullptr;
-                continue;
-            }
-            if (!run || run->color != item->GetColor()) run = &runs.emplace_back();
+            if (!item || !item->CanMatch()) continue;
+            const Item* before = vChecking ? item->GetTopItem() : item->GetLeftItem();
+            if (!before || !before->CanMatch() || before->GetColor() != item->GetColor()) run = &runs.emplace_back();
             run->AddingItem(*item);
             dic[item] = run;
             if (run->items.size() == Combine::shortestLine) match3Combines.push_back(run);

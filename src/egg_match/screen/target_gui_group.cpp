@@ -11,6 +11,7 @@ namespace {
 
 constexpr float plainMargin = 10;
 constexpr Vec2 describedMargins{58, 63};
+constexpr float pairMargin = 150;
 constexpr float jellySpacing = 50;
 
 }  // namespace
@@ -51,6 +52,10 @@ void TargetGUIGroup::SetDescription(const std::string& key) {
     if (key.empty()) return SetMargins(plainMargin, plainMargin);
     Util::SetText(Get<Label>("Description"), key);
     SetMargins(describedMargins.x, describedMargins.y);
+}
+
+void TargetGUIGroup::SetPadding() const {
+    if (At("Slots").ChildCount() == 2) SetMargins(pairMargin, pairMargin);
 }
 
 void TargetGUIGroup::SetMargins(float left, float right) const {

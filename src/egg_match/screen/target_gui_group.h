@@ -10,6 +10,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Draws a panel that has only two slots together.
+    void SetPadding() const;
+
 private:
     void DisableImages();
     void SetTargets();

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float flightTime = 0.55f;  // seconds
 constexpr float greatestBend = 1.3f;
+constexpr float cruisingScale = 0.65f;  // small enough to leave the board in sight
 constexpr float arrivalScale = 0.9f;
 
 }  // namespace
@@ -31,7 +32,7 @@ Routine AnimateItems::Fly(Vec2 start, Vec2 destination, std::function<void()> ca
     const Curve x{{0, start.x}, {0.5f, middle.x}, {1, destination.x}};
     const Curve y{{0, start.y}, {0.5f, middle.y}, {1, destination.y}};
     const float startScale = node().LocalScale().x;
-    const Curve scale{{0, startScale}, {0.25f, startScale * 1.25f}, {1, arrivalScale}};
+    const Curve scale{{0, startScale}, {0.3f, startScale * cruisingScale}, {1, arrivalScale}};
     for (float time = 0; time < flightTime; time += Clock::Delta()) {
         const float progress = Eased(Ease::InSine, time / flightTime);
         node().SetPosition({x.Evaluate(progress), y.Evaluate(progress), 0});

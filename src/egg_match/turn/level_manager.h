@@ -55,6 +55,7 @@ public:
     /// Starts the turn loop, or makes the running one look again.
     void FindMatches();
     void FindMatchDelay();
+    void delayedCall(float seconds, std::function<void()> action);
     /// Reshuffles a board that has no possible move.
     void NoMatches();
     void UseBoost(M3BoostType type);

@@ -69,10 +69,14 @@ void LevelManager::UseBoost(M3BoostType type) {
 }
 
 void LevelManager::FindMatchDelay() {
-    Invoke(matchDelayAfterBoost, [this] {
+    delayedCall(matchDelayAfterBoost, [this] {
         boostPending = false;
         FindMatches();
     });
+}
+
+void LevelManager::delayedCall(float seconds, std::function<void()> action) {
+    if (action) Invoke(seconds, std::move(action));
 }
 
 void LevelManager::StartSwitch(Routine routine) {
