@@ -10,9 +10,7 @@
 
 namespace {
 
-UpgradeInfo& Research(int worldID) {
-    return *UpgradeMgr::Instance().GetWorldList(worldID).front();
-}
+UpgradeInfo& Research(int worldID) { return *UpgradeMgr::Instance().GetWorldList(worldID).front(); }
 
 }  // namespace
 
@@ -89,6 +87,28 @@ TEST_F(Steps, AStepTakesNoGoldAndWipesTheWorldsResearch) {
     EXPECT_EQ(Floor(1).unlockTime, 5);
     EXPECT_AMOUNT(Floor(11).gain, 2e11);
     EXPECT_AMOUNT(Research(100).GetCost(), 186e30);
+}
+
+TEST_F(Steps, AGameClearStartsAgainAtTheFirstPrices) {
+    SaveInWorld(102);
+    SaveFloors(1, 59);
+    for (int id = 1; id <= 6; ++id) LocalSave::SetInt(Format("Factory_{0}_Step", id), 9);
+    Start();
+    Wallet().SetGold(1e250);
+    Factories().CheckAllComplete();
+    EXPECT_EQ(Factories().WorldLv(), 0);
+
+    Floor(60).Upgrade(true);
+    Factories().CheckAllComplete();
+    EXPECT_EQ(Factory(1).GetTotalStep(), 8);
+    EXPECT_EQ(Worlds().CurWorldID(), 100);
+    EXPECT_EQ(Wallet().Gold(), 0);
+    EXPECT_EQ(Factories().curUnlockFloorCount, 0);
+    EXPECT_AMOUNT(Research(100).GetCost(), 186.0);
+
+    Floor(3).Upgrade(true);
+    EXPECT_EQ(LocalSave::GetString("ReachFloorAny"), "270");  // floor 60 at step 7 still beats floor 3 at step 8
+    EXPECT_EQ(LocalSave::GetString("ReachFloor_25"), "3");
 }
 
 TEST_F(Steps, AnOldSaveBecomesSteps) {
@@ -211,8 +231,7 @@ TEST_F(Restore, EveryModelFollowsTheRewrittenStore) {
     LocalSave::SetBool("101_WorldUnlock", false);
     SaveFloors(1, 1, 3);
     SaveFloors(41, 41);  // would read as a save of the old format
-    for (const char* key : {"WorldLv", "RebornCount", "Factory_1_Step", "2_MgrCardLv", "2_AssignFloorID", "CEOLv_1",
-                            "2_MgrCardIsUnlock"}) {
+    for (const char* key : {"WorldLv", "RebornCount", "Factory_1_Step", "2_MgrCardLv", "2_AssignFloorID", "CEOLv_1", "2_MgrCardIsUnlock"}) {
         LocalSave::SetInt(key, 1);
     }
     LocalSave::SetInt("1_Floor_1_MgrCardID", 2);
@@ -236,6 +255,5 @@ TEST_F(Restore, TheBackupHoldsStepsAndTheProgressOfMissionsNotShownYet) {
     Factory(1).StepUpgrade();
     Floor(11).Upgrade(true, true);
     const std::string backup = CloudSaveMgr::Instance().GetDataJson();
-    for (const char* key : {"Factory_1_Step", "ReachFloor_2", "UnlockFactory"})
-        EXPECT_NE(backup.find(key), backup.npos) << key;
+    for (const char* key : {"Factory_1_Step", "ReachFloor_2", "UnlockFactory"}) EXPECT_NE(backup.find(key), backup.npos) << key;
 }

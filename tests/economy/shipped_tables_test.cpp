@@ -119,8 +119,7 @@ TEST_F(ShippedTables, ResearchAndExecutivesStayInRange) {
     EXPECT_EQ(building, 5);
     EXPECT_EQ(skillSums.size(), EnumValues<CEOSkillType>().size());
     for (const auto& [type, sum] : skillSums) {
-        const bool raises =
-            type == CEOSkillType::AwayTime || type == CEOSkillType::AwayProfit || type == CEOSkillType::Profits;
+        const bool raises = type == CEOSkillType::AwayTime || type == CEOSkillType::AwayProfit || type == CEOSkillType::Profits;
         EXPECT_TRUE(raises ? sum > 0 : sum < 0 && sum > -1) << EnumName(type);
     }
 }
@@ -166,8 +165,7 @@ TEST_F(ShippedTables, GoodsAndGoalsCanAllBeHad) {
         EXPECT_TRUE(row.ItemType == ItemType::TimeWarp || RefBoost::cacheMap.contains(row.Value));
     }
     EXPECT_EQ(RefSpin::cacheMap.size(), 8u);  // the wheel's segments
-    for (const auto& [index, row] : RefSpin::cacheMap)
-        EXPECT_TRUE(row.Probability > 0 && row.RewardType != RewardType::Item);
+    for (const auto& [index, row] : RefSpin::cacheMap) EXPECT_TRUE(row.Probability > 0 && row.RewardType != RewardType::Item);
 
     EXPECT_EQ(AchievementMgr::Instance().infoDic.size(), RefWorld::cacheMap.size());
     for (const auto& [index, row] : RefAchievement::cacheMap) {
@@ -219,4 +217,11 @@ TEST_F(ShippedTables, TheFirstThirtyFloorsKeepTheirPace) {
         const double minutes = bot.floorTimes.at(pace.floor) / 60;
         EXPECT_TRUE(minutes >= pace.earliest && minutes <= pace.latest) << "floor " << pace.floor;
     }
+}
+
+TEST_F(ShippedTables, TheGameCanBeClearedThroughTwoReborns) {
+    std::ostringstream table;
+    Bot({.rebornSteps = {0, 1}}, table).Play();
+    EXPECT_EQ(FactoryMgr::Instance().WorldLv(), 1);
+    EXPECT_EQ(LocalSave::GetInt("RebornCount"), 2) << table.str();
 }
