@@ -10,7 +10,9 @@
 
 namespace {
 
-UpgradeInfo& Research(int worldID) { return *UpgradeMgr::Instance().GetWorldList(worldID).front(); }
+UpgradeInfo& Research(int worldID) {
+    return *UpgradeMgr::Instance().GetWorldList(worldID).front();
+}
 
 }  // namespace
 
@@ -231,7 +233,8 @@ TEST_F(Restore, EveryModelFollowsTheRewrittenStore) {
     LocalSave::SetBool("101_WorldUnlock", false);
     SaveFloors(1, 1, 3);
     SaveFloors(41, 41);  // would read as a save of the old format
-    for (const char* key : {"WorldLv", "RebornCount", "Factory_1_Step", "2_MgrCardLv", "2_AssignFloorID", "CEOLv_1", "2_MgrCardIsUnlock"}) {
+    for (const char* key : {"WorldLv", "RebornCount", "Factory_1_Step", "2_MgrCardLv", "2_AssignFloorID", "CEOLv_1",
+                            "2_MgrCardIsUnlock"}) {
         LocalSave::SetInt(key, 1);
     }
     LocalSave::SetInt("1_Floor_1_MgrCardID", 2);
@@ -255,5 +258,6 @@ TEST_F(Restore, TheBackupHoldsStepsAndTheProgressOfMissionsNotShownYet) {
     Factory(1).StepUpgrade();
     Floor(11).Upgrade(true, true);
     const std::string backup = CloudSaveMgr::Instance().GetDataJson();
-    for (const char* key : {"Factory_1_Step", "ReachFloor_2", "UnlockFactory"}) EXPECT_NE(backup.find(key), backup.npos) << key;
+    for (const char* key : {"Factory_1_Step", "ReachFloor_2", "UnlockFactory"})
+        EXPECT_NE(backup.find(key), backup.npos) << key;
 }

@@ -119,7 +119,8 @@ TEST_F(ShippedTables, ResearchAndExecutivesStayInRange) {
     EXPECT_EQ(building, 5);
     EXPECT_EQ(skillSums.size(), EnumValues<CEOSkillType>().size());
     for (const auto& [type, sum] : skillSums) {
-        const bool raises = type == CEOSkillType::AwayTime || type == CEOSkillType::AwayProfit || type == CEOSkillType::Profits;
+        const bool raises =
+            type == CEOSkillType::AwayTime || type == CEOSkillType::AwayProfit || type == CEOSkillType::Profits;
         EXPECT_TRUE(raises ? sum > 0 : sum < 0 && sum > -1) << EnumName(type);
     }
 }
@@ -165,7 +166,8 @@ TEST_F(ShippedTables, GoodsAndGoalsCanAllBeHad) {
         EXPECT_TRUE(row.ItemType == ItemType::TimeWarp || RefBoost::cacheMap.contains(row.Value));
     }
     EXPECT_EQ(RefSpin::cacheMap.size(), 8u);  // the wheel's segments
-    for (const auto& [index, row] : RefSpin::cacheMap) EXPECT_TRUE(row.Probability > 0 && row.RewardType != RewardType::Item);
+    for (const auto& [index, row] : RefSpin::cacheMap)
+        EXPECT_TRUE(row.Probability > 0 && row.RewardType != RewardType::Item);
 
     EXPECT_EQ(AchievementMgr::Instance().infoDic.size(), RefWorld::cacheMap.size());
     for (const auto& [index, row] : RefAchievement::cacheMap) {
