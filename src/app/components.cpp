@@ -6,9 +6,11 @@
 #include "engine/render/components.h"
 #include "engine/scene/components.h"
 #include "engine/ui/components.h"
+#include "factory_scene/effects/components.h"
 #include "framework/components.h"
 #include "platform/components.h"
 #include "services/components.h"
+#include "windows/hud/components.h"
 
 void RegisterAllComponents() {
     static bool registered = false;
@@ -18,6 +20,8 @@ void RegisterAllComponents() {
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
     RegisterFrameworkComponents();
+    RegisterEffectComponents();
+    RegisterHudComponents();
     platform::RegisterPlatformComponents();
     RegisterServicesComponents();
     RegisterEggMatchComponents();

@@ -8,6 +8,7 @@
 #include "economy/stored_values.h"
 #include "framework/core/send.h"
 #include "framework/time/time_mgr.h"
+#include "windows/offline/offline_window.h"
 
 void OfflineMgr::Init() {
     m_offlineDate = StoredValues::GetStamp(OFFLINE_DATE_KEY);
@@ -27,6 +28,7 @@ void OfflineMgr::OnPause(bool pause) {
 
     Log::Info("OffTime :{}", offTime);
     Send::SendMsg(SendType::OfflineTimeGain, offTime);
+    if (offTime >= showWindowTime) OfflineWindow::OpenWindow(offTime);
 }
 
 int64_t OfflineMgr::CountOffTime() const {

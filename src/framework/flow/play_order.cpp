@@ -33,6 +33,8 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/time_count_ctrl.h"
 #include "services/device/internet_detection_mgr.h"
+#include "windows/hud/main_window.h"
+#include "windows/hud/top_data_window.h"
 
 // The order carries dependencies: the world decides the factory, and every floor's profit comes from the managers
 // before the factories'.
@@ -85,6 +87,8 @@ void Launch::OnReturn() {
 }
 
 void GameStateMgr::EnterMain() {
+    WindowMgr::OpenWindow<MainWindow>();
+    WindowMgr::OpenWindow<TopDataWindow>();
     BattleMgr::Instance().StartBattle();
 }
 

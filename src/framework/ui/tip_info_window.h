@@ -16,6 +16,15 @@ public:
     Tip* tipInfo = nullptr;
 
 protected:
+    /// Opens the window on that tip. One that it was still showing goes back to its group.
+    static void OpenWith(Tip* tip) {
+        if (!tip) return Log::Error("tipInfo cant be null");
+        TipInfoWindow& window = T::Instance();
+        if (Tip* replaced = std::exchange(window.tipInfo, tip)) replaced->Recycle();
+        if (window.HasOpen()) window.Refresh();
+        WindowMgr::OpenWindow<T>();
+    }
+
     void InitCtrl() override {
         const Node& panel = this->At("Root/BG");
         btnClose = panel.TryGet<Button>("btnClose");

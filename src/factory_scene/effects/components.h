@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets templates name the reward and effect widgets.
+void RegisterEffectComponents();

@@ -1,0 +1,150 @@
+#include "factory_scene/effects/fly_reward_proxy.h"
+
+#include <array>
+
+#include "economy/factories/factory_mgr.h"
+#include "economy/research/upgrade_mgr.h"
+#include "engine/core/random.h"
+#include "engine/ui/button.h"
+#include "engine/ui/interface.h"
+#include "framework/config/json_mgr.h"
+#include "framework/tools/util.h"
+#include "windows/hud/fly_reward_window.h"
+
+namespace {
+
+// Points of the interface's world space, on the right of the screen; the left ones mirror them.
+const Vec3 offsetPos(0, Interface::worldCentreY, Interface::worldZ);
+const Vec3 spawnPos = Vec3(4, 0, 0) + offsetPos;
+const std::array posList{Vec3(2, 3, 0) + offsetPos, offsetPos, Vec3(2, -2, 0) + offsetPos};
+
+constexpr float REWARD_DISAPPEAR_TIME = 30;
+constexpr float ANIM_TIME = 4;    // one hover move
+constexpr float hoverPeriod = 7;  // from the start of one to the start of the next
+constexpr float edgeTime = 2;     // flying in or out
+
+constexpr int pathPoints = 5;
+constexpr float sag = 1.1f;
+constexpr float minWave = 0.05f;
+constexpr float maxWave = 0.15f;
+
+constexpr double incomeSeconds = 300;  // what a cash bonus is worth
+
+/// What a bubble can bring at this moment.
+struct Offer {
+    double income;
+    double cash;
+    std::vector<FlyRewardType> types;
+};
+
+Offer MainGameOffer() {
+    const FactoryMgr& factories = FactoryMgr::Instance();
+    const double cash = factories.secondIncome * incomeSeconds *
+                        (1 + UpgradeMgr::Instance().GetProfit(ProfitType::FreeCash)) *
+                        JsonMgr::Instance().jsonInfo.ad_reward_mul;
+    Offer offer{factories.secondIncome, cash, {FlyRewardType::Coin}};
+    if (!factories.boostOpen) offer.types.push_back(FlyRewardType::Boost);
+    if (!factories.autoCollect) offer.types.push_back(FlyRewardType::AutoCollect);
+    return offer;
+}
+
+std::string_view ModelName(FlyRewardType type) {
+    switch (type) {
+        case FlyRewardType::AutoCollect: return "Bonus_1";
+        case FlyRewardType::Boost: return "Bonus_2";
+        default: return "Bonus_3";
+    }
+}
+
+}  // namespace
+
+void FlyRewardProxy::Init() {
+    btnReward = Get<Button>("Button");
+    rewardModelList = At("Button/fly").Children();
+    SetActive(false);
+    repePos = posList.front();
+    Util::AddListener(*btnReward, this, &FlyRewardProxy::OnRewardClick);
+}
+
+void FlyRewardProxy::Show() {
+    const Offer offer = MainGameOffer();
+    if (offer.income <= 0) return;
+    inFly = true;
+    curRewardType = offer.types[Random::Range(0, static_cast<int>(offer.types.size()))];
+    reward = curRewardType == FlyRewardType::Coin ? offer.cash : 0;
+
+    for (const Handle<Node>& model : rewardModelList) model->SetActive(model->name == ModelName(curRewardType));
+    SetActive(true);
+    Reset();
+}
+
+void FlyRewardProxy::Recycle() {
+    inFly = false;
+    isRecycle = true;
+    StopAnim();
+    RecycleMove();
+}
+
+void FlyRewardProxy::OnFrame() {
+    if (!isRecycle && Clock::Time() - startTime >= REWARD_DISAPPEAR_TIME) Recycle();
+}
+
+void FlyRewardProxy::OnRewardClick() {
+    inFly = false;
+    StopAnim();
+    SetActive(false);
+    FlyRewardWindow::OpenWindow(curRewardType, reward);
+}
+
+void FlyRewardProxy::Reset() {
+    StopAnim();  // the last bubble may still be on its way out
+    RandomPos();
+    isRecycle = false;
+    node().SetPosition(spawnPos);
+    startTime = Clock::Time();
+    dir = 1;
+    moveTW = Tween::Move(node(), repePos, edgeTime).SetEase(Ease::InOutQuad).OnComplete(this, [this] { RepeMove(); });
+}
+
+void FlyRewardProxy::RandomPos() {
+    const Vec3 last = repePos;
+    while (repePos == last) repePos = posList[Random::Range(0, static_cast<int>(posList.size()))];
+}
+
+void FlyRewardProxy::RepeMove() {
+    RandomPos();
+    dir = -dir;
+    repeTW = Drift(repePos, ANIM_TIME);
+    coDelay = Invoke(hoverPeriod, [this] { RepeMove(); });
+}
+
+void FlyRewardProxy::RecycleMove() {
+    repeTW = Drift(spawnPos, edgeTime).OnComplete(this, [this] { SetActive(false); });
+}
+
+Tween FlyRewardProxy::Drift(Vec3 point, float seconds) {
+    point.x *= static_cast<float>(dir);
+    return Tween::MoveAlong(node(), GetMovePath(node().Position(), point, pathPoints), seconds, PathType::CatmullRom)
+        .SetEase(Ease::InOutQuad);
+}
+
+std::vector<Vec3> FlyRewardProxy::GetMovePath(Vec3 start, Vec3 end, int n) {
+    const float stride = (end.x - start.x) / static_cast<float>(n);
+    std::vector<Vec3> path{{start.x, start.y * sag, start.z}};
+    for (int i = 1; i < n; ++i) {
+        const float wave = i % 2 == 1 ? Random::Range(minWave, maxWave) : Random::Range(-maxWave, -minWave);
+        path.emplace_back(path.back().x + stride, start.y * sag + wave, Interface::worldZ);
+    }
+    path.back() = end;
+    return path;
+}
+
+void FlyRewardProxy::StopAnim() {
+    KillAnim();
+    coDelay.Stop();
+}
+
+void FlyRewardProxy::KillAnim() {
+    moveTW.Kill();
+    repeTW.Kill();
+}

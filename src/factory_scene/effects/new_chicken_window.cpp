@@ -1,0 +1,94 @@
+#include "factory_scene/effects/new_chicken_window.h"
+
+#include "economy/factories/factory_mgr.h"
+#include "economy/reborn_mgr.h"
+#include "engine/core/enum_names.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "framework/core/send.h"
+#include "framework/model_image/zt_model_image.h"
+#include "framework/pool/object_pool.h"
+#include "framework/settings/sound_mgr.h"
+#include "framework/tools/ac_num_mgr.h"
+#include "framework/tools/util.h"
+#include "services/ads/zt_ad_mgr.h"
+
+namespace {
+
+constexpr double convertedSeconds = 300;  // of income, for an animal without a line
+
+}  // namespace
+
+void NewChickenWindow::ShowWindow(AnimalType type, int productID, FloorInfo* floorInfo, Action action) {
+    Instance().Present(type, productID, floorInfo, {}, std::move(action));
+}
+
+void NewChickenWindow::ShowWindow(AnimalType type, const std::string& modelName, Action action) {
+    Instance().Present(type, 1, nullptr, modelName, std::move(action));
+}
+
+void NewChickenWindow::ShowWindow(AnimalType type, int productID, bool isLock, Action action) {
+    ShowWindow(type, productID, nullptr, std::move(action));
+    if (!isLock) return;
+    const Handle<Label>& txtLock = Instance().txtLock;
+    txtLock->SetActive(true);
+    Util::SetText(txtLock, "The specified factory has no available production line, has been converted to cash {0}",
+                  AcNumMgr::ACNum(FactoryMgr::Instance().secondIncome * convertedSeconds));
+}
+
+void NewChickenWindow::InitCtrl() {
+    btnOK = Get<Button>("Root/btnOK");
+    txtReward = Get<Label>("Root/txtReward");
+    txtLock = Get<Label>("Root/txtLock");
+    for (const AnimalType type : EnumValues<AnimalType>()) {
+        uiObjDic[type] = Get<Zentra::ZTModelImage>(Format("Root/Animals/ModelImage_{0}", EnumName(type)));
+    }
+}
+
+void NewChickenWindow::OnPreOpen() {
+    SoundMgr::PlaySound("up");
+}
+
+void NewChickenWindow::InitMsg() {
+    Listen(*btnOK, &NewChickenWindow::OnOKClick);
+}
+
+void NewChickenWindow::Present(AnimalType type, int animalID, FloorInfo* floor, const std::string& modelName,
+                               Action followUp) {
+    floorInfo = floor;
+    action = std::move(followUp);
+    // Only the unlock of a floor pays diamonds.
+    txtReward->SetActive(floor && RebornMgr::IsEnable());
+    txtReward->SetText(Format("+{0}", FloorInfo::unlockReward));
+    txtLock->SetActive(false);
+    ShowAnimal(type, animalID, modelName);
+    WindowMgr::OpenWindow<NewChickenWindow>();
+}
+
+void NewChickenWindow::ShowAnimal(AnimalType curAnimal, int animalID, const std::string& modelName) {
+    for (const auto& [type, image] : uiObjDic) {
+        image->SetActive(type == curAnimal);
+        if (type != curAnimal || animalID == 0) continue;
+        const std::string name = modelName.empty() ? Format("{0}_{1}", EnumName(type), animalID) : modelName;
+        image->SetObjectTemplate(ObjectPool::GetZTModelImageTemplate(EnumName(type), name));
+    }
+}
+
+void NewChickenWindow::OnOKClick() {
+    SoundMgr::PlaySound("click");
+    const Action followUp = std::exchange(action, nullptr);
+    if (floorInfo) FinishUnlock(*std::exchange(floorInfo, nullptr));
+    CloseWindow();
+    if (followUp) followUp();
+}
+
+void NewChickenWindow::FinishUnlock(const FloorInfo& floor) {
+    const bool veryFirst = floor.FloorID() == 1 && floor.factoryInfo->GetTotalStep() == 0;
+    if (!veryFirst && !floor.adUnlock && !floor.FloorReset()) {
+        ZTAdMgr::Instance().ShowInterstitialAD("FloorUnlock", true);
+    }
+    if (txtReward->node().ActiveSelf()) {
+        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, node().Position(), FloorInfo::unlockReward);
+    }
+    FactoryMgr::Instance().CheckAllComplete();
+}

@@ -1,0 +1,59 @@
+#include "windows/hud/offer_buttons.h"
+
+#include "economy/boosts/boost_mgr.h"
+#include "economy/factories/factory_mgr.h"
+#include "economy/reborn_mgr.h"
+#include "egg_match/egg_match_ctrl.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "factory_scene/effects/btn_time_proxy.h"
+#include "framework/tools/util.h"
+
+void OfferButtons::InitCtrl() {
+    const Node& column = At("Root/Top/RightPanel");
+    btnMultiple = column.Get<Button>("BtnMultiple");
+    btnConveyor = column.Get<Button>("BtnConveyor");
+    btnMerge = column.Get<Button>("BtnMerge");
+    btnCowboy = column.Get<Button>("BtnLasso");
+    btnParkour = column.Get<Button>("BtnParkour");
+    btnMatch = column.Get<Button>("BtnMatch3");
+
+    txtMultiple = btnMultiple->Get<Label>("Text");
+    imgConveyor = btnConveyor->Get<Image>("iconConveyor");
+    btnConveyor->At("txtTime").GetOrAdd<BtnTimeProxy>().Init([] { return FactoryMgr::Instance().GetSkinSaveTime(); },
+                                                             ShowTimeType::Minute);
+}
+
+void OfferButtons::OnPreOpen() {
+    RefreshMultiple();
+    RefreshMatchBtn();
+}
+
+void OfferButtons::InitMsg() {
+    Wire(*btnMatch, [] {
+        EggMatchCtrl::Instance().gainGold = 0;
+        EggMatchCtrl::Instance().StartMatch(true);
+    });
+
+    Listen(SendType::TotalBoostMulChange, &OfferButtons::RefreshMultiple);
+    Listen(SendType::RebornMsg, &OfferButtons::RefreshMultiple);
+    Listen(SendType::ShowConveyorBtn, &OfferButtons::ShowConveyorBtn);
+    Listen(SendType::EggMatchChanceChange, &OfferButtons::RefreshMatchBtn);
+}
+
+void OfferButtons::RefreshMultiple() {
+    float multiple = BoostMgr::Instance().totalMul;
+    if (RebornMgr::IsEnable()) multiple *= RebornMgr::Instance().GetRebornProfit();
+    txtMultiple->SetText(multiple > 1 ? Format("x{0}", multiple) : "");
+    btnMultiple->SetActive(multiple > 1);
+}
+
+void OfferButtons::ShowConveyorBtn(int skinID) {
+    Util::SetSprite(*imgConveyor, Format("conveyor_{0:00}", skinID));
+    btnConveyor->SetActive(skinID != 0);
+}
+
+void OfferButtons::RefreshMatchBtn() {
+    btnMatch->SetActive(EggMatchCtrl::Instance().MatchChance() > 0);
+}

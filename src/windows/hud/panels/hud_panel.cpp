@@ -1,0 +1,28 @@
+#include "windows/hud/panels/hud_panel.h"
+
+#include "engine/ui/button.h"
+#include "framework/core/send.h"
+#include "framework/settings/sound_mgr.h"
+#include "framework/tools/util.h"
+
+void HudPanel::ClearMsg() {
+    for (const auto& [type, callback] : std::exchange(heardMessages, {})) Send::UnregisterMsg(type, callback);
+    for (const Handle<Button>& button : std::exchange(wiredButtons, {})) Util::RemoveListener(*button);
+}
+
+void HudPanel::Listen(Button& button, std::function<void()> action, bool vibrate) {
+    Util::AddListener(button, this, std::move(action), vibrate);
+    wiredButtons.push_back(button);
+}
+
+void HudPanel::Wire(Button& button, std::function<void()> action) {
+    Listen(button, [action = std::move(action)] {
+        SoundMgr::PlaySound("click");
+        action();
+    });
+}
+
+void HudPanel::ListenToMessage(SendType type, const BroadcastCallBack& callback) {
+    Send::RegisterMsg(type, callback);
+    heardMessages.emplace_back(type, callback);
+}

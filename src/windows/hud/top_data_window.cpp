@@ -1,0 +1,101 @@
+#include "windows/hud/top_data_window.h"
+
+#include "economy/currency_mgr.h"
+#include "engine/anim/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "factory_scene/effects/gain_coin_ctrl.h"
+#include "framework/core/send.h"
+#include "framework/settings/setting_window.h"
+#include "framework/settings/sound_mgr.h"
+#include "framework/time/co_delegator.h"
+#include "framework/tools/ac_num_mgr.h"
+#include "services/ads/zt_ad_mgr.h"
+
+void TopDataWindow::ShowFarm(bool show) {
+    TopDataWindow& bar = Instance();
+    bar.animFarmMask->SetTrigger("Close");
+    bar.imgClickMask->SetActive(true);
+    CoDelegator::StopTask(bar.coDelayShowFarm);
+    bar.coDelayShowFarm = CoDelegator::StartTask(bar.DelayShowFarm(show));
+}
+
+void TopDataWindow::InitCtrl() {
+    const Node& up = At("Root/up");
+    txtCurrency = up.Get<Label>("BG/Coin/Text");
+    txtDiamond = up.Get<Label>("BG/Diamond/Text");
+    imgCoin = up.At("BG/Coin/imgIcon");
+    imgDiamond = up.At("BG/Diamond/imgIcon");
+    btnAddMoney = up.Get<Button>("BG/Coin/BtnAdd");
+    btnAddDiamond = up.Get<Button>("BG/Diamond/BtnAdd");
+    btnClose = up.Get<Button>("btnClose");
+    btnSetting = up.Get<Button>("btnSetting");
+    animFarmMask = up.Get<Animator>("FarmMask");
+    imgClickMask = up.At("imgClickMask");
+    animMaskTime = animFarmMask->ClipLength("FarmMaskUI_appear");
+}
+
+void TopDataWindow::InitMsg() {
+    Listen(*btnSetting, &TopDataWindow::OnSettingClick);
+    Listen(*btnClose, &TopDataWindow::OnCloseClick);
+
+    Listen(SendType::GoldChange, &TopDataWindow::RefreshCurrency);
+    Listen(SendType::DiamondChange, &TopDataWindow::RefreshCurrency);
+    Listen(SendType::ShowTopClose, &TopDataWindow::ShowTopClose);
+    Listen(SendType::ShowFlyCoin, &TopDataWindow::ShowFlyCoin);
+    Listen(SendType::ShowFarm, &TopDataWindow::OnShowFarm);
+}
+
+void TopDataWindow::RefreshCurrency() {
+    txtCurrency->SetText(AcNumMgr::ACNum(CurrencyMgr::Instance().Gold()));
+    txtDiamond->SetText(AcNumMgr::ACNum(CurrencyMgr::Instance().Diamond()));
+}
+
+void TopDataWindow::ShowFlyCoin(CurrencyType type, Vec3 start, int count) {
+    const bool diamonds = type == CurrencyType::Diamond;
+    Vec3 target(0);
+    if (diamonds) target = imgDiamond->Position();
+    if (type == CurrencyType::Cash) target = imgCoin->Position();
+    GainCoinCtrl::Instance().ShowFlyEffect(0, start, target, count, diamonds ? "diamond_11" : "coin_02");
+}
+
+void TopDataWindow::ShowTopClose(std::string windowName) {
+    closeWindowName = std::move(windowName);
+    ShowCloseBtn(!closeWindowName.empty());
+}
+
+void TopDataWindow::OnShowFarm(bool show) {
+    isFarm = show;
+    ShowCloseBtn(show);
+}
+
+void TopDataWindow::ShowCloseBtn(bool show) {
+    btnClose->SetActive(show);
+    btnSetting->SetActive(!show);
+}
+
+Routine TopDataWindow::DelayShowFarm(bool show) {
+    co_await Seconds(animMaskTime);
+    // The doors have to open again even if a scene fails to switch.
+    Guarded([show] { Send::SendMsg(SendType::ShowFarm, show); });
+    animFarmMask->SetTrigger("Open");
+    co_await Seconds(animMaskTime);
+    imgClickMask->SetActive(false);
+}
+
+void TopDataWindow::OnSettingClick() {
+    SoundMgr::PlaySound("click");
+    WindowMgr::OpenWindow<SettingWindow>();
+}
+
+void TopDataWindow::OnCloseClick() {
+    SoundMgr::PlaySound("click");
+    if (!closeWindowName.empty()) {
+        const std::string name = std::exchange(closeWindowName, {});
+        WindowMgr::CloseWindow(name);
+        if (name == "ShopWindow") ZTAdMgr::Instance().ShowBannerAD();
+        ShowCloseBtn(isFarm);
+    } else if (isFarm) {
+        ShowFarm(false);
+    }
+}

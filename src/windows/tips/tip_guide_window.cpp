@@ -1,0 +1,21 @@
+#include "windows/tips/tip_guide_window.h"
+
+#include "framework/tools/util.h"
+
+void TipGuideWindow::InitCtrl() {
+    TipInfoWindow::InitCtrl();
+    txtDesc = Get<Label>("Root/BG/txtDesc");
+}
+
+void TipGuideWindow::Refresh() {
+    const TipGuideType type = tipInfo->refTipGuide->TipGuideType;
+    const bool leadsOn = type == TipGuideType::Research || type == TipGuideType::Shop || type == TipGuideType::Spin;
+    Util::SetText(txtDesc, tipInfo->refTipGuide->Desc);
+    Util::SetSprite(*imgIcon, tipInfo->GetIconStr(false, 0));
+    Util::SetText(txtBtn, leadsOn ? "GO" : "OK");
+}
+
+void TipGuideWindow::OnOKClick() {
+    TipInfoWindow::OnOKClick();
+    CloseWindow();
+}
