@@ -1,7 +1,6 @@
 #include "windows/hud/main_window.h"
 
 #include "factory_scene/effects/fly_reward_proxy.h"
-#include "factory_scene/factory_ctrl.h"
 #include "framework/settings/sound_mgr.h"
 #include "services/ads/zt_ad_mgr.h"
 #include "windows/hud/collect_button.h"
@@ -65,7 +64,7 @@ void MainWindow::OnFrame() {
 }
 
 void MainWindow::ShowTopPanel(bool show) {
-    if (!FactoryCtrl::inPortal) topPanel->SetActive(show);
+    topPanel->SetActive(show);
 }
 
 void MainWindow::OnWorldClick() {

@@ -8,7 +8,6 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override { RefreshNewFloorTip(); }
     void InitMsg() override;
-    void OnFrame() override;
 
 private:
     void RefreshNewFloorTip();
