@@ -16,6 +16,10 @@ void MoveUnder(Node& node, Node& parent) {
     node.SetLocalScale(scale);
 }
 
+bool IsBeingDestroyed(const Node& node) {
+    return node.IsDoomed() || (node.Parent() && IsBeingDestroyed(*node.Parent()));
+}
+
 void HideKeeper(const Node& model, std::string_view keeperName) {
     const Handle<Node> keeper = model.ChildCount() > 0 ? model.Child(0).Find(keeperName) : nullptr;
     if (!keeper) return Log::Warning("{} has no \"{}\" under its first child", model.name, keeperName);
@@ -115,7 +119,7 @@ Handle<Node> ObjectPool::TakeIdle(const std::string& key) {
     while (!idle.empty()) {
         const Handle<Node> go = std::move(idle.front());
         idle.erase(idle.begin());
-        if (go && !go->IsDoomed()) return go;
+        if (go && !IsBeingDestroyed(*go)) return go;
     }
     return {};
 }

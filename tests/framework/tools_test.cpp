@@ -1,0 +1,124 @@
+#include <map>
+
+#include "engine/core/input.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "framework/pool/object_pool.h"
+#include "framework/save/local_save.h"
+#include "framework/save/zt_values.h"
+#include "framework/settings/settings_mgr.h"
+#include "framework/tools/tool_mgr.h"
+#include "framework/tools/util.h"
+#include "platform/local/local_platform.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Tools = GameTest;
+
+TEST_F(Tools, PersistedValuesWriteThroughAfterTheirCallback) {
+    ZTInt level("Lv", 3);
+    int storedDuringChange = -1;
+    level.ChangeAction = [&] { storedDuringChange = LocalSave::GetInt("Lv"); };
+    EXPECT_EQ(level.Value(), 3);
+    level.SetValue(2);
+    EXPECT_EQ(storedDuringChange, 0);
+    EXPECT_EQ(ZTInt("Lv", 3).Value(), 2);
+    EXPECT_FALSE(ZTBool("Lv", true).Value());
+
+    ZTDouble cash("Cash", "12.5");
+    cash.SetValue(cash.Value() * 1e30);
+    EXPECT_EQ(LocalSave::GetString("Cash"), "1.25E+31");
+    EXPECT_EQ(ZTDouble("Cash", "0").Value(), 1.25e31);
+    LocalSave::SetString("Other", "many");
+    cash.SetKey("Other", "7");
+    EXPECT_EQ(cash.Value(), 0);
+}
+
+TEST_F(Tools, WeightedPicksFollowTheWeightsAndSkipTheIgnoredKey) {
+    const OrderedMap<int, float> weights{{1, 0.4f}, {2, 0.3f}, {5, 0}, {3, 0.2f}, {4, 0.1f}};
+    std::map<int, int> drawn;
+    for (int i = 0; i < 7000; ++i) ++drawn[ToolMgr::GetRandomForProbList(weights, 2)];
+    EXPECT_EQ(drawn.size(), 3u);
+    EXPECT_NEAR(drawn[1], 4000, 150);
+    EXPECT_NEAR(drawn[3], 2000, 150);
+    EXPECT_EQ(ToolMgr::GetRandomForProbList({}), 0);
+}
+
+TEST_F(Tools, TimesAndPointsConvert) {
+    EXPECT_EQ(ToolMgr::GetTimeDesc(0, false), "--:--");
+    EXPECT_EQ(ToolMgr::GetTimeDesc(0), "00:00");
+    EXPECT_EQ(ToolMgr::GetTimeDesc(59.9), "00:59");
+    EXPECT_EQ(ToolMgr::GetTimeDesc(6015), "100:15");
+    EXPECT_LT(glm::distance(ToolMgr::GetRotPos({3, 9, 1}, {1, 5, 1}, 90, true), Vec3(1, 5, 3)), 1e-5);
+
+    Screen::SetSize(375, 800);
+    EXPECT_EQ(ToolMgr::ScreenToUI({375, 800}), Vec2(375, 800));
+    Screen::SetSize(768, 1024);
+    EXPECT_EQ(ToolMgr::ScreenToUI({384, 1024}), Vec2(0, 667)) << "a tablet's interface is matched by height";
+}
+
+TEST_F(Tools, AButtonKeepsItsFirstActionWhileThatActionsOwnerLives) {
+    Button& button = Scene::Create("button").Add<Button>();
+    std::string ran;
+    auto owner = std::make_unique<Tracked>();
+    Util::AddListener(button, *owner, [&] { ran += "a"; });
+    Util::AddListener(
+        button, *owner, [&] { ran += "b"; }, false);
+    button.Click();
+    Util::RemoveListener(button);
+    button.Click();
+    EXPECT_EQ(ran, "aa");
+    EXPECT_EQ(platform::Local().haptics.played, 2);
+
+    owner = std::make_unique<Tracked>();
+    SettingsMgr::Instance().SetOpenVibrate(false);
+    Util::AddListener(button, *owner, [&] { ran += "c"; });
+    button.Click();
+    EXPECT_EQ(ran, "aac");
+    EXPECT_EQ(platform::Local().haptics.played, 2);
+}
+
+TEST_F(Tools, ThePoolHandsEachIdleCopyOutOnce) {
+    WriteAsset("Prefab/Token.xml", "<Node scale='2'/>");
+    const Handle<Node> first = ObjectPool::Get("Token");
+    EXPECT_EQ(first->name, "/Token(Clone)");
+    first->SetPosition({1, 2, 3});
+    ObjectPool::Recycle(*first);
+    ObjectPool::Recycle(*first);
+    EXPECT_FALSE(first->ActiveSelf());
+
+    Node& shelf = Scene::Create("shelf");
+    shelf.SetLocalScale(0.5f);
+    EXPECT_EQ(ObjectPool::Get("Token", shelf, false), first);
+    EXPECT_TRUE(first->ActiveInTree());
+    EXPECT_EQ(first->Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(first->LocalScale(), Vec3(2));
+    EXPECT_NE(ObjectPool::Get("Token"), first);
+
+    ObjectPool::Recycle(*first, false);
+    shelf.Destroy();
+    EXPECT_TRUE(ObjectPool::Get("Token") != first) << "an idle copy went with its parent";
+}
+
+TEST_F(Tools, EffectsReturnToThePoolAndMissingAssetsGiveNothing) {
+    WriteAsset("Prefab/Particle/Blink.xml", "<Node/>");
+    WriteAsset("Prefab/Pen/TestCow.xml", "<Node><Node name='body'><Node name='char'/></Node></Node>");
+    WriteAsset("Prefab/Pen/TestSheep.xml", "<Node/>");
+    const Handle<Node> fx = ObjectPool::PlayFx("Blink", 0.5f, {1, 0, 0});
+    Play("wait 0.4");
+    EXPECT_TRUE(fx->ActiveSelf());
+    Play("wait 0.2");
+    EXPECT_FALSE(fx->ActiveSelf());
+
+    const Handle<Node> cow = ObjectPool::GetZTModelImageTemplate("Pen", "TestCow");
+    EXPECT_FALSE(cow->At("body/char").ActiveSelf());
+    EXPECT_EQ(ObjectPool::GetZTModelImageTemplate("Pen", "TestCow"), cow);
+    EXPECT_TRUE(ObjectPool::GetZTModelImageTemplate("Pen", "TestSheep"));
+
+    Play("expect error \"Load_UIPrefab from Prefab/Particle/Gone\"\nexpect error \"Load_Asset from Prefab/Pen/Gone\"");
+    EXPECT_FALSE(ObjectPool::PlayFx("Gone", 1, {}));
+    EXPECT_FALSE(ObjectPool::GetZTModelImageTemplate("Pen", "Gone"));
+}
+
+}  // namespace
