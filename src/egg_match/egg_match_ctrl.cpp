@@ -16,6 +16,8 @@
 #include "framework/tools/tool_mgr.h"
 #include "framework/ui/msg_tip_window.h"
 #include "services/ads/zt_ad_mgr.h"
+#include "windows/hud/main_window.h"
+#include "windows/hud/top_data_window.h"
 
 using namespace egg_match;
 
@@ -80,8 +82,12 @@ void EggMatchCtrl::StartMatch(bool start) {
     DestroyScene();
     if (start) {
         CreateScene();
+        WindowMgr::CloseWindow<MainWindow>();
+        WindowMgr::CloseWindow<TopDataWindow>();
     } else {
         hasShowTutorial = false;
+        WindowMgr::OpenWindow<MainWindow>();
+        WindowMgr::OpenWindow<TopDataWindow>();
     }
     Send::SendMsg(SendType::MiniGameStart, start);
     BattleMgr::Instance().state = start ? BattleState::EggMatch : BattleState::Game;

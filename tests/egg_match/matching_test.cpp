@@ -1,6 +1,7 @@
 #include "egg_match/board_fixture.h"
 #include "egg_match/matching/ai.h"
 #include "egg_match/matching/combine_manager.h"
+#include "engine/anim/animator.h"
 
 namespace egg_match {
 namespace {
@@ -73,6 +74,18 @@ TEST_F(EggMatchMatching, ThereIsAHintExactlyWhenASwapWouldBeAccepted) {
         deadBoards += !possible;
     }
     EXPECT_GT(deadBoards, 10);
+}
+
+TEST_F(EggMatchMatching, TheOnlyMoveWigglesAfterTwoSeconds) {
+    Start({.pieces = "0.0 .0."});
+    const auto wiggling = [this] {
+        return std::ranges::count(Manager().field().GetItems(), "tip",
+                                  [](const Item* item) { return item->anim->CurrentClip(); });
+    };
+    attempt->Run(1.8f);
+    EXPECT_EQ(wiggling(), 0);
+    attempt->Run(0.5f);
+    EXPECT_EQ(wiggling(), 3);
 }
 
 TEST_F(EggMatchMatching, AMulticolourHemmedInByRefusedPiecesDoesNotPreventTheReshuffle) {

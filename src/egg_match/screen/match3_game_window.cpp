@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "factory_scene/effects/gain_coin_ctrl.h"
 #include "framework/core/send.h"
 #include "framework/settings/sound_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
@@ -63,8 +64,16 @@ void Match3GameWindow::ShowMask(bool show) const {
     At("Root/mask").SetActive(show);
 }
 
-void Match3GameWindow::AddEggMatchGold(double income, Vec3) {
-    FlyCoinAction(income);
+void Match3GameWindow::AddEggMatchGold(double income, Vec3 interfacePosition) {
+    constexpr int coins = 10;
+    const Vec3 start = Interface::ScreenToWorld(Interface::CanvasToScreen(interfacePosition));
+    const Vec3 target = Interface::ScreenToWorld(*Interface::ScreenCentre(imgGold->node()));
+    // Coins that arrive after the level has been left are worth nothing.
+    const auto arrive = [screen = Handle(*this)](double value) {
+        if (screen && screen->Running()) screen->FlyCoinAction(value);
+    };
+    GainCoinCtrl::Instance().ShowFlyEffect(income, start, target, coins, "coin_02", arrive);
+    RefreshGold();
 }
 
 void Match3GameWindow::FlyCoinAction(double value) {

@@ -4,6 +4,7 @@
 #include "egg_match/turn/level_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "factory_scene/effects/gain_coin_ctrl.h"
 #include "framework/settings/sound_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
 #include "framework/tools/util.h"
@@ -96,9 +97,11 @@ void Match3GameCompleteWindow::OnADCollectClick() {
 
 void Match3GameCompleteWindow::SuccessADCollect() {
     constexpr int multiplier = 5;
+    constexpr int coins = 10;
     EggMatchCtrl::Instance().gainGold *= multiplier;
     RefreshReward();
     btnADCollect->SetActive(false);
+    GainCoinCtrl::Instance().ShowFlyEffect(0, btnADCollect->node().Position(), imgReward->Position(), coins, "coin_02");
 }
 
 void Match3GameCompleteWindow::OnRetryClick() {
