@@ -1,0 +1,245 @@
+#include "economy/currency_mgr.h"
+#include "economy/factories/factory_mgr.h"
+#include "economy/reborn_mgr.h"
+#include "economy/tips/tip_mgr.h"
+#include "economy/worlds/world_mgr.h"
+#include "engine/ui/button.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/label.h"
+#include "factory_scene/effects/btn_time_proxy.h"
+#include "factory_scene/effects/fly_reward_proxy.h"
+#include "factory_scene/effects/fx_earn_proxy.h"
+#include "factory_scene/effects/gain_coin_ctrl.h"
+#include "factory_scene/effects/new_chicken_window.h"
+#include "framework/config/json_mgr.h"
+#include "framework/core/send.h"
+#include "framework/pool/object_pool.h"
+#include "framework/tools/ac_num_mgr.h"
+#include "support/game_test.h"
+#include "windows/hud/fly_reward_window.h"
+#include "windows/offline/offline_window.h"
+#include "windows/tips/gold_item_window.h"
+#include "windows/tips/tip_gift_window.h"
+
+namespace {
+
+/// A factory of three lines, with every feature open.
+class HudTest : public GameTest {
+protected:
+    void SetUp() override {
+        Play(R"(
+            set 1_Floor_1 int 5
+            set 1_Floor_2 int 1
+            set 1_Floor_3 int 1
+            set FeaturesOpenID int 11
+            start
+            wait 0.5
+        )");
+    }
+
+    static double Gold() { return CurrencyMgr::Instance().Gold(); }
+    static std::string Text(std::string_view path) { return Find(path).Get<Label>().Text(); }
+    static TipGift& Gifts() { return TipMgr::Instance().tipGift; }
+    static TipGiftInfo* Gift(int index) { return static_cast<TipGiftInfo*>(Gifts().infoList.at(index).get()); }
+
+    void OpenFirstTip() { Play("wait 0.5\ntap BtnInformation\nwait 0.5"); }
+};
+
+TEST_F(HudTest, TheBubbleComesAfterAMinuteAndLeavesWhenIgnored) {
+    Play(R"(
+        wait 58
+        expect hidden Root/FlyReward
+        until visible Root/FlyReward 3
+        wait 29
+        expect visible Root/FlyReward
+        until hidden Root/FlyReward 4
+    )");
+}
+
+TEST_F(HudTest, EachBonusOfTheBubbleIsPaidOnlyForAWholeAdvertisement) {
+    FlyRewardProxy& bubble = Find("Root/FlyReward").Get<FlyRewardProxy>();
+    const FactoryMgr& factories = FactoryMgr::Instance();
+    const auto take = [&](FlyRewardType type, const std::string& button, auto isPaid) {
+        do {
+            bubble.Show();
+        } while (bubble.curRewardType != type);
+        const std::string tap = "tap Win_FlyRewardWindow/Root/BG/" + button;
+        Play("wait 2\ntap FlyReward/Button\nwait 0.5\n" + tap + "\nad close");
+        EXPECT_FALSE(isPaid()) << button;
+        Play(tap + "\nad finish\nuntil hidden Win_FlyRewardWindow 1");
+        EXPECT_TRUE(isPaid()) << button;
+    };
+
+    take(FlyRewardType::Coin, "btnCollect", [] { return Gold() > 0; });
+    EXPECT_NEAR(Gold(), factories.secondIncome * 300 * 0.666f, 1);
+    take(FlyRewardType::Boost, "btnBoost", [&] { return factories.boostOpen; });
+    take(FlyRewardType::AutoCollect, "btnAutoCollect", [&] { return factories.autoCollect; });
+    Play("expect visible TimeProgress/Boost\nexpect visible TimeProgress/AutoCollect");
+
+    for (int i = 0; i < 10; ++i) {
+        bubble.Show();
+        EXPECT_EQ(bubble.curRewardType, FlyRewardType::Coin) << "a running bonus is not offered";
+    }
+}
+
+TEST_F(HudTest, ATapWhileAnAdvertisementIsOnItsWayDoesNotPayTwice) {
+    const auto clickDuringAd = [&](const std::string& window, const std::string& other) {
+        Play("wait 2.5\ntap " + window + "/Root/BG/btnAD");
+        const double before = Gold();
+        Find(window + "/Root/BG/" + other).Get<Button>().Click();
+        const double paid = Gold();
+        EXPECT_GT(paid, before) << window;
+        Play("ad finish");
+        EXPECT_EQ(Gold(), paid) << window;
+    };
+    OfflineWindow::OpenWindow(300);
+    clickDuringAd("Win_OfflineWindow", "btnClose");
+    TipGiftWindow::OpenWindow(Gift(0));
+    clickDuringAd("Win_TipGiftWindow", "btnOK");
+}
+
+TEST_F(HudTest, ACashGiftPaysWhatItShows) {
+    Gifts().Show(Gift(0));
+    OpenFirstTip();
+    Play("expect hidden Win_TipGiftWindow/Root/BG/btnOK\ntap Win_TipGiftWindow/Root/BG/btnClose");
+    EXPECT_EQ(Gold(), 0);
+
+    for (const std::string button : {"btnOK", "btnAD"}) {
+        CurrencyMgr::Instance().SetGold(0);
+        Gifts().Show(Gift(0));
+        OpenFirstTip();
+        const bool ad = button == "btnAD";
+        const std::string shown = Text(ad ? "Win_TipGiftWindow/Root/BG/btnAD/txtCount" : "Win_TipGiftWindow/Root/BG/txtCount");
+        Play("wait 2\ntap Win_TipGiftWindow/Root/BG/" + button + (ad ? "\nad finish" : ""));
+        EXPECT_EQ(AcNumMgr::ACNum(Gold()), shown);
+    }
+    EXPECT_EQ(Gifts().curShowCount, 0);
+    Play("expect hidden BtnInformation");
+}
+
+TEST_F(HudTest, AGoldenProductIsThatOfItsFactory) {
+    Gifts().Show(Gift(1));
+    OpenFirstTip();
+    EXPECT_EQ(Text("Win_GoldItemWindow/Root/title/txtTitle"), "GOLDEN EGG");
+
+    Gifts().ChangeShowCount(1);
+    GoldItemWindow::OpenWindow(Gift(1), 2);
+    EXPECT_EQ(Text("Win_GoldItemWindow/Root/title/txtTitle"), "GOLDEN MILK");
+    const std::string shown = Text("Win_GoldItemWindow/Root/txtCount");
+    Play("tap Win_GoldItemWindow/Root/btnOK");
+    EXPECT_EQ(AcNumMgr::ACNum(Gold()), shown);
+    EXPECT_EQ(Gifts().curShowCount, 0) << "the replaced tip goes back too";
+}
+
+TEST_F(HudTest, AdviceAndNewsOpenFromTheColumnAndGoBackToTheirGroups) {
+    TipMgr& tips = TipMgr::Instance();
+    for (const auto& advice : tips.tipGuide.infoList) {
+        advice->Use();
+        OpenFirstTip();
+        Play("tap Win_TipGuideWindow/Root/BG/btnClose");
+    }
+    tips.tipNews.Show(tips.tipNews.infoList.front().get());
+    OpenFirstTip();
+    EXPECT_EQ(Text("Win_TipNewsWindow/Root/BG/txtTitle"), "Hen Crosses Road");
+    Play("tap Win_TipNewsWindow/Root/BG/btnOK\nuntil hidden Win_TipNewsWindow 1");
+
+    EXPECT_TRUE(tips.CanShowNews());
+    EXPECT_EQ(tips.tipNews.curShowCount, 0);
+    EXPECT_EQ(Find("LeftPanel/Tip").ChildCount(), 2) << "the template, and one bubble used again and again";
+    EXPECT_EQ(Find("LeftPanel/Tip").Size().y, 0);
+}
+
+TEST_F(HudTest, TheTopBarLeadsBackFromAPageAndThenFromTheFarm) {
+    Play(R"(
+        tap BtnFarmBuild
+        until hidden Win_MainWindow/Root 1
+        until hidden imgClickMask 1
+        expect hidden btnSetting
+    )");
+    FlyRewardWindow::OpenWindow(FlyRewardType::Coin, 1);
+    Send::SendMsg(SendType::ShowTopClose, "FlyRewardWindow");
+    Find("Root/up/btnClose").Get<Button>().Click();
+    Play(R"(
+        wait 1.5
+        expect hidden Win_FlyRewardWindow
+        expect hidden Win_MainWindow/Root
+        tap Root/up/btnClose
+        until visible Win_MainWindow/Root 1
+        until hidden imgClickMask 1
+        tap btnSetting
+        expect visible Win_SettingWindow
+    )");
+}
+
+TEST_F(HudTest, AForgottenTouchBlockerEndsByItself) {
+    Send::SendMsg(SendType::ShowTouchMask, true);
+    Play("wait 4.5\ntap? BtnCollect\ntap? btnSetting\nexpect hidden Win_SettingWindow");
+    EXPECT_EQ(Gold(), 0);
+    Play("wait 0.6\ntap BtnCollect");
+    EXPECT_GT(Gold(), 0);
+}
+
+TEST_F(HudTest, CrowdedSideColumnsStayClearOfTheArrows) {
+    for (int i = 0; i < 12; ++i) Gifts().Show(Gift(0));
+    Find("btnPre").SetActive(true);
+    Play("wait 0.5");
+    const Node& last = *Find("LeftPanel/Tip").Children().back();
+    EXPECT_GT(Interface::WorldCorners(last)[0].y, Interface::WorldCorners(Find("btnPre"))[2].y);
+}
+
+TEST_F(HudTest, OnlyAFloorsAnimalPromisesDiamonds) {
+    JsonMgr::Instance().jsonInfo.reborn_enable = true;
+    WorldMgr::Instance().NextWorld(102, false);
+    ASSERT_TRUE(RebornMgr::IsEnable());
+    NewChickenWindow::ShowWindow(AnimalType::Chicken, 1, FactoryMgr::Instance().GetFloorInfo(1));
+    Play("wait 0.5\nexpect text Win_NewChickenWindow/Root/txtReward +2\nexpect visible Win_NewChickenWindow/Root/txtReward");
+    Play("tap Win_NewChickenWindow/Root/btnOK");
+
+    int followUps = 0;
+    NewChickenWindow::ShowWindow(AnimalType::Chicken, "ChickenGold_01", [&] { ++followUps; });
+    Play(R"(
+        wait 0.5
+        expect hidden Win_NewChickenWindow/Root/txtReward
+        tap Win_NewChickenWindow/Root/btnOK
+        tap? Win_NewChickenWindow/Root/btnOK
+    )");
+    EXPECT_EQ(followUps, 1);
+}
+
+TEST_F(HudTest, TheSharesOfASprayAddUpToItsGain) {
+    std::vector<double> shares;
+    GainCoinCtrl::Instance().ShowFlyEffect(1000, {0, -10, 100}, {-2, -6, 100}, 10, "coin_02",
+                                           [&](double share) { shares.push_back(share); });
+    Play("wait 2");
+    EXPECT_EQ(shares, std::vector<double>(10, 100));
+}
+
+TEST_F(HudTest, AnEarnPopUpIsHandedBackAfterTwoSeconds) {
+    FxEarnProxy& popUp = ObjectPool::Get("Particle", "coinCount")->Get<FxEarnProxy>();
+    popUp.Init([](FxEarnProxy& finished) { finished.Recycle(); });
+    popUp.Use(250);
+    EXPECT_EQ(popUp.Get<Label>("Text").Text(), "+250");
+    Play("wait 1.9");
+    EXPECT_FALSE(popUp.canUse);
+    Play("wait 0.2");
+    EXPECT_EQ(ObjectPool::Get("Particle", "coinCount").Ptr(), &popUp.node());
+}
+
+TEST(BtnTimeProxyTest, WritesTheTimeLeft) {
+    const struct {
+        double seconds;
+        ShowTimeType type;
+        const char* text;
+    } cases[] = {
+        {27 * 3600, ShowTimeType::Hour, "1d 3h"}, {3909, ShowTimeType::Hour, "01:05:09"},
+        {3599, ShowTimeType::Minute, "59:59"},    {7200, ShowTimeType::Minute, "00:00"},
+        {-5, ShowTimeType::Hour, "00:00:00"},
+    };
+    BtnTimeProxy& label = Scene::Create("time").Add<BtnTimeProxy>();
+    for (const auto& each : cases) {
+        label.Init([&] { return each.seconds; }, each.type);
+        EXPECT_EQ(label.GetTime(), each.text);
+    }
+}
+
+}  // namespace
