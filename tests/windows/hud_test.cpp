@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "factory_scene/effects/btn_time_proxy.h"
 #include "factory_scene/effects/fly_reward_proxy.h"
+#include "factory_scene/effects/fx_coin_proxy.h"
 #include "factory_scene/effects/fx_earn_proxy.h"
 #include "factory_scene/effects/gain_coin_ctrl.h"
 #include "factory_scene/effects/new_chicken_window.h"
@@ -17,6 +18,7 @@
 #include "framework/tools/ac_num_mgr.h"
 #include "support/game_test.h"
 #include "windows/hud/fly_reward_window.h"
+#include "windows/hud/guide_finger.h"
 #include "windows/offline/offline_window.h"
 #include "windows/tips/gold_item_window.h"
 #include "windows/tips/tip_gift_window.h"
@@ -109,7 +111,8 @@ TEST_F(HudTest, ACashGiftPaysWhatItShows) {
         Gifts().Show(Gift(0));
         OpenFirstTip();
         const bool ad = button == "btnAD";
-        const std::string shown = Text(ad ? "Win_TipGiftWindow/Root/BG/btnAD/txtCount" : "Win_TipGiftWindow/Root/BG/txtCount");
+        const std::string shown =
+            Text(ad ? "Win_TipGiftWindow/Root/BG/btnAD/txtCount" : "Win_TipGiftWindow/Root/BG/txtCount");
         Play("wait 2\ntap Win_TipGiftWindow/Root/BG/" + button + (ad ? "\nad finish" : ""));
         EXPECT_EQ(AcNumMgr::ACNum(Gold()), shown);
     }
@@ -192,7 +195,9 @@ TEST_F(HudTest, OnlyAFloorsAnimalPromisesDiamonds) {
     WorldMgr::Instance().NextWorld(102, false);
     ASSERT_TRUE(RebornMgr::IsEnable());
     NewChickenWindow::ShowWindow(AnimalType::Chicken, 1, FactoryMgr::Instance().GetFloorInfo(1));
-    Play("wait 0.5\nexpect text Win_NewChickenWindow/Root/txtReward +2\nexpect visible Win_NewChickenWindow/Root/txtReward");
+    Play(
+        "wait 0.5\nexpect text Win_NewChickenWindow/Root/txtReward +2\nexpect visible "
+        "Win_NewChickenWindow/Root/txtReward");
     Play("tap Win_NewChickenWindow/Root/btnOK");
 
     int followUps = 0;
@@ -204,6 +209,19 @@ TEST_F(HudTest, OnlyAFloorsAnimalPromisesDiamonds) {
         tap? Win_NewChickenWindow/Root/btnOK
     )");
     EXPECT_EQ(followUps, 1);
+}
+
+TEST_F(HudTest, ThreeGuidedCollectsShowWhereTheCoinsGo) {
+    Find("Win_MainWindow").Get<GuideFinger>().SetGuideFinger(FeaturesType::Collect);
+    const auto flyingAfterCollect = [&](double coin) {
+        Play("wait 3");
+        FactoryMgr::Instance().GetCurInfo()->SetCoin(coin);
+        Find("BtnCollect").Get<Button>().Click();
+        return std::ranges::count_if(Find("SystemCanvas").FindAllBelow<FxCoinProxy>(),
+                                     [](const auto& icon) { return icon->Running(); });
+    };
+    EXPECT_EQ(flyingAfterCollect(0), 0);
+    for (const int expected : {5, 5, 5, 0}) EXPECT_EQ(flyingAfterCollect(10), expected);
 }
 
 TEST_F(HudTest, TheSharesOfASprayAddUpToItsGain) {
