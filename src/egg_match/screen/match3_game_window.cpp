@@ -14,8 +14,21 @@
 #include "framework/settings/sound_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
 #include "framework/tools/util.h"
+#include "framework/ui/ui_root_two_d.h"
 
 namespace egg_match {
+namespace {
+
+/// Holds the flying coins. At their usual size they would hide the eggs.
+Node& CoinLayer() {
+    constexpr const char* name = "EggMatchCoins";
+    constexpr float coinScale = 0.55f;
+    Node& canvas = *UIRootTwoD::Instance().systemCanvas;
+    if (!canvas.Find(name)) canvas.AddChild(name).SetLocalScale(coinScale);
+    return canvas.At(name);
+}
+
+}  // namespace
 
 void Match3GameWindow::OnCreate() {
     txtLimitTitle = Get<Label>("Root/TopPanel/Moves/bg/Text");
@@ -72,7 +85,7 @@ void Match3GameWindow::AddEggMatchGold(double income, Vec3 interfacePosition) {
     const auto arrive = [screen = Handle(*this)](double value) {
         if (screen && screen->Running()) screen->FlyCoinAction(value);
     };
-    GainCoinCtrl::Instance().ShowFlyEffect(income, start, target, coins, "coin_02", arrive);
+    GainCoinCtrl::Instance().ShowFlyEffect(income, start, target, CoinLayer(), coins, "coin_02", arrive);
     RefreshGold();
 }
 
