@@ -1,0 +1,152 @@
+#include "factory_scene/camera_ctrl.h"
+
+#include "economy/cards/random_egg_mgr.h"
+#include "economy/factories/factory_mgr.h"
+#include "engine/core/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "framework/core/send.h"
+#include "framework/ui/window_mgr.h"
+#include "framework/widgets/ray_button_proxy.h"
+
+namespace {
+
+constexpr float dragRange = 15;     // scene units for a drag over the screen's height
+constexpr float tapSlack = 0.025f;  // the share of the screen's height that a tap may wander
+constexpr float wheelStep = 1.2f;   // scene units a notch
+constexpr float secondsPerFloor = 0.2f, longestMove = 1;
+constexpr float rayLength = 50;
+constexpr std::size_t hudWindowCount = 2;
+
+float FieldOfView(float aspect) { return aspect > 0.7f ? 30.f : aspect > 0.5f ? 35.f : 40.f; }
+
+}  // namespace
+
+void CameraCtrl::Init() {
+    isInit = true;
+    m_camera = Get<Camera>();
+    m_light = Get<Light>("Directional Light");
+    m_camera->fieldOfView = FieldOfView(Screen::Aspect());
+    defaultPos = targetPos = node().Position();
+    GetHighest();
+    InitMsg();
+}
+
+void CameraCtrl::InitMsg() {
+    Send::RegisterMsg(SendType::FactoryChange, this, &CameraCtrl::FactoryChange);
+    Send::RegisterMsg(SendType::FloorUnlock, this, &CameraCtrl::GetHighest);
+    Send::RegisterMsg(SendType::CameraToLastLockFloor, this, &CameraCtrl::CameraToLastLockFloor);
+    Send::RegisterMsg(SendType::ShowFarm, this, &CameraCtrl::ShowFarm);
+    for (SendType type : {SendType::MGStart, SendType::CBStart, SendType::MiniGameStart}) {
+        Send::RegisterMsg(type, this, &CameraCtrl::MiniGameStart);
+    }
+}
+
+void CameraCtrl::ClearMsg() {
+    if (!isInit) return;
+    Send::UnregisterMsg(SendType::FactoryChange, this, &CameraCtrl::FactoryChange);
+    Send::UnregisterMsg(SendType::FloorUnlock, this, &CameraCtrl::GetHighest);
+    Send::UnregisterMsg(SendType::CameraToLastLockFloor, this, &CameraCtrl::CameraToLastLockFloor);
+    Send::UnregisterMsg(SendType::ShowFarm, this, &CameraCtrl::ShowFarm);
+    for (SendType type : {SendType::MGStart, SendType::CBStart, SendType::MiniGameStart}) {
+        Send::UnregisterMsg(type, this, &CameraCtrl::MiniGameStart);
+    }
+}
+
+void CameraCtrl::FactoryChange() {
+    tweener.Kill();
+    targetPos = lastPos = defaultPos;
+    node().SetPosition(defaultPos);
+    GetHighest();
+    EndMove();  // a floor that has just been bought may be waiting to be revealed
+}
+
+void CameraCtrl::CameraToLastLockFloor() {
+    targetPos.z = highest;
+    MoveToTarget();
+}
+
+void CameraCtrl::ShowFarm(bool show) {
+    ShowCamera(!show, true);
+    inFarm = show;
+}
+
+void CameraCtrl::MiniGameStart(bool entering) {
+    if (!inFarm) ShowCamera(!entering, true);
+}
+
+void CameraCtrl::GetHighest() {
+    if (const FactoryInfo* info = FactoryMgr::Instance().GetCurInfo()) highest = GetFloorHeight(info->CountOpenFloors());
+}
+
+float CameraCtrl::GetFloorHeight(int index) const { return defaultPos.z + tower::SlotPosition(index).z; }
+
+void CameraCtrl::SetCameraToFloor(int floorID, std::function<void()> action) {
+    targetPos.z = GetFloorHeight(tower::Slot(floorID));
+    MoveToTarget(std::move(action));
+}
+
+void CameraCtrl::MoveToTarget(std::function<void()> action) {
+    Tween(tweener).Complete();
+    const float floors = std::abs(targetPos.z - node().Position().z) / perFloorHeight;
+    const float seconds = std::clamp(floors * secondsPerFloor, secondsPerFloor, longestMove);
+    arrivalAction = std::move(action);
+    tweener = Tween::Move(node(), targetPos, seconds).OnComplete(this, [this] { EndMove(); });
+}
+
+void CameraCtrl::EndMove() {
+    tweener = nullptr;
+    if (const auto action = std::exchange(arrivalAction, nullptr)) action();
+}
+
+void CameraCtrl::ShowCamera(bool show, bool setLight) {
+    m_camera = TryGet<Camera>();
+    if (!m_camera) return Log::Error("m_camera is not find");
+    m_camera->SetEnabled(show);
+    if (setLight && m_light) m_light->SetEnabled(show);
+}
+
+bool CameraCtrl::CanCtrl() const {
+    return m_camera && m_camera->Enabled() && WindowMgr::OpenList().size() <= hudWindowCount;
+}
+
+void CameraCtrl::OnFrame() {
+    if (Input::Pressed()) dragged = false;
+    if (!isInit || !CanCtrl() || tweener) {
+        pressed = false;
+        return;
+    }
+    FollowPointer();
+    node().SetPosition(targetPos);
+}
+
+void CameraCtrl::FollowPointer() {
+    if (Input::Pressed()) {
+        pressed = true;
+        firstInputPos = Input::Position();
+        lastPos = targetPos;
+        clickRayBtn = GetRayButton();
+    }
+    if (Input::Held() && pressed) {
+        const float share = (Input::Position().y - firstInputPos.y) / Screen::Size().y;
+        dragged = dragged || std::abs(share) > tapSlack;
+        ScrollTo(lastPos.z - share * dragRange);
+    } else if (Input::Wheel() != 0) {
+        ScrollTo(targetPos.z + Input::Wheel() * wheelStep);
+    }
+    if (Input::Released() && clickRayBtn) {
+        const Handle<RayButtonProxy> button = std::exchange(clickRayBtn, nullptr);
+        if (GetRayButton() == button) button->OnClick();
+    }
+}
+
+void CameraCtrl::ScrollTo(float z) { targetPos.z = std::clamp(z, defaultPos.z, std::max(highest, defaultPos.z)); }
+
+Handle<RayButtonProxy> CameraCtrl::GetRayButton() const {
+    const auto hit = Physics::Raycast(m_camera->ScreenRay(Input::Position()), rayLength, Layers::Mask("Ray"));
+    if (!hit) return {};
+    if (const auto button = hit->node->TryGet<RayButtonProxy>()) return button;
+    if (hit->node->tag == "Product") RandomEggMgr::Instance().ClearRandomEgg();
+    return {};
+}
