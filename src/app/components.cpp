@@ -10,6 +10,7 @@
 #include "framework/components.h"
 #include "platform/components.h"
 #include "services/components.h"
+#include "factory_scene/components.h"
 #include "windows/hud/components.h"
 
 void RegisterAllComponents() {
@@ -24,5 +25,6 @@ void RegisterAllComponents() {
     RegisterHudComponents();
     platform::RegisterPlatformComponents();
     RegisterServicesComponents();
+    RegisterFactorySceneComponents();
     RegisterEggMatchComponents();
 }

@@ -10,6 +10,7 @@
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
+#include "factory_scene/factory_ctrl.h"
 #include "services/ads/zt_ad_mgr.h"
 
 namespace {
@@ -81,6 +82,7 @@ void RebornMgr::SendRebornMsg() {
     ManagerCardMgr::Instance().Reborn();
     UpgradeMgr::Instance().Reborn();
     FactoryMgr::Instance().Reborn();
+    FactoryCtrl::Instance().ResetAll();
     Send::SendMsg(SendType::WorldChange, WorldMgr::Instance().CurWorldID());
     Send::SendMsg(SendType::RebornMsg);
 }

@@ -11,6 +11,8 @@
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
+#include "factory_scene/floors/floor_view.h"
+#include "factory_scene/products/finished_product_view.h"
 #include "framework/tools/tool_mgr.h"
 
 namespace {
@@ -100,6 +102,12 @@ void RandomEggMgr::m_Update() {
 }
 
 RandomEggOffer RandomEggMgr::ClearRandomEgg() {
+    if (randomEgg) {
+        if (ProductInfo* product = randomEgg->floorView.floorInfo->GetProductWithID(randomEgg->index)) product->Reset();
+        randomEgg->HideAll();
+    } else if (randomEggFinish) {
+        randomEggFinish->ClickRandomEgg();
+    }
     const RandomEggOffer offer = DrawOffer();
     ResetRandomEggTime();
     if (offer.isGuide) SetRandomEggGuideComplete(true);

@@ -267,6 +267,8 @@ Handle<FxEarnProxy> FloorView::GetFxEarn() {
     return fxEarnPool.emplace_back(fx);
 }
 
+void FloorView::RecycleFxEarn(FxEarnProxy& fx) { fxWaitUsePool.emplace_back(fx); }
+
 void FloorView::ProductProgress(int index, float progress, bool isBigProduct) {
     if (!animal) return;
     ProductView& product = GetProductView(index);

@@ -74,7 +74,7 @@ private:
     void SetTouchMask(bool show);
 
     Handle<FxEarnProxy> GetFxEarn();
-    void RecycleFxEarn(FxEarnProxy& fx) { fxWaitUsePool.emplace_back(fx); }
+    void RecycleFxEarn(FxEarnProxy& fx);
     void PlayFx(std::string_view fxName, Vec3 position) const;
 
     Handle<FloorUI> floorUI;

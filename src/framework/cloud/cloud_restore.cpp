@@ -10,6 +10,7 @@
 #include "economy/reborn_mgr.h"
 #include "economy/research/upgrade_mgr.h"
 #include "economy/worlds/world_mgr.h"
+#include "factory_scene/factory_ctrl.h"
 #include "framework/core/send.h"
 
 // In the order of the start-up: the world decides the current factory, and the floors' profits need all the bonuses.
@@ -28,6 +29,7 @@ void CloudRestore::ReloadModels() {
 
 Routine CloudRestore::RebuildScene() {
     co_await Seconds(1);
+    FactoryCtrl::Instance().ResetAll();
     co_await Seconds(1);
     Send::SendMsg(SendType::WorldChange, WorldMgr::Instance().CurWorldID());
 }

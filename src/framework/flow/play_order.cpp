@@ -34,6 +34,8 @@
 #include "services/analytics/time_count_ctrl.h"
 #include "services/device/internet_detection_mgr.h"
 #include "windows/hud/main_window.h"
+#include "factory_scene/factory_ctrl.h"
+#include "factory_scene/camera_ctrl.h"
 #include "windows/hud/top_data_window.h"
 
 // The order carries dependencies: the world decides the factory, and every floor's profit comes from the managers
@@ -107,6 +109,8 @@ void BattleMgr::StartBattle() {
 // The first time that play starts.
 void BattleCtrl::FirstStart() {
     TimeCountCtrl::Instance().Init();
+    CameraCtrl::Instance().Init();
+    FactoryCtrl::Instance().Init();
     OfflineMgr::Instance().OnPause(false);
     Zentra::Bundles::Internal::Analytics::AnalyticsManager::TrackGameStarted("GameStart");
     GoogleSignMgr::Instance().Init();

@@ -3,6 +3,7 @@
 #include "economy/factories/factory_mgr.h"
 #include "economy/worlds/world_mgr.h"
 #include "engine/ui/button.h"
+#include "factory_scene/factory_ctrl.h"
 #include "windows/hud/main_window.h"
 
 void FactoryArrows::InitCtrl() {
@@ -19,6 +20,7 @@ void FactoryArrows::OnPreOpen() {
 }
 
 void FactoryArrows::InitMsg() {
+    Wire(*btnNext, [] { FactoryCtrl::Instance().NextFactor(true); });
     Wire(*btnPre, [this] { OnPreClick(); });
     Wire(*btnNextPortal, [this] { OnPortalClick(true); });
     Wire(*btnPrePortal, [this] { OnPortalClick(false); });
@@ -32,7 +34,7 @@ void FactoryArrows::RefreshChangeBtn() {
     const FactoryMgr& factories = FactoryMgr::Instance();
     const int cur = factories.CurFactoryID();
     const int next = factories.GetNextID(cur, true);
-    const bool inPortal = false;
+    const bool inPortal = FactoryCtrl::inPortal;
     btnNext->SetActive(next != 0 || (inPortal && cur > showProtalFactoryID));
     btnPre->SetActive(factories.GetNextID(cur, false) > 0 || (inPortal && cur < showProtalFactoryID));
 
@@ -51,6 +53,7 @@ void FactoryArrows::RefreshNextWorldTip() {
 }
 
 void FactoryArrows::OnPreClick() {
+    FactoryCtrl::Instance().NextFactor(false);
     Get<MainWindow>().ShowTopPanel(true);
 }
 
@@ -59,6 +62,7 @@ void FactoryArrows::OnPortalClick(bool right) {
     showProtalFactoryID = factories.CurFactoryID() + (right ? 1 : -1);
     MainWindow& window = Get<MainWindow>();
     window.ShowTopPanel(false);
+    FactoryCtrl::Instance().ShowPortal(right);
     window.ShowTopPanel(true);  // holds only if no portal has opened, as beyond the last world
     if (right && nextTip->ActiveSelf()) factories.SetNextWorldTip(false);
 }

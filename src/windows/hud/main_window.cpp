@@ -1,6 +1,7 @@
 #include "windows/hud/main_window.h"
 
 #include "factory_scene/effects/fly_reward_proxy.h"
+#include "factory_scene/factory_ctrl.h"
 #include "framework/settings/sound_mgr.h"
 #include "services/ads/zt_ad_mgr.h"
 #include "windows/hud/collect_button.h"
@@ -64,7 +65,7 @@ void MainWindow::OnFrame() {
 }
 
 void MainWindow::ShowTopPanel(bool show) {
-    topPanel->SetActive(show);
+    if (!FactoryCtrl::inPortal) topPanel->SetActive(show);
 }
 
 void MainWindow::OnWorldClick() {

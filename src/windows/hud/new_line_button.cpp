@@ -3,6 +3,8 @@
 #include "economy/factories/factory_mgr.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "factory_scene/camera_ctrl.h"
+#include "factory_scene/factory_ctrl.h"
 #include "framework/core/send.h"
 #include "framework/tools/util.h"
 
@@ -18,10 +20,15 @@ void NewLineButton::InitMsg() {
     Listen(SendType::GoldChange, &NewLineButton::RefreshNewFloorTip);
 }
 
+void NewLineButton::OnFrame() {
+    if (CameraCtrl::Instance().ClosestLast() != cameraClosest) RefreshNewFloorTip();
+}
+
 void NewLineButton::RefreshNewFloorTip() {
     bool stepUp = false;
     const bool canShowNewTip = CheckLastLockCanUnlock(stepUp);
-    btnNewFloor->SetActive(canShowNewTip && !cameraClosest);
+    cameraClosest = CameraCtrl::Instance().ClosestLast();
+    btnNewFloor->SetActive(canShowNewTip && !cameraClosest && !FactoryCtrl::inPortal);
     if (stepUp == showStepUp) return;
     showStepUp = stepUp;
     Util::SetText(txtNewFloor, stepUp ? "Upgrade Factory" : "New Line");

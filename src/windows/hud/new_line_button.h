@@ -8,6 +8,7 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override { RefreshNewFloorTip(); }
     void InitMsg() override;
+    void OnFrame() override;
 
 private:
     void RefreshNewFloorTip();
