@@ -6,11 +6,11 @@
 #include "engine/render/components.h"
 #include "engine/scene/components.h"
 #include "engine/ui/components.h"
+#include "factory_scene/components.h"
 #include "factory_scene/effects/components.h"
 #include "framework/components.h"
 #include "platform/components.h"
 #include "services/components.h"
-#include "factory_scene/components.h"
 #include "windows/hud/components.h"
 
 void RegisterAllComponents() {

@@ -7,10 +7,10 @@
 #include "economy/factories/factory_mgr.h"
 #include "economy/research/upgrade_mgr.h"
 #include "economy/worlds/world_mgr.h"
+#include "factory_scene/factory_ctrl.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
-#include "factory_scene/factory_ctrl.h"
 #include "services/ads/zt_ad_mgr.h"
 
 namespace {

@@ -19,7 +19,9 @@ constexpr float secondsPerFloor = 0.2f, longestMove = 1;
 constexpr float rayLength = 50;
 constexpr std::size_t hudWindowCount = 2;
 
-float FieldOfView(float aspect) { return aspect > 0.7f ? 30.f : aspect > 0.5f ? 35.f : 40.f; }
+float FieldOfView(float aspect) {
+    return aspect > 0.7f ? 30.f : aspect > 0.5f ? 35.f : 40.f;
+}
 
 }  // namespace
 
@@ -77,10 +79,13 @@ void CameraCtrl::MiniGameStart(bool entering) {
 }
 
 void CameraCtrl::GetHighest() {
-    if (const FactoryInfo* info = FactoryMgr::Instance().GetCurInfo()) highest = GetFloorHeight(info->CountOpenFloors());
+    if (const FactoryInfo* info = FactoryMgr::Instance().GetCurInfo())
+        highest = GetFloorHeight(info->CountOpenFloors());
 }
 
-float CameraCtrl::GetFloorHeight(int index) const { return defaultPos.z + tower::SlotPosition(index).z; }
+float CameraCtrl::GetFloorHeight(int index) const {
+    return defaultPos.z + tower::SlotPosition(index).z;
+}
 
 void CameraCtrl::SetCameraToFloor(int floorID, std::function<void()> action) {
     targetPos.z = GetFloorHeight(tower::Slot(floorID));
@@ -141,7 +146,9 @@ void CameraCtrl::FollowPointer() {
     }
 }
 
-void CameraCtrl::ScrollTo(float z) { targetPos.z = std::clamp(z, defaultPos.z, std::max(highest, defaultPos.z)); }
+void CameraCtrl::ScrollTo(float z) {
+    targetPos.z = std::clamp(z, defaultPos.z, std::max(highest, defaultPos.z));
+}
 
 Handle<RayButtonProxy> CameraCtrl::GetRayButton() const {
     const auto hit = Physics::Raycast(m_camera->ScreenRay(Input::Position()), rayLength, Layers::Mask("Ray"));

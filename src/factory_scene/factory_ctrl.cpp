@@ -14,7 +14,9 @@
 
 namespace {
 
-int CurFactoryID() { return FactoryMgr::Instance().CurFactoryID(); }
+int CurFactoryID() {
+    return FactoryMgr::Instance().CurFactoryID();
+}
 
 std::string PortalName(const RefWorld* row) {
     if (row) return row->PortalName;
@@ -96,7 +98,9 @@ Handle<FactoryView> FactoryCtrl::FindView(int factoryID) const {
     return found == viewDic.end() ? nullptr : found->second;
 }
 
-Handle<FactoryView> FactoryCtrl::FindCurView() const { return FindView(CurFactoryID()); }
+Handle<FactoryView> FactoryCtrl::FindCurView() const {
+    return FindView(CurFactoryID());
+}
 
 Handle<FloorView> FactoryCtrl::FindFloorView(int floorID) const {
     const auto view = FindCurView();

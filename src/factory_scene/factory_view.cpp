@@ -77,7 +77,8 @@ void FactoryView::Hide(int nextFactoryID, bool anim) {
         tweenerMove.Kill();
         if (anim) {
             const float endX = nextFactoryID < factoryInfo->factoryID ? offsetPosX : -offsetPosX;
-            tweenerMove = Tween::LocalMove(node(), Axis::X, endX, slideTime).OnComplete(this, [this] { SetActive(false); });
+            tweenerMove =
+                Tween::LocalMove(node(), Axis::X, endX, slideTime).OnComplete(this, [this] { SetActive(false); });
         } else {
             SetActive(false);
         }

@@ -57,7 +57,9 @@ void FactoryView::BindDelivery() {
     for (const auto& point : carBoxPoints) point->SetActive(false);
 }
 
-Vec3 FactoryView::CarWaitingPos() const { return defaultCarPos + offsetCarPos; }
+Vec3 FactoryView::CarWaitingPos() const {
+    return defaultCarPos + offsetCarPos;
+}
 
 void FactoryView::StopDelivery() {
     for (const auto& box : boxList) box->Recycle();
@@ -85,7 +87,9 @@ Handle<FinishedProductView> FactoryView::GetFinishedProduct(const std::string& n
     return view;
 }
 
-void FactoryView::RecycleFinishedProduct(const FinishedProductView& view) { std::erase(finishList, &view); }
+void FactoryView::RecycleFinishedProduct(const FinishedProductView& view) {
+    std::erase(finishList, &view);
+}
 
 void FactoryView::EggRecycleAction(Node& product) {
     const auto view = product.TryGet<FinishedProductView>();
@@ -120,7 +124,9 @@ void FactoryView::ShowBoxEgg(Node& product) {
     }
 }
 
-void FactoryView::CleanBoxEgg() { EmptyEggPoints(*eggPointsParent); }
+void FactoryView::CleanBoxEgg() {
+    EmptyEggPoints(*eggPointsParent);
+}
 
 void FactoryView::BaleBox() {
     Node& stand = *baseBox->Parent();

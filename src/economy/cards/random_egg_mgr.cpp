@@ -8,11 +8,11 @@
 #include "economy/factories/factory_mgr.h"
 #include "economy/weighted_pick.h"
 #include "engine/core/strings.h"
+#include "factory_scene/floors/floor_view.h"
+#include "factory_scene/products/finished_product_view.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
-#include "factory_scene/floors/floor_view.h"
-#include "factory_scene/products/finished_product_view.h"
 #include "framework/tools/tool_mgr.h"
 
 namespace {

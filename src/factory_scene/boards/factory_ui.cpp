@@ -18,7 +18,9 @@ namespace {
 
 constexpr float boardUnits = 100;  // to a scene unit
 
-bool Dragged() { return CameraCtrl::Instance().Dragged(); }
+bool Dragged() {
+    return CameraCtrl::Instance().Dragged();
+}
 
 void ShowPrice(Label& label, double price) {
     if (price <= 0) return Util::SetText(label, "Free");

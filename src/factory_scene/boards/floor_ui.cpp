@@ -19,7 +19,9 @@ constexpr Color affordableColor = Color::Hex(0x58C3FF), unaffordableColor = Colo
 constexpr Vec3 upgradeFingerPosition{-50, 0, 0}, cardFingerAngles{0, 0, -60};
 constexpr float fingerLift = 0.4f;  // scene units towards the camera
 
-bool Dragged() { return CameraCtrl::Instance().Dragged(); }
+bool Dragged() {
+    return CameraCtrl::Instance().Dragged();
+}
 
 }  // namespace
 
@@ -58,9 +60,13 @@ void FloorUI::Bind() {
     Util::AddListener(*btnMgrCard, this, &FloorUI::OnMgrCardClick);
 }
 
-FloorInfo& FloorUI::Floor() const { return *floorView->floorInfo; }
+FloorInfo& FloorUI::Floor() const {
+    return *floorView->floorInfo;
+}
 
-bool FloorUI::CanBuyLevel() const { return Floor().Lv() < FactoryInfo::maxFloorLv && Floor().CanUpgrade(); }
+bool FloorUI::CanBuyLevel() const {
+    return Floor().Lv() < FactoryInfo::maxFloorLv && Floor().CanUpgrade();
+}
 
 void FloorUI::RefreshUI() {
     if (!hasInit) return;

@@ -267,7 +267,9 @@ Handle<FxEarnProxy> FloorView::GetFxEarn() {
     return fxEarnPool.emplace_back(fx);
 }
 
-void FloorView::RecycleFxEarn(FxEarnProxy& fx) { fxWaitUsePool.emplace_back(fx); }
+void FloorView::RecycleFxEarn(FxEarnProxy& fx) {
+    fxWaitUsePool.emplace_back(fx);
+}
 
 void FloorView::ProductProgress(int index, float progress, bool isBigProduct) {
     if (!animal) return;
@@ -282,18 +284,30 @@ void FloorView::ProductProgress(int index, float progress, bool isBigProduct) {
     product.SetProgress(productID, progress, isBigProduct);
 }
 
-ProductView& FloorView::GetProductView(int index) { return productDic.try_emplace(index, index, *this).first->second; }
+ProductView& FloorView::GetProductView(int index) {
+    return productDic.try_emplace(index, index, *this).first->second;
+}
 
-Vec3 FloorView::GetPathPos(float progress) const { return Lerp(startPoint->Position(), targetPoint->Position(), progress); }
+Vec3 FloorView::GetPathPos(float progress) const {
+    return Lerp(startPoint->Position(), targetPoint->Position(), progress);
+}
 
 void FloorView::RecycleProduct(const std::string& name, Vec3 position, bool isBigProduct, bool isRandomEgg) const {
     factoryView->RecycleProduct(name, position, isBigProduct, isRandomEgg);
 }
 
-void FloorView::RefreshUI() const { floorUI->RefreshUI(); }
+void FloorView::RefreshUI() const {
+    floorUI->RefreshUI();
+}
 
-void FloorView::RefreshMgrCard() const { floorUI->RefreshMgrCard(); }
+void FloorView::RefreshMgrCard() const {
+    floorUI->RefreshMgrCard();
+}
 
-void FloorView::RefreshMgrCardFinger(bool show) const { floorUI->RefreshMgrCardFinger(show); }
+void FloorView::RefreshMgrCardFinger(bool show) const {
+    floorUI->RefreshMgrCardFinger(show);
+}
 
-void FloorView::RefreshUpgradeFinger() const { floorUI->RefreshUpgradeFinger(); }
+void FloorView::RefreshUpgradeFinger() const {
+    floorUI->RefreshUpgradeFinger();
+}

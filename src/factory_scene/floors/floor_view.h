@@ -18,7 +18,8 @@ class FloorUI;
 class FxEarnProxy;
 class MgrSkillFxProxy;
 
-/// One open floor on screen: its animal, its line, the products on it and its board. Pooled, and rebuilt from the model.
+/// One open floor on screen: its animal, its line, the products on it and its board. Pooled, and rebuilt from the
+/// model.
 class FloorView : public Component {
 public:
     /// With `init` false the floor has just been unlocked: it waits for the camera and then builds itself up.

@@ -12,11 +12,15 @@ namespace {
 
 constexpr Vec3 slideOffset{0.8f, -0.25f, 0};
 
-float BoostMul() { return FactoryMgr::Instance().boostOpen ? FactoryMgr::boostMul : 1; }
+float BoostMul() {
+    return FactoryMgr::Instance().boostOpen ? FactoryMgr::boostMul : 1;
+}
 
 }  // namespace
 
-float FinishedProductView::BeltSpeed() { return speed * BoostMul(); }
+float FinishedProductView::BeltSpeed() {
+    return speed * BoostMul();
+}
 
 void FinishedProductView::Init(FactoryView* view, Vec3 position, float distance, bool isBigProduct) {
     factoryView = view;

@@ -15,7 +15,9 @@ constexpr Vec3 elevatorOffset{0, 0.3f, -1};
 ProductView::ProductView(int slot, FloorView& floor)
     : index(slot), floorView(floor), viewType(static_cast<ProductViewType>(floor.productViewType)) {}
 
-std::string ProductView::ProductName(int productID) const { return Format("{0}_{1}", EnumName(viewType), productID); }
+std::string ProductView::ProductName(int productID) const {
+    return Format("{0}_{1}", EnumName(viewType), productID);
+}
 
 void ProductView::SetProgress(int productID, float progress, bool isBigProduct) {
     if (!go) Start(productID, isBigProduct);

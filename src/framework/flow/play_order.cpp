@@ -19,6 +19,8 @@
 #include "economy/tips/tip_mgr.h"
 #include "economy/worlds/world_mgr.h"
 #include "egg_match/egg_match_ctrl.h"
+#include "factory_scene/camera_ctrl.h"
+#include "factory_scene/factory_ctrl.h"
 #include "framework/cloud/cloud_save_mgr.h"
 #include "framework/cloud/google_sign_mgr.h"
 #include "framework/flow/battle_ctrl.h"
@@ -34,8 +36,6 @@
 #include "services/analytics/time_count_ctrl.h"
 #include "services/device/internet_detection_mgr.h"
 #include "windows/hud/main_window.h"
-#include "factory_scene/factory_ctrl.h"
-#include "factory_scene/camera_ctrl.h"
 #include "windows/hud/top_data_window.h"
 
 // The order carries dependencies: the world decides the factory, and every floor's profit comes from the managers
