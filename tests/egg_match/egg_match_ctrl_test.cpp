@@ -92,6 +92,7 @@ TEST_F(EggMatchCtrlTest, CoinsAndWindowsThatOutliveTheLevelDoNothing) {
     Enter(oneMoveWin);
     MatchInTheMiddle();
     Play("wait 0.3\ntap Boosts/Bomb\nwait 0.3\ntap Win_Match3GameItemWindow/Root/BG/btnClose");
+    EXPECT_GE(Find("EggMatchCoins").ChildCount(), 10);
     Find("BtnExit").Get<Button>().Click();
     Ctrl().StartMatch(true);
     Play("wait 0.5");
