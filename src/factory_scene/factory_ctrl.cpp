@@ -157,7 +157,7 @@ void FactoryCtrl::LeavePortal() {
     SetPortal("");
     CameraCtrl::Instance().ShowCamera(true, false);
     Send::SendMsg(SendType::FactoryChange);
-    WindowMgr::CloseWindow("NewWorldWindow");
+    if (WindowMgr::IsOpen("NewWorldWindow")) WindowMgr::CloseWindow("NewWorldWindow");
 }
 
 void FactoryCtrl::SetPortal(const std::string& nameKey) {

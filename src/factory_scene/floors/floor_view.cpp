@@ -140,7 +140,7 @@ void FloorView::RefreshAnimal(bool init, bool change) {
     if (std::exchange(productID, newID) != newID) RecycleAnimal();
     if (!animal) {
         const std::string kind(EnumName(productViewType));
-        animal = ObjectPool::Get(kind, Format("{0}_{1}", kind, productID), animalPoint->Child(0));
+        animal = ObjectPool::Get(kind, Format("{0}_{1}", kind, productID), animalPoint->At("lean/pose"));
         if (animal) BindAnimal();
     }
     if (animAnimal) animAnimal->Rebind();

@@ -1,0 +1,336 @@
+#include <set>
+
+#include "economy/cards/floor_card_info.h"
+#include "economy/cards/random_egg_mgr.h"
+#include "economy/factories/factory_mgr.h"
+#include "economy/worlds/world_mgr.h"
+#include "engine/core/input.h"
+#include "engine/core/strings.h"
+#include "engine/render/model/model.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/interface.h"
+#include "factory_scene/camera_ctrl.h"
+#include "factory_scene/factory_ctrl.h"
+#include "factory_scene/factory_view.h"
+#include "factory_scene/floors/floor_view.h"
+#include "factory_scene/products/egg_recycle_proxy.h"
+#include "factory_scene/products/finished_product_view.h"
+#include "framework/config/json_mgr.h"
+#include "framework/core/send.h"
+#include "framework/tools/ac_num_mgr.h"
+#include "framework/ui/window_mgr.h"
+#include "support/game_test.h"
+
+namespace {
+
+class FactorySceneTest : public GameTest {
+protected:
+    /// Starts in one of the three shipped factories, with its lowest floors at these levels.
+    void Start(int factory, const std::vector<int>& levels, int step = 0) {
+        Play("set FeaturesOpenID int 11\nset Gold string 1e12");
+        for (int world = 101; world < 100 + factory; ++world) Play(Format("set {0}_WorldUnlock int 1", world));
+        Play(Format("set CurWorldID int {0}\nset CurFactoryID int {1}", 99 + factory, factory));
+        Play(Format("set Factory_{0}_Step int {1}", factory, step));
+        int floorID = factory * 10 - 9;
+        for (int lv : levels) Play(Format("set {0}_Floor_{1} int {2}", factory, floorID++, lv));
+        Play("start");
+        CloseDialogs();
+    }
+
+    /// Hens and cows share the first world, so that an arrow leads from one to the other.
+    void StartWithNeighbour() {
+        WriteAsset("refdata/world.txt",
+                   "Worlds\nIndex\tMapName\tStartFactory\tEndFactory\tPortalName\tIconStr\n"
+                   "100\tSunny Roost\t1\t2\tPortal_100\tworld_hens\n101\tClover Meadow\t3\t3\tPortal_101\tworld_cows\n"
+                   "102\tWoolly Heights\t3\t3\tPortal_102\tworld_sheep\n");
+        Start(1, {1});
+    }
+
+    void CloseDialogs() {
+        for (const std::string& name : std::vector(WindowMgr::OpenList())) {
+            if (name != "MainWindow" && name != "TopDataWindow") WindowMgr::CloseWindow(name);
+        }
+        Play("wait 0.5");
+    }
+
+    static FactoryCtrl& Ctrl() { return FactoryCtrl::Instance(); }
+    static FactoryView& View() { return *Ctrl().GetView(FactoryMgr::Instance().CurFactoryID()); }
+    static FloorInfo& Floor(int floorID) { return *FactoryMgr::Instance().GetFloorInfo(floorID); }
+    static RandomEggMgr& Eggs() { return RandomEggMgr::Instance(); }
+
+    static int WoolShown(int floorID) {
+        return std::ranges::count_if(Ctrl().FindFloorView(floorID)->animal->Descendants(), [](const auto& node) {
+            return node->ActiveSelf() && Contains(node->name, "wool");
+        });
+    }
+
+    template <class Test>
+    bool Within(float seconds, Test test) {
+        for (float waited = 0; waited < seconds && !test(); waited += 0.1f) Play("wait 0.1");
+        return test();
+    }
+
+    void SendRandomEgg() {
+        Eggs().inShowRandomEgg = true;
+        Send::SendMsg(SendType::SpawnRandomEgg);
+    }
+
+    void TapScene(Node& node) {
+        const Vec2 point = *Interface::ScreenCentre(node);
+        Play(Format("tap {0},{1}", static_cast<int>(point.x), Screen::Height() - static_cast<int>(point.y) - 10));
+    }
+};
+
+class FullFactoryTest : public FactorySceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FullFactoryTest, EveryProductOfAllTenFloorsReachesTheCarton) {
+    const int factory = GetParam();
+    Start(factory, {25, 15, 10, 5, 1, 25, 15, 10, 5, 1});
+    ASSERT_EQ(View().floorViews.size(), 10u);
+
+    std::set<std::string> delivered;
+    auto& action = View().Get<EggRecycleProxy>("Recycle").recycleAction;
+    action = [&delivered, pack = action](Node& product) {
+        delivered.insert(product.name);
+        pack(product);
+    };
+    for (int second = 0; second < 300; ++second) {
+        if (second == 280) FactoryMgr::Instance().OpenBoost();
+        Play("wait 1");
+        for (const auto& product : View().finishList)
+            ASSERT_GT(product->node().Position().y, 0) << "it missed the belt";
+    }
+    delivered.erase("Product/RandomEgg(Clone)");
+    EXPECT_EQ(delivered.size(), 10u);
+    EXPECT_GT(View().curBoxCount, 12) << "a full stack must not stop the carton";
+}
+
+INSTANTIATE_TEST_SUITE_P(CowsAndSheep, FullFactoryTest, ::testing::Values(2, 3));
+
+TEST_F(FactorySceneTest, EveryStepAndSkinHasItsLook) {
+    Start(1, {1});
+    for (int step = 1; step <= 3; ++step) {
+        Ctrl().ResetAll();
+        View().factoryInfo->StepUpgrade();
+        EXPECT_TRUE(Contains(View().node().name, Format("Factory_1_{0}", step % 3 + 1)));
+        Play(Format("expect text collectUI/Canvas/stage {0}", step));
+    }
+    Floor(1).Upgrade(true, true);
+    Play("wait 1");
+    for (int skin = 1; skin <= 5; ++skin) {
+        View().factoryInfo->SetSkinID(skin);
+        const auto material = [](const char* path) { return Find(path).Get<Model>().GetMaterial()->name; };
+        EXPECT_EQ(material("ground/productLine/Cylinder050"), Format("conveyorSkin_0{0}_1", skin));
+        EXPECT_EQ(material("ground (1)/productLine2"), Format("conveyorSkin_0{0}_2", skin));
+        EXPECT_EQ(material("eggLine 1"), Format("conveyorSkin_0{0}_3", skin));
+    }
+}
+
+TEST_F(FactorySceneTest, AShornSheepIsChangedEvenAfterANewBreedOrARebuild) {
+    Start(3, {25});
+    const auto expectShornAndChanged = [&] {
+        EXPECT_TRUE(Within(15, [] { return WoolShown(21) == 0; }));
+        EXPECT_TRUE(Within(3, [] { return WoolShown(21) == 6; }));
+    };
+    expectShornAndChanged();
+
+    ASSERT_TRUE(Within(10, [] { return WoolShown(21) == 3; }));
+    const int firstBreed = Floor(21).GetProductID();
+    for (int breed : {firstBreed + 4, firstBreed}) {
+        Floor(21).cardInfo->SetExtraProfit(breed, 2);
+        Send::SendMsg(SendType::RefreshAnimal, 21);
+        EXPECT_EQ(Ctrl().FindFloorView(21)->productID, breed);
+        EXPECT_EQ(WoolShown(21), 6);
+        expectShornAndChanged();
+    }
+
+    ASSERT_TRUE(Within(15, [] { return WoolShown(21) == 0; }));
+    Ctrl().ResetAll();
+    expectShornAndChanged();
+}
+
+TEST_F(FactorySceneTest, TheCardGuideWaitsForAFloor) {
+    Start(1, {1});
+    View().factoryInfo->StepUpgrade();
+    ASSERT_TRUE(View().floorViews.empty());
+    for (int step = 0; step < 2; ++step) View().factoryInfo->StepUpgrade();  // back in the model that had a floor
+    Send::SendMsg(SendType::ShowMgrCardGuide, true);
+    EXPECT_THROW(Find("pointer"), std::exception);
+}
+
+TEST_F(FactorySceneTest, APortalOpensForALockedWorldAndClosesWithAnArrowOrAReset) {
+    Start(1, {1});
+    Play("tap btnNextPortal\nwait 0.5\nexpect visible stage/island");
+    EXPECT_FALSE(CameraCtrl::Instance().CanCtrl());
+    Play("tap btnPre\nwait 0.5\nexpect hidden stage/island");
+    EXPECT_TRUE(CameraCtrl::Instance().CanCtrl());
+
+    Play("tap btnNextPortal\nwait 0.5");
+    Ctrl().ResetAll();
+    Play("wait 0.5\nexpect hidden stage/island\nexpect visible btnNextPortal");
+    EXPECT_FALSE(FactoryCtrl::inPortal);
+    EXPECT_TRUE(CameraCtrl::Instance().CanCtrl());
+}
+
+TEST_F(FactorySceneTest, TheOldMapHasNoPortalBeyondItsLastWorld) {
+    Start(3, {1});
+    WorldMgr::newMap = false;
+    Play("tap btnNextPortal\nexpect visible BtnFarmBuild");
+    EXPECT_FALSE(FactoryCtrl::inPortal);
+    EXPECT_EQ(WorldMgr::Instance().CurWorldID(), 102);
+}
+
+TEST_F(FactorySceneTest, AFloorBoughtJustBeforeAnArrowTapIsThereOnReturn) {
+    StartWithNeighbour();
+    Floor(2).Upgrade();
+    Play("tap btnNext\nwait 0.1");
+    EXPECT_TRUE(Ctrl().inChange);
+    EXPECT_GT(View().node().Position().x, 0) << "the higher factory comes in from the right";
+    Play("wait 4");
+    CloseDialogs();
+    Play("tap btnPre\nwait 0.5\nexpect visible ChickenPoint#2");
+    EXPECT_EQ(Find("productLineUI#2").LocalScale().x, 1);
+}
+
+TEST_F(FactorySceneTest, AWorldChangeOrAResetDuringASlideFreesTheArrows) {
+    StartWithNeighbour();
+    Ctrl().NextFactor(true);
+    Send::SendMsg(SendType::WorldChange, 100);
+    Play("wait 0.5");
+    EXPECT_FALSE(Ctrl().inChange);
+    EXPECT_EQ(View().node().Position().x, 0);
+
+    Ctrl().NextFactor(false);
+    ASSERT_TRUE(Ctrl().inChange);
+    Ctrl().ResetAll();
+    Play("wait 0.5");
+    EXPECT_FALSE(Ctrl().inChange);
+    EXPECT_TRUE(View().node().ActiveInTree());
+}
+
+TEST_F(FactorySceneTest, AModelPooledOffScreenComesBackAtTheOrigin) {
+    Start(1, {1});
+    View().node().SetPosition({25, 0, 0});
+    Send::SendMsg(SendType::MiniGameStart, true);
+    Floor(1).Upgrade(true);
+    Play("expect hidden FactoryUI");
+    Send::SendMsg(SendType::MiniGameStart, false);
+    EXPECT_EQ(View().node().Position().x, 0);
+    Play("expect text Canvas/level \"LV 2\"");
+}
+
+TEST_F(FactorySceneTest, AResetCallsOffAnUnlockShow) {
+    Start(1, {1});
+    Floor(2).Upgrade();
+    Play("wait 0.8");
+    Ctrl().ResetAll();
+    Play("tap Canvas/btnUpgrade#2\nexpect pref 1_Floor_2 = 2\nwait 4\nexpect hidden Win_NewChickenWindow");
+}
+
+TEST_F(FactorySceneTest, AMissingProductTemplateShowsNothing) {
+    Start(1, {1});
+    Play("expect error Egg_99");
+    ProductView& slot = Ctrl().FindFloorView(1)->GetProductView(7);
+    for (float progress : {0.f, 1.f}) slot.SetProgress(99, progress, false);
+    EXPECT_FALSE(slot.go);
+    EXPECT_TRUE(View().finishList.empty());
+}
+
+TEST_F(FactorySceneTest, ADroppedRandomEggRestartsTheCountdown) {
+    Start(1, {1, 1, 1});
+    for (bool riding : {false, true}) {
+        SendRandomEgg();
+        if (riding) {
+            ASSERT_TRUE(Within(5, [] { return bool(Eggs().randomEgg); }));
+        }
+        Ctrl().FindFloorView(3)->HideAll();
+        EXPECT_FALSE(Eggs().inShowRandomEgg);
+        EXPECT_EQ(Eggs().maxRandomEggTime, RandomEggMgr::retryTime);
+    }
+}
+
+TEST_F(FactorySceneTest, TheRandomEggCanBeTappedOnEitherBeltEvenAfterOneWasMissed) {
+    Start(1, {1, 1, 1});
+    SendRandomEgg();
+    ASSERT_TRUE(Within(15, [] { return !Eggs().inShowRandomEgg; }));
+    EXPECT_EQ(Eggs().maxRandomEggTime, RandomEggMgr::retryTime);
+
+    SendRandomEgg();
+    ASSERT_TRUE(Within(5, [] { return bool(Eggs().randomEgg); }));
+    Play("wait 1");
+    EXPECT_TRUE(Eggs().randomEgg->go->FindBelow<SpriteRenderer>()) << "the first egg comes with a hand";
+    TapScene(*Eggs().randomEgg->go);
+    EXPECT_FALSE(Eggs().randomEgg);
+    EXPECT_TRUE(Eggs().RandomEggGuideComplete());
+    CloseDialogs();
+
+    SendRandomEgg();
+    ASSERT_TRUE(Within(10, [] { return bool(Eggs().randomEggFinish); }));
+    Play("wait 2");
+    TapScene(Eggs().randomEggFinish->node());
+    EXPECT_FALSE(Eggs().randomEggFinish);
+    EXPECT_GT(Eggs().maxRandomEggTime, RandomEggMgr::retryTime);
+}
+
+TEST_F(FactorySceneTest, TheIncomeBoardCountsTheSpeedBoostOnce) {
+    Start(1, {1});
+    const double plain = View().factoryInfo->secondIncome;
+    FactoryMgr::Instance().OpenBoost();
+    Play(Format("expect text collectUI/Canvas/TextEfficiency {0}/s", AcNumMgr::ACNum(plain * 3)));
+}
+
+TEST_F(FactorySceneTest, ABoardShowsProgressAndAtTheTopOffersPrestige) {
+    Start(1, {1, 5, 25});
+    EXPECT_FLOAT_EQ(Find("fillBg/fill#1").Get<Image>().fill, 1 / 5.f);
+    EXPECT_FLOAT_EQ(Find("fillBg/fill#2").Get<Image>().fill, 1 / 6.f);
+    Play("expect visible Canvas/btnReset\nexpect hidden Canvas/btnUpgrade#3\ntap Canvas/btnAcc");
+    EXPECT_EQ(Floor(1).accStep, 1);
+
+    JsonMgr::Instance().jsonInfo.floor_prestige_enable = false;
+    View().RefreshFloor(true);
+    Play("expect text Canvas/btnUpgrade/bg/Text#3 Max\ntap Canvas/btnUpgrade#3\nexpect pref 1_Floor_3 = 25");
+}
+
+TEST_F(FactorySceneTest, ATimedFloorGoesFromPermitToTimerToItsPrice) {
+    Start(1, {1, 1, 1, 1, 1});
+    Play("wait 0.1");
+    Send::SendMsg(SendType::CameraToLastLockFloor);
+    Play("wait 1.2\nexpect text BuildingPermit/TextEfficiency \"GET BUILDING PERMIT\"\ntap BuildingPermit/btnUpgrade");
+    CloseDialogs();
+    Play(R"(
+        expect visible BuildingPermitPending
+        tap BuildingPermitPending/btnDiamond
+        expect visible Win_MsgTipWindow
+        wait 3
+        tap BuildingPermitPending/btnSkip
+        ad finish
+        until visible Lock/btnUpgrade 2
+    )");
+}
+
+TEST_F(FactorySceneTest, DraggingTheTowerByAButtonBuysNothing) {
+    Start(1, {1, 1});
+    const Node& button = Find("Canvas/btnUpgrade");
+    const Vec2 start = *Interface::ScreenCentre(button);
+    Play(Format("press Canvas/btnUpgrade\nmove {0},{1}", int(start.x), Screen::Height() - int(start.y) + 60));
+    ASSERT_TRUE(Interface::Reaches(Input::Position(), button));
+    Play("release\nexpect pref 1_Floor_1 = 1\ntap Canvas/btnUpgrade\nexpect pref 1_Floor_1 = 2");
+}
+
+TEST_F(FactorySceneTest, TheCameraScrollsBetweenTheGroundAndTheHighestFloor) {
+    Start(1, {1, 1, 1, 1, 1, 1, 1});
+    CameraCtrl& camera = CameraCtrl::Instance();
+    const auto height = [&] { return camera.node().Position().z - camera.defaultPos.z; };
+    const char* dragDown = "press 600,200\nmove 600,1000\nrelease";
+    Play(dragDown);
+    EXPECT_NEAR(height(), 800.f / 1334 * 15, 0.01f);
+    Play(dragDown);
+    Play(dragDown);
+    EXPECT_NEAR(height(), 18.55f, 0.01f);
+
+    Play("open SettingWindow\nwait 0.5\npress 5,1000\nmove 5,200");
+    EXPECT_NEAR(height(), 18.55f, 0.01f);
+}
+
+}  // namespace
