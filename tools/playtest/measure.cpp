@@ -34,6 +34,11 @@ double ResidentMegabytes() {
 
 }  // namespace
 
+std::string MeasureOnce(Session& session, const std::function<void()>& action) {
+    const double logic = MillisecondsOf(action);
+    return fmt::format(R"({{"logic_ms": {:.3f}, "draw_ms": {:.2f}}})", logic, MillisecondsOf([&] { session.Draw(); }));
+}
+
 std::string Measure(Session& session, double seconds) {
     session.Draw();  // the first drawing builds shaders, meshes and atlases
 

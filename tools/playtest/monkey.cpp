@@ -1,11 +1,17 @@
 #include "playtest/monkey.h"
 
+#include <fmt/format.h>
+
+#include "economy/currency_mgr.h"
 #include "engine/core/clock.h"
 #include "engine/core/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
+#include "framework/flow/battle_mgr.h"
+#include "framework/ui/window_mgr.h"
 #include "platform/local/local_platform.h"
 #include "playtest/finger.h"
+#include "playtest/script_error.h"
 #include "playtest/session.h"
 
 namespace playtest {
@@ -22,6 +28,7 @@ constexpr float blindTapShare = 0.25f;
 constexpr float watchAdShare = 0.7f;
 constexpr float longestPause = 0.5f;  // seconds; many turns then fall into a window's animation
 constexpr float longestDrag = 0.6f;
+constexpr double longestOuting = 30 * 60;  // seconds; some games have no exit, and take a monkey long to finish
 constexpr double absences[] = {1, 20, 90, 600, 3600, 8 * 3600, 30 * 3600, -3600};
 
 }  // namespace
@@ -29,9 +36,27 @@ constexpr double absences[] = {1, 20, 90, 600, 3600, 8 * 3600, 30 * 3600, -3600}
 void Monkey::Play(double seconds) {
     if (finger.IsDown()) finger.Release();
     const auto lastFrame = Clock::Frame() + Session::FramesIn(seconds);
+    lastAtHome = Clock::RealTime();
     while (Clock::Frame() < lastFrame) {
         Act();
         session.Run(session.dice.Range(0.f, longestPause));
+        CheckTheGame();
+    }
+}
+
+void Monkey::CheckTheGame() {
+    const CurrencyMgr& wallet = CurrencyMgr::Instance();
+    for (const double balance : {wallet.Gold(), wallet.Diamond()}) {
+        if (balance < 0 || !std::isfinite(balance))
+            Fail("the player has {} coins and {} diamonds", wallet.Gold(), wallet.Diamond());
+    }
+
+    const auto& windows = WindowMgr::OpenList();
+    const bool onlyTheHud =
+        windows.size() == 2 && WindowMgr::IsOpen("MainWindow") && WindowMgr::IsOpen("TopDataWindow");
+    if (onlyTheHud && BattleMgr::Instance().state == BattleState::Game) lastAtHome = Clock::RealTime();
+    if (Clock::RealTime() - lastAtHome > longestOuting) {
+        Fail("the main screen has been out of reach for {} s, with {} open", longestOuting, fmt::join(windows, ", "));
     }
 }
 

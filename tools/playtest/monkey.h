@@ -8,6 +8,7 @@ class Finger;
 class Session;
 
 /// A player without a plan: it taps, drags, watches or skips advertisements and leaves the game, by the session's dice.
+/// It fails when a balance turns negative or infinite, or when it cannot find its way back to the main screen.
 class Monkey {
 public:
     Monkey(Session& session, Finger& finger) : session(session), finger(finger) {}
@@ -16,6 +17,7 @@ public:
 
 private:
     void Act();
+    void CheckTheGame();
     void TapButton();
     void Drag();
     void Leave();
@@ -24,6 +26,7 @@ private:
 
     Session& session;
     Finger& finger;
+    double lastAtHome = 0;  // seconds
 };
 
 }  // namespace playtest

@@ -77,6 +77,7 @@ void ScriptRunner::RunLine(ScriptLine line) {
         {"ad", &ScriptRunner::Ad},           {"service", &ScriptRunner::Service},
         {"expect", &ScriptRunner::Expect},   {"print", &ScriptRunner::Print},
         {"shot", &ScriptRunner::Shot},       {"measure", &ScriptRunner::PrintMeasures},
+        {"time", &ScriptRunner::PrintTime},
     };
     if (line.Empty()) return;
     const std::string word = line.Take("a command");
@@ -216,6 +217,10 @@ void ScriptRunner::Shot(ScriptLine& line) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     session.Draw();
     if (!Renderer::SavePng(file)) Fail("the picture cannot be saved");
+}
+
+void ScriptRunner::PrintTime(ScriptLine& line) {
+    output << MeasureOnce(session, [&] { RunLine(std::exchange(line, ScriptLine(""))); }) << '\n';
 }
 
 void ScriptRunner::PrintMeasures(ScriptLine& line) {

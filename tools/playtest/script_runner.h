@@ -46,6 +46,7 @@ private:
     void Print(ScriptLine& line);
     void Shot(ScriptLine& line);
     void PrintMeasures(ScriptLine& line);
+    void PrintTime(ScriptLine& line);
 
     Session& session;
     std::ostream& output;
