@@ -8,7 +8,9 @@
 
 double StoredValues::GetAmount(const std::string& key, bool saveData) {
     double amount = 0;
-    return Util::TryDoubleParse(LocalSave::GetString(key, "0", saveData), amount) && std::isfinite(amount) ? amount : 0;
+    if (!Util::TryDoubleParse(LocalSave::GetString(key, "0", saveData), amount) || !std::isfinite(amount)) return 0;
+    if (amount < 0) Log::Warning("The saved amount \"{}\" is negative and is read as 0", key);
+    return std::max(amount, 0.0);
 }
 
 void StoredValues::SetAmount(const std::string& key, double amount) {

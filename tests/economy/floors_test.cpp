@@ -49,12 +49,14 @@ TEST_F(Money, DamagedAmountsAndStampsReadAsZero) {
     LocalSave::SetString("Gold", "1e999");
     LocalSave::SetString("Diamond", "lots");
     LocalSave::SetString("Factory1_Coin", "NaN");
+    LocalSave::SetString("Factory2_Coin", "-5");
     for (const char* key : {"OfflineDate", "1_Floor_6_StartUnlockTime", "BoostTotalTime_Boost_x2"})
         LocalSave::SetString(key, "soon");
     Start();
     EXPECT_EQ(Wallet().Gold(), 0);
     EXPECT_EQ(Wallet().Diamond(), 0);
     EXPECT_EQ(Factory(1).Coin(), 0);
+    EXPECT_EQ(Factory(2).Coin(), 0);
     EXPECT_EQ(OfflineMgr::Instance().CountOffTime(), 0);
     EXPECT_EQ(Floor(6).StartUnlockTime(), 0);
     EXPECT_EQ(BoostMgr::Instance().totalMul, 1);
