@@ -12,6 +12,7 @@
 #include "platform/components.h"
 #include "services/components.h"
 #include "windows/hud/components.h"
+#include "windows/progress_components.h"
 
 void RegisterAllComponents() {
     static bool registered = false;
@@ -21,6 +22,7 @@ void RegisterAllComponents() {
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
     RegisterFrameworkComponents();
+    RegisterProgressComponents();
     RegisterEffectComponents();
     RegisterHudComponents();
     platform::RegisterPlatformComponents();

@@ -25,6 +25,7 @@ GameTest::GameTest() {
     static bool used = false;
     if (std::exchange(used, true)) playtest::Fail("A process can play one game: use ctest, or --gtest_filter.");
     run = std::make_unique<Run>();
+    Play("set 100_WorldUnlock int 1");  // or the welcome tip would cover every test
 }
 
 // Not TearDown, which a fixture derived from this one could forget to call.

@@ -4,6 +4,7 @@
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
+#include "windows/worlds/world_tip_window.h"
 
 void WorldMgr::Init() {
     newMap = JsonMgr::Instance().jsonInfo.new_map_enable;
@@ -59,6 +60,7 @@ void WorldMgr::NextWorld(int worldID, bool showTip) {
     Enter(worldID);
     if (!newMap && showTip) world->showWorldTip = true;
     Send::SendMsg(SendType::WorldChange, worldID, refWorld->StartFactory);
+    WorldTipWindow::OpenWindow();
 }
 
 bool WorldMgr::HasPortal(bool right) const {

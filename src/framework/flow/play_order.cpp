@@ -37,6 +37,7 @@
 #include "services/device/internet_detection_mgr.h"
 #include "windows/hud/main_window.h"
 #include "windows/hud/top_data_window.h"
+#include "windows/worlds/world_tip_window.h"
 
 // The order carries dependencies: the world decides the factory, and every floor's profit comes from the managers
 // before the factories'.
@@ -96,6 +97,7 @@ void GameStateMgr::EnterMain() {
 
 void LoadingWindow::ShowMainScreen() {
     GameStateMgr::Instance().SwitchState(GameState::Main);
+    WorldTipWindow::OpenWindow();
 }
 
 void BattleMgr::StartBattle() {
