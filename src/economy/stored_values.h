@@ -6,7 +6,7 @@
 /// The preference store has no type wide enough for amounts and time stamps, so they are kept as decimal text.
 class StoredValues {
 public:
-    /// A missing, damaged or non-finite amount reads as 0.
+    /// A missing, damaged, negative or non-finite amount reads as 0.
     static double GetAmount(const std::string& key, bool saveData = false);
     static void SetAmount(const std::string& key, double amount);
 
