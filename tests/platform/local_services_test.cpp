@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
-
-#include <thread>
 
 #include "platform/local/local_platform.h"
 #include "platform/platform.h"
 #include "scratch_folder.h"
+#include "support/loopback_server.h"
 
 namespace platform {
 namespace {
@@ -125,24 +122,8 @@ DownloadResult Download(const std::string& url) {
 
 /// Downloads from a server on this machine that sends `reply`.
 DownloadResult DownloadReply(const std::string& reply) {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
-    listen(listener, 1);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    std::jthread server([&] {
-        const int client = accept(listener, nullptr, nullptr);
-        char request[1024];
-        recv(client, request, sizeof request, 0);
-        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-        close(client);
-        close(listener);
-    });
-    setenv("no_proxy", "127.0.0.1", 1);
-    return Download("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+    const LoopbackServer server({reply});
+    return Download(server.Url());
 }
 
 TEST(CurlDownloads, GivesABodyOnlyForASuccessfulWebRequest) {

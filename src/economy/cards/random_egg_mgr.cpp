@@ -7,12 +7,12 @@
 #include "economy/cards/floor_card_mgr.h"
 #include "economy/factories/factory_mgr.h"
 #include "economy/weighted_pick.h"
-#include "engine/core/strings.h"
 #include "factory_scene/floors/floor_view.h"
 #include "factory_scene/products/finished_product_view.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
+#include "framework/time/date_text.h"
 #include "framework/tools/tool_mgr.h"
 
 namespace {
@@ -53,24 +53,11 @@ float GetCardProb(AnimalType type, int cardID) {
     return LocalSave::GetFloat(GetCardProbKey(type, cardID), 1, false);
 }
 
-std::string DateText(const DateTime& date) {
-    return Format("{0}/{1}/{2} 12:00:00 AM", date.month, date.day, date.year);
-}
-
-std::optional<DateTime> ParseDate(std::string_view text) {
-    const auto parts = Split(text.substr(0, text.find(' ')), '/');
-    if (parts.size() != 3) return std::nullopt;
-    const DateTime date{ParseInt(parts[2]).value_or(0), ParseInt(parts[0]).value_or(0), ParseInt(parts[1]).value_or(0)};
-    const bool valid =
-        date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
-    return valid ? std::optional(date) : std::nullopt;
-}
-
 }  // namespace
 
 void RandomEggMgr::Init() {
     curFactory = FactoryMgr::Instance().GetCurInfo();
-    m_lastGameTime = LocalSave::GetString(lastGameTimeKey, DateText(Clock::Local().AddDays(-1)), false);
+    m_lastGameTime = LocalSave::GetString(lastGameTimeKey, date_text::Write(Clock::Local().AddDays(-1)), false);
     m_freeCount = LocalSave::GetInt(freeCountKey, dailyFreeCount, false);
     m_randomEggGuide = LocalSave::GetBool(guideKey, false, false);
     CheckOfflineTime();
@@ -142,10 +129,10 @@ float RandomEggMgr::GetMaxRandomEggTimeWithFloorCount() const {
 
 void RandomEggMgr::CheckOfflineTime() {
     const DateTime today = Clock::Local().Date();
-    const std::optional<DateTime> lastDay = ParseDate(m_lastGameTime);
+    const std::optional<DateTime> lastDay = date_text::Read(m_lastGameTime);
     if (lastDay && *lastDay >= today) return;
     SetFreeCount(dailyFreeCount);
-    SetLastGameTime(DateText(today));
+    SetLastGameTime(date_text::Write(today));
 }
 
 RandomEggRare RandomEggMgr::GetRare() const {

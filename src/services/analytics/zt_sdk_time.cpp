@@ -1,6 +1,6 @@
 #include "services/analytics/zt_sdk_time.h"
 
-#include "engine/core/strings.h"
+#include "framework/time/date_text.h"
 #include "platform/platform.h"
 #include "platform/preference_store.h"
 #include "services/sdk/sdk_bundle.h"
@@ -14,17 +14,6 @@ constexpr const char* daysKey = "ZTSDK_COUNT_DAY_KEY";
 constexpr float secondsPerMinute = 60;
 constexpr int secondsPerDay = 86400;
 
-/// Reads the date of "3/7/2025 12:00:00 AM".
-std::optional<DateTime> ParseDate(std::string_view text) {
-    const auto parts = Split(text.substr(0, text.find(' ')), '/');
-    if (parts.size() != 3) return std::nullopt;
-    const DateTime date{ParseInt(parts[2]).value_or(0), ParseInt(parts[0]).value_or(0), ParseInt(parts[1]).value_or(0)};
-    const bool inRange =
-        date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
-    if (!inRange || DateTime::FromUnix(date.ToUnix()) != date) return std::nullopt;
-    return date;
-}
-
 }  // namespace
 
 void ZTSDKTime::OnStart() {
@@ -34,10 +23,9 @@ void ZTSDKTime::OnStart() {
     m_firstTime = Clock::Utc().Date();
 
     if (m_countMinutes < 0) {
-        prefs.SetString(firstTimeKey,
-                        Format("{0}/{1}/{2} 12:00:00 AM", m_firstTime.month, m_firstTime.day, m_firstTime.year));
+        prefs.SetString(firstTimeKey, date_text::Write(m_firstTime));
         SetCountMinutes(0);
-    } else if (const auto stored = ParseDate(prefs.GetString(firstTimeKey))) {
+    } else if (const auto stored = date_text::Read(prefs.GetString(firstTimeKey))) {
         m_firstTime = *stored;
     } else if (prefs.HasKey(firstTimeKey)) {
         Log::Warning("{} holds no date; today is used", firstTimeKey);
