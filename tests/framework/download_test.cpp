@@ -8,8 +8,9 @@
 
 namespace {
 
-const std::string document = "HTTP/1.0 200 OK\r\n\r\n"
-                             R"({"DefaultValues": {"ad_reward_mul": 2}, "ABtests": {}})";
+const std::string document =
+    "HTTP/1.0 200 OK\r\n\r\n"
+    R"({"DefaultValues": {"ad_reward_mul": 2}, "ABtests": {}})";
 const std::string busy = "HTTP/1.0 503 Service Unavailable\r\n\r\n";
 
 class ConfigurationDownload : public GameTest, public Tracked {
