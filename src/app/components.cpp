@@ -13,6 +13,10 @@
 #include "services/components.h"
 #include "windows/hud/components.h"
 #include "windows/progress_components.h"
+#include "windows/spin/components.h"
+#include "windows/managers/components.h"
+#include "windows/breeds/components.h"
+#include "windows/executives/components.h"
 
 void RegisterAllComponents() {
     static bool registered = false;
@@ -25,6 +29,10 @@ void RegisterAllComponents() {
     RegisterProgressComponents();
     RegisterEffectComponents();
     RegisterHudComponents();
+    RegisterSpinComponents();
+    RegisterManagerComponents();
+    RegisterBreedComponents();
+    RegisterExecutiveComponents();
     platform::RegisterPlatformComponents();
     RegisterServicesComponents();
     RegisterFactorySceneComponents();

@@ -9,6 +9,7 @@
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
 #include "framework/tools/tool_mgr.h"
+#include "windows/managers/manager_info_window.h"
 
 namespace {
 
@@ -217,8 +218,9 @@ void ManagerCardMgr::GetSpinCard() {
     GetCard(GetRandomCard(spinCardList), true);
 }
 
-void ManagerCardMgr::ShowNewMgrCard(bool /*showUpgrade*/) {
+void ManagerCardMgr::ShowNewMgrCard(bool showUpgrade) {
     if (!newMgrCard) return;
+    ManagerInfoWindow::OpenWindow(newMgrCard, showUpgrade);
     newMgrCard = nullptr;
 }
 

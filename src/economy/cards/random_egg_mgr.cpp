@@ -14,6 +14,7 @@
 #include "framework/save/local_save.h"
 #include "framework/time/date_text.h"
 #include "framework/tools/tool_mgr.h"
+#include "windows/breeds/random_egg_window.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ RandomEggOffer RandomEggMgr::ClearRandomEgg() {
         randomEggFinish->ClickRandomEgg();
     }
     const RandomEggOffer offer = DrawOffer();
+    RandomEggWindow::OpenWindow(offer);
     ResetRandomEggTime();
     if (offer.isGuide) SetRandomEggGuideComplete(true);
     return offer;

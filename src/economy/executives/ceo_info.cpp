@@ -69,6 +69,11 @@ float CEOInfo::GetSkillAddition(const RefCEOSkill* refSkill) const {
     return refSkill->Add * static_cast<float>(m_lv);
 }
 
+std::string CEOInfo::GetSkillValueText(const RefCEOSkill* refSkill) const {
+    const float value = GetSkillAddition(refSkill) * (refSkill->CEOSkillType == CEOSkillType::AwayTime ? 1.f : 100.f);
+    return (value >= 0 ? "+" : "") + NumberText(value);
+}
+
 std::string CEOInfo::GetName() const {
     return JsonMgr::Instance().jsonInfo.farm_build_enable ? refCEO->BuildingName : refCEO->Name;
 }

@@ -28,6 +28,8 @@ public:
     void Upgrade(bool free = false);
 
     float GetSkillAddition(const RefCEOSkill* refSkill) const;
+    /// The addition as it is shown, "+15" or "-6.25": minutes for AwayTime, otherwise a percentage.
+    std::string GetSkillValueText(const RefCEOSkill* refSkill) const;
     std::string GetName() const;
     std::string GetCEOIcon() const;
 

@@ -7,6 +7,7 @@
 #include "economy/stored_values.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
+#include "windows/managers/manager_spin_window.h"
 
 namespace {
 
@@ -80,7 +81,11 @@ bool MissionInfo::IsRewardMgrCard() const {
 
 void MissionInfo::CompleteMission() {
     if (!CanComplete()) return;
-    if (!IsRewardMgrCard()) CurrencyMgr::Instance().AddDiamond(m_reward);
+    if (IsRewardMgrCard()) {
+        ManagerSpinWindow::OpenWindow(ManagerCardRewardType::Mission);
+    } else {
+        CurrencyMgr::Instance().AddDiamond(m_reward);
+    }
 
     if (missionData) missionData->Complete();
     missionData = nullptr;

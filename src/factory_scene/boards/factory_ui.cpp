@@ -13,6 +13,7 @@
 #include "framework/ui/msg_tip_window.h"
 #include "services/ads/ad_icon_proxy.h"
 #include "services/ads/zt_ad_mgr.h"
+#include "windows/breeds/floor_card_window.h"
 
 namespace {
 
@@ -168,10 +169,13 @@ void FactoryUI::OnBuildingClick() {
     if (lockFloor) Unlock(lockFloor->refFloor->UnlockTime > 0 && !lockFloor->FloorReset());
 }
 
-void FactoryUI::Unlock(bool /*building*/) {
+void FactoryUI::Unlock(bool building) {
     if (!factoryView || !lockFloor || Dragged()) return;
     if (!lockFloor->CanUnlock()) return MsgTipWindow::ShowTip("Not much cash");
-    Upgrade(false);
+    if (building || !JsonMgr::Instance().jsonInfo.floor_card_enable) return Upgrade(false);
+    FloorCardWindow::OpenWindow(lockFloor->FloorID(), [board = Handle<FactoryUI>(this)](bool adSelectCard) {
+        if (board) board->Upgrade(adSelectCard);
+    });
 }
 
 void FactoryUI::Upgrade(bool adSelectCard) {

@@ -12,6 +12,7 @@
 #include "framework/settings/settings_mgr.h"
 #include "framework/settings/sound_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
+#include "windows/managers/manager_assign_window.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ void FloorUI::OnResetClick() {
 void FloorUI::OnMgrCardClick() {
     if (Dragged()) return;
     SoundMgr::PlaySound("click");
+    ManagerAssignWindow::OpenWindow(*floorView);
     if (curGuideType != FeaturesType::FloorUpgrade) HideFinger();
 }
 

@@ -2,12 +2,9 @@
 
 #include "economy/factories/factory_mgr.h"
 #include "economy/reborn_mgr.h"
-#include "engine/core/enum_names.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/core/send.h"
-#include "framework/model_image/zt_model_image.h"
-#include "framework/pool/object_pool.h"
 #include "framework/settings/sound_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
 #include "framework/tools/util.h"
@@ -40,9 +37,7 @@ void NewChickenWindow::InitCtrl() {
     btnOK = Get<Button>("Root/btnOK");
     txtReward = Get<Label>("Root/txtReward");
     txtLock = Get<Label>("Root/txtLock");
-    for (const AnimalType type : EnumValues<AnimalType>()) {
-        uiObjDic[type] = Get<Zentra::ZTModelImage>(Format("Root/Animals/ModelImage_{0}", EnumName(type)));
-    }
+    animals = AnimalModels(At("Root/Animals"));
 }
 
 void NewChickenWindow::OnPreOpen() {
@@ -61,17 +56,8 @@ void NewChickenWindow::Present(AnimalType type, int animalID, FloorInfo* floor, 
     txtReward->SetActive(floor && RebornMgr::IsEnable());
     txtReward->SetText(Format("+{0}", FloorInfo::unlockReward));
     txtLock->SetActive(false);
-    ShowAnimal(type, animalID, modelName);
+    animals.Show(type, animalID, modelName);
     WindowMgr::OpenWindow<NewChickenWindow>();
-}
-
-void NewChickenWindow::ShowAnimal(AnimalType curAnimal, int animalID, const std::string& modelName) {
-    for (const auto& [type, image] : uiObjDic) {
-        image->SetActive(type == curAnimal);
-        if (type != curAnimal || animalID == 0) continue;
-        const std::string name = modelName.empty() ? Format("{0}_{1}", EnumName(type), animalID) : modelName;
-        image->SetObjectTemplate(ObjectPool::GetZTModelImageTemplate(EnumName(type), name));
-    }
 }
 
 void NewChickenWindow::OnOKClick() {

@@ -2,14 +2,10 @@
 
 #include <functional>
 
-#include "engine/core/ordered_map.h"
-#include "framework/shared_enums.h"
+#include "framework/model_image/animal_models.h"
 #include "framework/ui/base_window_wrapper.h"
 
 class FloorInfo;
-namespace Zentra {
-class ZTModelImage;
-}
 
 /// Presents an animal that the player has just gained.
 class NewChickenWindow : public BaseWindowWrapper<NewChickenWindow> {
@@ -30,13 +26,12 @@ private:
     void InitMsg() override;
 
     void Present(AnimalType type, int animalID, FloorInfo* floor, const std::string& modelName, Action followUp);
-    void ShowAnimal(AnimalType curAnimal, int animalID, const std::string& modelName);
     void OnOKClick();
     void FinishUnlock(const FloorInfo& floor);
 
     Handle<Button> btnOK;
     Handle<Label> txtReward, txtLock;
-    OrderedMap<AnimalType, Handle<Zentra::ZTModelImage>> uiObjDic;
+    AnimalModels animals;
 
     FloorInfo* floorInfo = nullptr;
     Action action;

@@ -11,6 +11,7 @@
 #include "windows/hud/guide_finger.h"
 #include "windows/hud/main_window.h"
 #include "windows/hud/top_data_window.h"
+#include "windows/spin/spin_window.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void FeatureButtons::OnPreOpen() {
 
 void FeatureButtons::InitMsg() {
     Wire(*btnFarmBuild, [this] { OnFarmBuildClick(); });
+    Wire(*btnSpin, [] { WindowMgr::OpenWindow<SpinWindow>(); });
     Listen(*btnWorld, &MainWindow::OnWorldClick);
 
     Listen(SendType::FloorUnlock, &FeatureButtons::OnFloorUnlock);

@@ -12,6 +12,7 @@
 #include "windows/hud/offer_buttons.h"
 #include "windows/hud/panels/time_progress_panel.h"
 #include "windows/hud/panels/tip_panel.h"
+#include "windows/executives/ceo_panel.h"
 
 template <class Panel>
 void MainWindow::AddPanel(std::string_view path) {
@@ -28,6 +29,7 @@ void MainWindow::InitCtrl() {
     flyReward->Init();
 
     AddPanel<GuideFinger>();  // first: the others find it, and may set it again after it has hidden itself
+    AddPanel<CEOPanel>("Root/Top/LeftPanel/CEO");
     AddPanel<TimeProgressPanel>("Root/Top/LeftPanel/TimeProgress");
     AddPanel<TipPanel>("Root/Top/LeftPanel/Tip");
     AddPanel<FeatureButtons>();

@@ -1,6 +1,7 @@
 #include "windows/tips/tip_guide_window.h"
 
 #include "framework/tools/util.h"
+#include "windows/spin/spin_window.h"
 
 void TipGuideWindow::InitCtrl() {
     TipInfoWindow::InitCtrl();
@@ -17,5 +18,6 @@ void TipGuideWindow::Refresh() {
 
 void TipGuideWindow::OnOKClick() {
     TipInfoWindow::OnOKClick();
+    if (tipInfo->refTipGuide->TipGuideType == TipGuideType::Spin) WindowMgr::OpenWindow<SpinWindow>();
     CloseWindow();
 }
