@@ -11,12 +11,12 @@
 #include "framework/components.h"
 #include "platform/components.h"
 #include "services/components.h"
-#include "windows/hud/components.h"
-#include "windows/progress_components.h"
-#include "windows/spin/components.h"
-#include "windows/managers/components.h"
 #include "windows/breeds/components.h"
 #include "windows/executives/components.h"
+#include "windows/hud/components.h"
+#include "windows/managers/components.h"
+#include "windows/progress_components.h"
+#include "windows/spin/components.h"
 
 void RegisterAllComponents() {
     static bool registered = false;

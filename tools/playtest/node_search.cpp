@@ -35,8 +35,14 @@ struct Query {
     }
 
     bool Matches(const Node* node) const {
-        for (auto name = names.rbegin(); name != names.rend(); ++name, node = node->Parent()) {
-            if (!node || node->name != *name) return false;
+        for (auto name = names.rbegin(); name != names.rend(); node = node->Parent()) {
+            if (!node) return false;
+            // A pooled copy has a slash in its own name, as in "Product/Egg_1(Clone)".
+            const auto pieces = Split(node->name, '/');
+            if (pieces.empty()) return false;
+            for (auto piece = pieces.rbegin(); piece != pieces.rend() && name != names.rend(); ++piece, ++name) {
+                if (*piece != *name) return false;
+            }
         }
         return true;
     }

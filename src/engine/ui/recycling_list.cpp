@@ -68,6 +68,10 @@ Node& RecyclingList::TakeCell(int number) {
         return spare->node;
     }
     Node& copy = Scene::Clone(cellTemplate, *Content());
+    // Hung from the top, a cell stays in its place when the list gets longer or shorter.
+    const Vec2 size = copy.Size();
+    copy.SetAnchors({0.5f, 1}, {0.5f, 1});
+    copy.SetSize(size);
     cells.push_back({copy, number});
     return copy;
 }

@@ -11,10 +11,10 @@ AnimalModels::AnimalModels(const Node& holder) {
 }
 
 void AnimalModels::Show(AnimalType type, int breed, std::string_view modelName) const {
+    const std::string name = modelName.empty() ? Format("{0}_{1}", EnumName(type), breed) : std::string(modelName);
     for (const auto& [kind, image] : images) {
+        if (kind == type && breed != 0)
+            image->SetObjectTemplate(ObjectPool::GetZTModelImageTemplate(EnumName(type), name));
         image->SetActive(kind == type);
-        if (kind != type || breed == 0) continue;
-        const std::string name = modelName.empty() ? Format("{0}_{1}", EnumName(type), breed) : std::string(modelName);
-        image->SetObjectTemplate(ObjectPool::GetZTModelImageTemplate(EnumName(type), name));
     }
 }

@@ -74,8 +74,10 @@ void RandomEggWindow::InitCtrl() {
     btnOK = offerPage->Get<Button>("Btn/btnOK");
     txtLineNo = offerPage->Get<Label>("txtTitle/txtLineNo");
     const Node& grade = offerPage->At("Grade");
-    newSide = {grade.Get<Label>("txtGrade"), grade.Get<Label>("txtNewIncome"), grade.Get<Label>("txtNewIncome/txtProfit"), AnimalModels(*animals)};
-    oldSide = {grade.Get<Label>("txtOldGrade"), grade.Get<Label>("txtOldIncome"), grade.Get<Label>("txtOldProfit"), AnimalModels(grade.At("Animals"))};
+    newSide = {grade.Get<Label>("txtGrade"), grade.Get<Label>("txtNewIncome"),
+               grade.Get<Label>("txtNewIncome/txtProfit"), AnimalModels(*animals)};
+    oldSide = {grade.Get<Label>("txtOldGrade"), grade.Get<Label>("txtOldIncome"), grade.Get<Label>("txtOldProfit"),
+               AnimalModels(grade.At("Animals"))};
 
     btnGuide = Get<Button>("Root/Guide");
     guideLayers = {txtLineNo->Get<DrawOrder>(), newSide.txtGrade->Get<DrawOrder>(), offerPage->Get<DrawOrder>("Btn")};
@@ -194,9 +196,11 @@ void RandomEggWindow::SuccessAD() {
     RandomEggMgr::Instance().SetProductProb(animalType, offer.rare, offer.cardID);
     floor->cardInfo->SetExtraProfit(offer.cardID, offer.profit);
 
-    const Handle<Node> comet = ObjectPool::Get("Particle", "fx_RandomEggFlytoChicken", *UIRootTwoD::Instance().systemCanvas);
+    const Handle<Node> comet =
+        ObjectPool::Get("Particle", "fx_RandomEggFlytoChicken", *UIRootTwoD::Instance().systemCanvas);
     comet->SetPosition(node().Position());
-    CameraCtrl::Instance().SetCameraToFloor(offer.floorID, [this, comet, floorID = offer.floorID] { FlyToFloor(*comet, floorID); });
+    CameraCtrl::Instance().SetCameraToFloor(offer.floorID,
+                                            [this, comet, floorID = offer.floorID] { FlyToFloor(*comet, floorID); });
     CloseWindow();
 }
 

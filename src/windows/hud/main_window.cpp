@@ -4,6 +4,7 @@
 #include "factory_scene/factory_ctrl.h"
 #include "framework/settings/sound_mgr.h"
 #include "services/ads/zt_ad_mgr.h"
+#include "windows/executives/ceo_panel.h"
 #include "windows/hud/collect_button.h"
 #include "windows/hud/factory_arrows.h"
 #include "windows/hud/feature_buttons.h"
@@ -12,7 +13,6 @@
 #include "windows/hud/offer_buttons.h"
 #include "windows/hud/panels/time_progress_panel.h"
 #include "windows/hud/panels/tip_panel.h"
-#include "windows/executives/ceo_panel.h"
 
 template <class Panel>
 void MainWindow::AddPanel(std::string_view path) {

@@ -11,9 +11,11 @@ constexpr const char* percentPattern = "##.#%";
 
 }  // namespace
 
-ManagerCardSkillView::ManagerCardSkillView(Node& line) : txtDesc(line.Get<Label>()), imgIcon(line.Get<Image>("Image")) {}
+ManagerCardSkillView::ManagerCardSkillView(Node& line)
+    : txtDesc(line.Get<Label>()), imgIcon(line.Get<Image>("Image")) {}
 
-void ManagerCardSkillView::SetData(const RefManagerCardSkill* refSkill, const ManagerCardInfo& cardInfo, bool showNextDesc) const {
+void ManagerCardSkillView::SetData(const RefManagerCardSkill* refSkill, const ManagerCardInfo& cardInfo,
+                                   bool showNextDesc) const {
     txtDesc->SetActive(refSkill != nullptr);
     if (!refSkill) return;
 
@@ -32,7 +34,8 @@ std::vector<ManagerCardSkillView> ManagerCardSkillView::BindAll(const Node& hold
     return lines;
 }
 
-void ManagerCardSkillView::ShowAll(const std::vector<ManagerCardSkillView>& lines, const ManagerCardInfo& cardInfo, bool showNextDesc) {
+void ManagerCardSkillView::ShowAll(const std::vector<ManagerCardSkillView>& lines, const ManagerCardInfo& cardInfo,
+                                   bool showNextDesc) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         lines[i].SetData(i < cardInfo.skillList.size() ? cardInfo.skillList[i] : nullptr, cardInfo, showNextDesc);
     }

@@ -17,7 +17,8 @@ public:
 
     /// A view for each child.
     static std::vector<ManagerCardSkillView> BindAll(const Node& holder);
-    static void ShowAll(const std::vector<ManagerCardSkillView>& lines, const ManagerCardInfo& cardInfo, bool showNextDesc);
+    static void ShowAll(const std::vector<ManagerCardSkillView>& lines, const ManagerCardInfo& cardInfo,
+                        bool showNextDesc);
 
 private:
     Handle<Label> txtDesc;

@@ -77,6 +77,10 @@ TEST_F(Scrolling, ARecyclingListShowsManyItemsWithFewCells) {
     list.SetCount(3);
     EXPECT_EQ(list.Offset().y, 0);
     EXPECT_EQ(list.CellOf(3)->Get<Label>().Text(), "b3");
+    EXPECT_LT(glm::distance(CentreOf(*list.CellOf(1)), Vec2(-100, 160)), 0.1f);
+    list.SetCount(20);
+    EXPECT_LT(glm::distance(CentreOf(*list.CellOf(1)), Vec2(-100, 160)), 0.1f) << "cells stay put as the list grows";
+    list.SetCount(3);
     EXPECT_EQ(std::ranges::count_if(list.Content()->Children(), [](auto& cell) { return cell->ActiveSelf(); }), 3);
 }
 
