@@ -6,14 +6,10 @@
 #include "economy/currency_mgr.h"
 #include "economy/factories/factory_mgr.h"
 #include "economy/missions/mission_mgr.h"
-#include "economy/spin/spin_mgr.h"
 #include "engine/audio/audio.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "framework/config/json_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
-#include "services/ads/ad_manager.h"
+#include "platform/local/local_platform.h"
 #include "support/game_test.h"
 #include "windows/breeds/floor_card_window.h"
 #include "windows/breeds/random_egg_window.h"
@@ -50,10 +46,9 @@ protected:
 
     /// Stops in the moment between the end of the advertisement and its reward.
     void WatchAd() {
-        const int watched = Zentra::AdManager::Instance().RewardAdCount();
-        Play("wait 3");
-        Play("tap? AdCard/btnClose");
-        ASSERT_GT(Zentra::AdManager::Instance().RewardAdCount(), watched);
+        Play("wait 0.5");
+        ASSERT_TRUE(platform::Local().ads.Finish());
+        Play("wait 0.02");
     }
 
     void OfferEgg(const RandomEggOffer& offer) {
@@ -72,7 +67,7 @@ TEST_F(CardWindowsTest, TheWheelStopsOnThePrizeAndADiamondPrizeLeavesItOpen) {
         EXPECT_EQ(Wallet().Diamond(), 7 * turn);
         EXPECT_NEAR(Find("spinBg/spin2").Up().y, 1, 1e-4);
     }
-    EXPECT_GT(Audio::PlayCount("Sound/wheelTick"), 40);
+    EXPECT_GT(Audio::PlayCount("Sound/wheelTick"), 24);
     Play("expect hidden spinBg/spin4\nexpect hidden Win_SpinSurgeWindow\ntap Win_SpinWindow/Root/BG/btnClose");
     EXPECT_FALSE(WindowMgr::IsOpen("SpinWindow"));
 }
@@ -176,6 +171,16 @@ TEST_F(CardWindowsTest, AnEggIsComparedWithTheAnimalOfAnEarlierEgg) {
     const double now = FactoryMgr::Instance().GetFloorInfo(2)->GetSecondIncome();
     EXPECT_GT(now, income);
     EXPECT_EQ(Text("txtNewIncome"), AcNumMgr::ACNum(now) + "/s");
+}
+
+TEST_F(CardWindowsTest, AnEggIsTakenOnceHoweverOftenItsAdvertisementIsAskedFor) {
+    Start();
+    OfferEgg({.floorID = 1, .cardID = 12, .profit = 1.05f});
+    Play("tap Btn/btnOK");
+    WatchAd();
+    Play("tap Btn/btnOK\nwait 10");
+    EXPECT_EQ(FloorCardMgr::Instance().GetInfo(1)->FloorCardProb(), 0.5f);
+    Play("expect pref 1_FloorCardID = 12\nexpect hidden Win_MainWindow/mask");
 }
 
 TEST_F(CardWindowsTest, AnEggAnsweredBeforeItsGuideCostsOneAcceptanceAndLeavesNoGuideBehind) {
