@@ -1,10 +1,33 @@
 #include "economy/stored_values.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/number_text.h"
 #include "framework/save/local_save.h"
 #include "framework/tools/util.h"
+
+namespace {
+
+constexpr int64_t lastStamp = 253'402'300'799;  // the end of the year 9999
+
+template <class T>
+T Limited(const std::string& key, T value, T min, T max) {
+    if (value >= min && value <= max) return value;
+    const T nearest = value > max ? max : min;
+    Log::Warning("The saved value \"{}\" cannot be {} and is read as {}", key, value, nearest);
+    return nearest;
+}
+
+}  // namespace
+
+int StoredValues::GetCount(const std::string& key, int max, bool saveData, int missing) {
+    return Limited(key, LocalSave::GetInt(key, missing, saveData), 0, max);
+}
+
+float StoredValues::GetFactor(const std::string& key, float missing, float min, float max, bool saveData) {
+    return Limited(key, LocalSave::GetFloat(key, missing, saveData), min, max);
+}
 
 double StoredValues::GetAmount(const std::string& key, bool saveData) {
     double amount = 0;
@@ -18,7 +41,10 @@ void StoredValues::SetAmount(const std::string& key, double amount) {
 }
 
 int64_t StoredValues::GetStamp(const std::string& key) {
-    return ParseInt64(LocalSave::GetString(key, "0", false)).value_or(0);
+    const std::optional<int64_t> stamp = ParseInt64(LocalSave::GetString(key, "0", false));
+    if (stamp && *stamp >= 0 && *stamp <= lastStamp) return *stamp;
+    Log::Warning("The saved time \"{}\" is damaged and is read as 0", key);
+    return 0;
 }
 
 void StoredValues::SetStamp(const std::string& key, int64_t stamp) {

@@ -62,6 +62,24 @@ TEST_F(Money, DamagedAmountsAndStampsReadAsZero) {
     EXPECT_EQ(BoostMgr::Instance().totalMul, 1);
 }
 
+TEST_F(Floors, ImpossibleSavedNumbersReadAsTheNearestPossibleOnes) {
+    constexpr int huge = std::numeric_limits<int>::max();
+    for (const char* key : {"1_Floor_1", "1_Floor_1_Prestige", "WorldLv", "FACTORY_1_CONVEYOR_SKIN_ID"})
+        LocalSave::SetInt(key, huge);
+    for (const char* key : {"1_Floor_2", "1_FloorCardID"}) LocalSave::SetInt(key, -1);
+    LocalSave::SetFloat("1_FloorCardProfit", -5);
+    LocalSave::SetFloat("1_FloorCardExtraProfit", 3e38f);
+    LocalSave::SetString("OfflineDate", "-9223372036854775808");
+    Start();
+    EXPECT_EQ(Floor(1).Lv(), 25);
+    EXPECT_EQ(Floor(2).Lv(), 0);
+    EXPECT_EQ(Floor(1).GetProductID(), 1);
+    EXPECT_EQ(Factory(1).ConveyorSkinID(), 5);
+    EXPECT_GT(Factory(1).GetTotalStep(), 0);
+    EXPECT_AMOUNT(Floor(1).GetSecondIncome(), 178 * 2 * std::pow(4, 10) * 1.5 * 12.5 / 2);
+    EXPECT_EQ(OfflineMgr::Instance().CountOffTime(), 0);
+}
+
 TEST_F(Floors, ANewGameOpensProducesCollectsAndLevels) {
     Start();
     const FeaturesLimitMgr& features = FeaturesLimitMgr::Instance();
@@ -95,13 +113,13 @@ TEST_F(Floors, IncomeAndPricesMultiplyEveryBonus) {
     LocalSave::SetInt("CEOLv_3", 1);             // levels x0.75
     LocalSave::SetInt("AchievementState_1", 3);  // x2
     LocalSave::SetFloat("3_FloorCardProfit", 0.25f);
-    LocalSave::SetFloat("3_FloorCardExtraProfit", 2);
+    LocalSave::SetFloat("3_FloorCardExtraProfit", 1.5f);
     Start([] {
         Switches().new_prestige_enable = true;
         Switches().floor_unlock_cost_mul = 0.5f;
     });
 
-    const double gain = 1e32 * 73 * 2 * 2 * (4 * 3) * 1.5 * 2 * 1.25 * 2;
+    const double gain = 1e32 * 73 * 2 * 2 * (4 * 3) * 1.5 * 2 * 1.25 * 1.5;
     EXPECT_AMOUNT(Floor(3).gain, gain);
     EXPECT_AMOUNT(Floor(3).GetSecondIncome(), gain * 10 / 2);
     EXPECT_AMOUNT(Floor(4).GetSecondIncome(), 1e33 * 73 * 2 * 2 * 1.5 * 2 * 5 / 2);

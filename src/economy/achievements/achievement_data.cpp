@@ -1,6 +1,9 @@
 #include "economy/achievements/achievement_data.h"
 
+#include <limits>
+
 #include "economy/achievements/achievement_info.h"
+#include "economy/stored_values.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
 
@@ -14,7 +17,7 @@ constexpr const char* stateKey = "AchievementState_{0}";
 AchievementData::AchievementData(AchievementInfo& world, const RefAchievement& row)
     : achInfo(&world),
       refAchievement(&row),
-      m_curValue(LocalSave::GetInt(GetKey(valueKey), 0, false)),
+      m_curValue(StoredValues::GetCount(GetKey(valueKey), std::numeric_limits<int>::max())),
       m_state(static_cast<AchievementState>(
           LocalSave::GetInt(GetKey(stateKey), static_cast<int>(AchievementState::Doing), false))) {}
 

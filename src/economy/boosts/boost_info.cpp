@@ -1,11 +1,12 @@
 #include "economy/boosts/boost_info.h"
 
 #include "economy/boosts/boost_mgr.h"
+#include "economy/stored_values.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
 
 BoostInfo::BoostInfo(const RefBoost& row)
-    : refBoost(&row), index(row.Index), m_boostBackpack(LocalSave::GetInt(GetKey(), 0, false)) {}
+    : refBoost(&row), index(row.Index), m_boostBackpack(StoredValues::GetCount(GetKey())) {}
 
 std::string BoostInfo::GetKey() const {
     return Format("BoostBackpack_{0}", index);

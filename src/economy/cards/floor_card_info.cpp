@@ -5,9 +5,11 @@
 
 #include "economy/cards/draw_weight.h"
 #include "economy/cards/floor_card_mgr.h"
+#include "economy/cards/random_egg_mgr.h"
 #include "economy/factories/factory_mgr.h"
 #include "economy/worlds/world_mgr.h"
 #include "engine/core/random.h"
+#include "economy/stored_values.h"
 #include "framework/save/local_save.h"
 
 namespace {
@@ -49,15 +51,16 @@ std::string FloorCardInfo::GetKey(const char* pattern) const {
 }
 
 void FloorCardInfo::InitData() {
+    const float bestEggProfit = RandomEggMgr::Instance().GetProfit(RandomEggRare::Legendary);
     m_floorCardID = LocalSave::GetInt(GetKey(cardKey), 0, true);
-    m_floorCardProfit = LocalSave::GetFloat(GetKey(profitKey), 0, true);
-    m_floorCardProb = LocalSave::GetFloat(GetKey(probKey), 1, false);
-    m_floorCardExtraProfit = LocalSave::GetFloat(GetKey(extraProfitKey), 1, false);
+    m_floorCardProfit = StoredValues::GetFactor(GetKey(profitKey), 0, 0, optionProfits.back(), true);
+    m_floorCardProb = StoredValues::GetFactor(GetKey(probKey), 1, minDrawWeight, 1);
+    m_floorCardExtraProfit = StoredValues::GetFactor(GetKey(extraProfitKey), 1, 1, bestEggProfit);
     CheckCardID();
 }
 
 void FloorCardInfo::CheckCardID() {
-    if (m_floorCardID > GetMaxCardID(animalType)) SetFloorCardID(0);
+    if (m_floorCardID < 0 || m_floorCardID > GetMaxCardID(animalType)) SetFloorCardID(0);
 }
 
 void FloorCardInfo::CheckNearFloor() {

@@ -4,6 +4,8 @@
 
 #include "economy/cards/manager_card_mgr.h"
 #include "economy/tables/row_list.h"
+#include "economy/tables/ref_floor.h"
+#include "economy/stored_values.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
 
@@ -28,8 +30,9 @@ std::string ManagerCardInfo::GetKey(const char* pattern) const {
 void ManagerCardInfo::InitData() {
     m_isUnlock = LocalSave::GetBool(GetKey(unlockKey), false, true);
     m_assignFloorID = LocalSave::GetInt(GetKey(floorKey), 0, true);
-    m_lv = LocalSave::GetInt(GetKey(levelKey), 0, true);
-    m_piece = LocalSave::GetInt(GetKey(pieceKey), 0, true);
+    if (!RefFloor::cacheMap.contains(m_assignFloorID)) m_assignFloorID = 0;  // or it could never be placed again
+    m_lv = StoredValues::GetCount(GetKey(levelKey), maxLv, true);
+    m_piece = StoredValues::GetCount(GetKey(pieceKey), StoredValues::anyCount, true);
     RefreshRefLv();
 }
 

@@ -9,6 +9,7 @@
 #include "economy/weighted_pick.h"
 #include "factory_scene/floors/floor_view.h"
 #include "factory_scene/products/finished_product_view.h"
+#include "economy/stored_values.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
@@ -51,7 +52,7 @@ std::string GetCardProbKey(AnimalType type, int cardID) {
 }
 
 float GetCardProb(AnimalType type, int cardID) {
-    return LocalSave::GetFloat(GetCardProbKey(type, cardID), 1, false);
+    return StoredValues::GetFactor(GetCardProbKey(type, cardID), 1, minDrawWeight, 1);
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ float GetCardProb(AnimalType type, int cardID) {
 void RandomEggMgr::Init() {
     curFactory = FactoryMgr::Instance().GetCurInfo();
     m_lastGameTime = LocalSave::GetString(lastGameTimeKey, date_text::Write(Clock::Local().AddDays(-1)), false);
-    m_freeCount = LocalSave::GetInt(freeCountKey, dailyFreeCount, false);
+    m_freeCount = StoredValues::GetCount(freeCountKey, dailyFreeCount, false, dailyFreeCount);
     m_randomEggGuide = LocalSave::GetBool(guideKey, false, false);
     CheckOfflineTime();
     InitMsg();

@@ -2,6 +2,7 @@
 
 #include "economy/currency_mgr.h"
 #include "economy/tables/row_list.h"
+#include "economy/stored_values.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
@@ -28,7 +29,7 @@ std::string CEOInfo::GetKey() const {
 }
 
 void CEOInfo::ResetAll() {
-    m_lv = LocalSave::GetInt(GetKey(), 0, true);
+    m_lv = StoredValues::GetCount(GetKey(), maxLv, true);
 }
 
 void CEOInfo::SetLv(int value) {

@@ -4,6 +4,7 @@
 
 #include "economy/currency_mgr.h"
 #include "economy/weighted_pick.h"
+#include "economy/stored_values.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
 
@@ -15,7 +16,7 @@ constexpr int hireCostStep = 20;  // diamonds
 }  // namespace
 
 void CEOMgr::Init() {
-    m_hireCount = LocalSave::GetInt(hireCountKey, 0, true);
+    m_hireCount = StoredValues::GetCount(hireCountKey, StoredValues::anyCount, true);
     for (const auto& [index, row] : RefCEO::cacheMap) infoList.push_back(std::make_unique<CEOInfo>(row));
     CheckCEOCount();
     RefreshAddition();
@@ -23,7 +24,7 @@ void CEOMgr::Init() {
 }
 
 void CEOMgr::ResetAll() {
-    m_hireCount = LocalSave::GetInt(hireCountKey, 0, true);
+    m_hireCount = StoredValues::GetCount(hireCountKey, StoredValues::anyCount, true);
     for (const auto& ceo : infoList) ceo->ResetAll();
     RefreshAddition();
 }

@@ -22,7 +22,7 @@ FactoryInfo::FactoryInfo(int id)
     : factoryID(id),
       refMap(RefMap::GetRef(id)),
       m_coin(StoredValues::GetAmount(Format(FACTORY_COIN_KEY, id))),
-      m_conveyorSkinID(LocalSave::GetInt(Format(FACTORY_CONVEYOR_SKIN_ID, id), 0, false)) {
+      m_conveyorSkinID(StoredValues::GetCount(Format(FACTORY_CONVEYOR_SKIN_ID, id), FactoryMgr::maxSkinCount)) {
     SetFactoryStep(ReadStep(id));
 }
 
@@ -172,7 +172,7 @@ void FactoryInfo::ResetMgrCard() {
 }
 
 int FactoryInfo::ReadStep(int id) {
-    return std::clamp(LocalSave::GetInt(Format(FACTORY_STEP_KEY, id), 0, true), 0, FactoryMgr::maxFactoryUpgradeStep);
+    return StoredValues::GetCount(Format(FACTORY_STEP_KEY, id), FactoryMgr::maxFactoryUpgradeStep, true);
 }
 
 void FactoryInfo::SetFactoryStep(int value) {

@@ -9,6 +9,7 @@
 #include "economy/reborn_mgr.h"
 #include "economy/research/upgrade_mgr.h"
 #include "economy/worlds/world_mgr.h"
+#include "economy/stored_values.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
@@ -34,7 +35,7 @@ double PriceScale(int floorID, int step) {
 void FactoryMgr::Init() {
     version_restore = LocalSave::GetBool(VERSION_1_4_8, false, false);
     m_nextWorldTip = LocalSave::GetBool(NEXT_WORLD_TIP_KEY, false, false);
-    m_canUnlockSkinID = LocalSave::GetInt(CAN_UNLOCK_SKIN_KEY, 0, false);
+    m_canUnlockSkinID = StoredValues::GetCount(CAN_UNLOCK_SKIN_KEY, maxSkinCount);
     for (int index = 1; index <= maxSkinCount; ++index) skinInfoList.emplace_back(index);
 
     InitData();
@@ -50,7 +51,7 @@ void FactoryMgr::Init() {
 }
 
 void FactoryMgr::InitData() {
-    m_worldLv = LocalSave::GetInt(WORLD_LV_KEY, 0, true);
+    m_worldLv = StoredValues::GetCount(WORLD_LV_KEY, StoredValues::anyCount, true);
     m_curFactoryID = LocalSave::GetInt(CUR_FACTORY_ID_KEY, 1, true);
     if (!WorldMgr::IsThisWorld(m_curFactoryID)) SetCurFactoryID(WorldMgr::refWorld->StartFactory);
 }

@@ -4,7 +4,7 @@
 
 #include "economy/factories/factory_mgr.h"
 #include "economy/research/upgrade_mgr.h"
-#include "framework/save/local_save.h"
+#include "economy/stored_values.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr int oldFactoryCount = 30;
 
 int ReadOldLevel(int factory, int position) {
     const int floorID = RefFloor::FirstFloorID(factory) + position - 1;
-    return LocalSave::GetInt(Format(FloorInfo::FLOOR_LV_KEY, factory, floorID), 0, false);
+    return StoredValues::GetCount(Format(FloorInfo::FLOOR_LV_KEY, factory, floorID), FactoryInfo::maxFloorLv);
 }
 
 /// The levels of an old factory's open floors, from the bottom; the rest are 0.

@@ -45,9 +45,9 @@ std::string FloorInfo::GetKey(const char* pattern) const {
 }
 
 void FloorInfo::InitData() {
-    m_lv = LocalSave::GetInt(GetKey(FLOOR_LV_KEY), 0, true);
+    m_lv = StoredValues::GetCount(GetKey(FLOOR_LV_KEY), FactoryInfo::maxFloorLv, true);
     m_startUnlockTime = StoredValues::GetStamp(GetKey(START_UNLOCK_TIME_KEY));
-    m_prestigeLv = LocalSave::GetInt(GetKey(FLOOR_PRESTIGE_LV_KEY), 0, true);
+    m_prestigeLv = StoredValues::GetCount(GetKey(FLOOR_PRESTIGE_LV_KEY), maxPrestigeLv, true);
     m_mgrCardID = LocalSave::GetInt(GetKey(FLOOR_MGR_CARD_ID_KEY), 0, true);
     m_floorReset = LocalSave::GetBool(GetKey(FLOOR_INTER_KEY), false, true);
     if (JsonMgr::Instance().jsonInfo.floor_card_enable) cardInfo = FloorCardMgr::Instance().GetInfo(FloorID());

@@ -47,10 +47,10 @@ void MissionInfo::RefreshData() {
     } else {
         m_type = static_cast<MissionType>(LocalSave::GetInt(GetKey(typeKey), 0, false));
         m_targetValue = StoredValues::GetAmount(GetKey(targetKey));
-        m_reward = LocalSave::GetInt(GetKey(rewardKey), 0, false);
+        m_reward = StoredValues::GetCount(GetKey(rewardKey));
         m_curValue = StoredValues::GetAmount(GetKey(valueKey));
     }
-    if (RebornMgr::IsEnable()) m_reward -= missionData ? scriptedRebornCut : randomRebornCut;
+    if (RebornMgr::IsEnable()) m_reward = std::max(m_reward - (missionData ? scriptedRebornCut : randomRebornCut), 0);
 }
 
 void MissionInfo::SetData(MissionType type, double target, int reward) {

@@ -7,6 +7,7 @@
 #include "economy/reborn_mgr.h"
 #include "economy/research/upgrade_mgr.h"
 #include "economy/worlds/world_mgr.h"
+#include "economy/stored_values.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
 
@@ -25,7 +26,7 @@ std::string UpgradeInfo::GetKey() const {
 }
 
 void UpgradeInfo::InitData() {
-    m_lv = LocalSave::GetInt(GetKey(), 0, true);
+    m_lv = StoredValues::GetCount(GetKey(), refUpgrade->Max, true);
     RefreshStep();
 }
 

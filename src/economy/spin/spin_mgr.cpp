@@ -2,6 +2,7 @@
 
 #include "economy/cards/manager_card_mgr.h"
 #include "economy/weighted_pick.h"
+#include "economy/stored_values.h"
 #include "framework/save/local_save.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr const char* spinCountKey = "SpinCount";
 }  // namespace
 
 void SpinMgr::Init() {
-    m_spinCount = LocalSave::GetInt(spinCountKey, 0, false);
+    m_spinCount = StoredValues::GetCount(spinCountKey);
     for (const auto& [index, row] : RefSpin::cacheMap) infoList.push_back(std::make_unique<SpinInfo>(row));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/stored_values.h"
 #include "platform/platform.h"
 #include "platform/preference_store.h"
 #include "services/ads/ads_handler.h"
@@ -19,8 +20,8 @@ constexpr const char* firstOpenKey = "AD_IS_FIRST_OPEN";  // 1 or absent: yes; -
 }  // namespace
 
 void AdManager::Init() {
-    m_rewardAdCount = platform::Prefs().GetInt(rewardCountKey);
-    m_intertitialAdCount = platform::Prefs().GetInt(interstitialCountKey);
+    m_rewardAdCount = StoredValues::GetCount(rewardCountKey);
+    m_intertitialAdCount = StoredValues::GetCount(interstitialCountKey);
     StartSpacing();
 
     AdsHandler& handler = AdsHandler::Instance();

@@ -1,5 +1,6 @@
 #include "services/ads/zt_ad_mgr.h"
 
+#include "economy/stored_values.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
@@ -20,7 +21,7 @@ constexpr const char* lastFloorKey = "ADLastFloor";
 }  // namespace
 
 void ZTAdMgr::Init() {
-    m_rewardADCount = LocalSave::GetInt(rewardCountKey, 0, false);
+    m_rewardADCount = StoredValues::GetCount(rewardCountKey);
     m_adLastFloor = LocalSave::GetInt(lastFloorKey, 1, false);
     AdsHandler::Instance().OnInterCloseEvent.Add(this, &ZTAdMgr::OnInterClose);
     AdsHandler::Instance().OnBannerLoadEvent.Add(this, &ZTAdMgr::OnBannerLoadEvent);

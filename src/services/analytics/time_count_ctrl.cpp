@@ -2,6 +2,7 @@
 
 #include "economy/factories/factory_mgr.h"
 #include "economy/missions/mission_mgr.h"
+#include "economy/stored_values.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
 #include "framework/time/time_mgr.h"
@@ -13,10 +14,9 @@ constexpr std::int64_t secondsPerDay = 86400;
 }  // namespace
 
 void TimeCountCtrl::Init() {
-    m_countMinute = LocalSave::GetInt(COUNT_MINUTE_KEY, -1, false);
-    if (m_countMinute < 0) SetCountMinute(0);
+    SetCountMinute(StoredValues::GetCount(COUNT_MINUTE_KEY));
     m_limitDay = LocalSave::GetInt(LIMIT_DAY_KEY, 0, false);
-    m_firstGameDate = ParseInt64(LocalSave::GetString(FIRST_GAME_DATE_KEY, "", false)).value_or(0);
+    m_firstGameDate = StoredValues::GetStamp(FIRST_GAME_DATE_KEY);
 
     if (m_firstGameDate == 0) {
         if (m_countMinute > 0) SetLimitDay(1);  // played before the date was kept, so this is not the first day
