@@ -7,9 +7,9 @@
 #include "economy/cards/floor_card_mgr.h"
 #include "economy/cards/random_egg_mgr.h"
 #include "economy/factories/factory_mgr.h"
+#include "economy/stored_values.h"
 #include "economy/worlds/world_mgr.h"
 #include "engine/core/random.h"
-#include "economy/stored_values.h"
 #include "framework/save/local_save.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "economy/cards/manager_card_mgr.h"
-#include "economy/tables/row_list.h"
-#include "economy/tables/ref_floor.h"
 #include "economy/stored_values.h"
+#include "economy/tables/ref_floor.h"
+#include "economy/tables/row_list.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
 

@@ -1,8 +1,8 @@
 #include "economy/executives/ceo_info.h"
 
 #include "economy/currency_mgr.h"
-#include "economy/tables/row_list.h"
 #include "economy/stored_values.h"
+#include "economy/tables/row_list.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "economy/currency_mgr.h"
-#include "economy/weighted_pick.h"
 #include "economy/stored_values.h"
+#include "economy/weighted_pick.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
 

@@ -8,8 +8,8 @@
 
 #include "economy/reborn_mgr.h"
 #include "economy/research/upgrade_mgr.h"
-#include "economy/worlds/world_mgr.h"
 #include "economy/stored_values.h"
+#include "economy/worlds/world_mgr.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"

@@ -1,8 +1,8 @@
 #include "economy/spin/spin_mgr.h"
 
 #include "economy/cards/manager_card_mgr.h"
-#include "economy/weighted_pick.h"
 #include "economy/stored_values.h"
+#include "economy/weighted_pick.h"
 #include "framework/save/local_save.h"
 
 namespace {
