@@ -11,6 +11,7 @@
 #include "framework/flow/battle_mgr.h"
 #include "framework/pool/object_pool.h"
 #include "framework/ui/window_mgr.h"
+#include "windows/worlds/new_world_window.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ void FactoryCtrl::ShowPortal(bool right) {
     SetPortal(PortalName(world->refWorld));
     CameraCtrl::Instance().ShowCamera(false, false);
     Send::SendMsg(SendType::FactoryChange);
+    NewWorldWindow::OpenWindow(worldID);
 }
 
 void FactoryCtrl::LeavePortal() {
@@ -157,7 +159,7 @@ void FactoryCtrl::LeavePortal() {
     SetPortal("");
     CameraCtrl::Instance().ShowCamera(true, false);
     Send::SendMsg(SendType::FactoryChange);
-    if (WindowMgr::IsOpen("NewWorldWindow")) WindowMgr::CloseWindow("NewWorldWindow");
+    WindowMgr::CloseWindow<NewWorldWindow>();
 }
 
 void FactoryCtrl::SetPortal(const std::string& nameKey) {

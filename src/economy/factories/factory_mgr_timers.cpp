@@ -4,6 +4,7 @@
 #include "economy/factories/factory_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
+#include "windows/factory/conveyor_window.h"
 
 void FactoryMgr::OpenAutoCollect() {
     autoCollect = true;
@@ -81,6 +82,7 @@ void FactoryMgr::ShowConveyorSkin() {
     if (m_canUnlockSkinID == 0) return;
     curSaveSkinID = m_canUnlockSkinID;
     curSkinSaveTime = 0;
+    ConveyorWindow::OpenWindow(GetCurSkinInfo(), true);
     Send::SendMsg(SendType::ShowConveyorBtn, curSaveSkinID);
 }
 

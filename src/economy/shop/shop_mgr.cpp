@@ -1,6 +1,7 @@
 #include "economy/shop/shop_mgr.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "economy/stored_values.h"
 #include "framework/core/send.h"
@@ -70,7 +71,7 @@ double ShopMgr::GetSecondsLeft() const {
 }
 
 std::string ShopMgr::GetFreeGiftTimeStr() const {
-    return ToolMgr::GetTimeDesc(std::clamp(GetSecondsLeft(), 0.0, coolDownSeconds), true);
+    return ToolMgr::GetTimeDesc(std::clamp(std::ceil(GetSecondsLeft()), 0.0, coolDownSeconds), true);
 }
 
 void ShopMgr::CheckCoolDownTime() {

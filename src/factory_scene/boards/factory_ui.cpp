@@ -14,6 +14,7 @@
 #include "services/ads/ad_icon_proxy.h"
 #include "services/ads/zt_ad_mgr.h"
 #include "windows/breeds/floor_card_window.h"
+#include "windows/factory/upgrade_factory_window.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void FactoryUI::OnCreate() {
     stepUpgradeTr = At("StepUpgrade");
     stepUpgradeTr->SetActive(false);
     btnStepUpgrade = stepUpgradeTr->Get<Button>("btnUpgrade");
+    btnStepDetails = stepUpgradeTr->Get<Button>("btnDetails");
     txtStepMax = btnStepUpgrade->Get<Label>("TextMax");
     txtStepUpgradeCost = btnStepUpgrade->Get<Label>("Text");
 }
@@ -78,10 +80,11 @@ void FactoryUI::OnEnable() {
     Util::AddListener(*btnAD, this, &FactoryUI::OnADClick);
     Util::AddListener(*btnSkip, this, &FactoryUI::OnSkipClick);
     Util::AddListener(*btnStepUpgrade, this, &FactoryUI::OnStepUpgradeClick);
+    Util::AddListener(*btnStepDetails, this, &FactoryUI::OnStepDetailsClick);
 }
 
 void FactoryUI::OnDisable() {
-    for (const auto& button : {btnUnlock, btnBuilding, btnAD, btnSkip, btnStepUpgrade}) {
+    for (const auto& button : {btnUnlock, btnBuilding, btnAD, btnSkip, btnStepUpgrade, btnStepDetails}) {
         if (button) Util::RemoveListener(*button);
     }
 }
@@ -160,6 +163,7 @@ void FactoryUI::RefreshStepPanel() {
     if (stepUpgradeTr->ActiveSelf() == factory.IsFinished()) return;
     stepUpgradeTr->SetActive(factory.IsFinished());
     txtStepUpgradeCost->SetText(AcNumMgr::ACNum(factory.GetStepUpgradeCost()));
+    btnStepDetails->SetActive(!factory.IsStepMax());
     txtStepMax->SetActive(factory.IsStepMax());
     txtStepUpgradeCost->SetActive(!factory.IsStepMax());
     btnStepUpgrade->At("icon").SetActive(!factory.IsStepMax());
@@ -206,6 +210,12 @@ void FactoryUI::OnStepUpgradeClick() {
     if (factory.IsStepMax() || Dragged()) return;
     if (!factory.CanStepUpgrade()) return MsgTipWindow::ShowTip("Not much cash");
     factory.StepUpgrade();
+}
+
+void FactoryUI::OnStepDetailsClick() {
+    if (factoryView->factoryInfo->IsStepMax() || Dragged()) return;
+    SoundMgr::PlaySound("click");
+    UpgradeFactoryWindow::OpenWindow(factoryView->factoryInfo);
 }
 
 void FactoryUI::OnCollectClick() {

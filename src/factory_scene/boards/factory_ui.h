@@ -22,6 +22,7 @@ public:
     void OnADClick();
     void OnSkipClick();
     void OnStepUpgradeClick();
+    void OnStepDetailsClick();
     void OnCollectClick();
 
 private:
@@ -42,6 +43,6 @@ private:
     float curTime = 0;
 
     Handle<Node> Lock, TimeLock, BuildingPermit, BuildingPermitPending, mgrCard, stepUpgradeTr;
-    Handle<Button> btnUnlock, btnBuilding, btnAD, btnSkip, btnStepUpgrade;
+    Handle<Button> btnUnlock, btnBuilding, btnAD, btnSkip, btnStepUpgrade, btnStepDetails;
     Handle<Label> txtCost, txtBuildingPermit, txtBuildingCost, txtTime, txtSkipCost, txtStepMax, txtStepUpgradeCost;
 };

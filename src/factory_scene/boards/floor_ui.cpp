@@ -12,6 +12,7 @@
 #include "framework/settings/settings_mgr.h"
 #include "framework/settings/sound_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
+#include "windows/factory/reset_floor_window.h"
 #include "windows/managers/manager_assign_window.h"
 
 namespace {
@@ -139,6 +140,7 @@ void FloorUI::OnUpgradeClick() {
 
 void FloorUI::OnResetClick() {
     if (Dragged()) return;
+    ResetFloorWindow::OpenWindow(&Floor());
 }
 
 void FloorUI::OnMgrCardClick() {

@@ -8,9 +8,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/config/json_mgr.h"
+#include "windows/achievements/achievement_window.h"
 #include "windows/hud/guide_finger.h"
 #include "windows/hud/main_window.h"
 #include "windows/hud/top_data_window.h"
+#include "windows/missions/mission_window.h"
+#include "windows/research/upgrade_window.h"
+#include "windows/shop/shop_window.h"
 #include "windows/spin/spin_window.h"
 
 namespace {
@@ -51,6 +55,10 @@ void FeatureButtons::InitMsg() {
     Wire(*btnFarmBuild, [this] { OnFarmBuildClick(); });
     Wire(*btnSpin, [] { WindowMgr::OpenWindow<SpinWindow>(); });
     Listen(*btnWorld, &MainWindow::OnWorldClick);
+    Wire(*btnShop, [] { ShopWindow::OpenWindow(); });
+    Wire(*btnMission, [] { WindowMgr::OpenWindow<MissionWindow>(); });
+    Wire(*btnUpgrade, [] { WindowMgr::OpenWindow<UpgradeWindow>(); });
+    Wire(*btnAchievement, [] { WindowMgr::OpenWindow<AchievementWindow>(); });
 
     Listen(SendType::FloorUnlock, &FeatureButtons::OnFloorUnlock);
     Listen(SendType::FeaturesRefresh, &FeatureButtons::RefreshFeaturesBtn);

@@ -13,6 +13,7 @@
 #include "windows/hud/offer_buttons.h"
 #include "windows/hud/panels/time_progress_panel.h"
 #include "windows/hud/panels/tip_panel.h"
+#include "windows/worlds/map_window.h"
 
 template <class Panel>
 void MainWindow::AddPanel(std::string_view path) {
@@ -72,6 +73,7 @@ void MainWindow::ShowTopPanel(bool show) {
 
 void MainWindow::OnWorldClick() {
     SoundMgr::PlaySound("click");
+    WindowMgr::OpenWindow<MapWindow>();
 }
 
 void MainWindow::ShowFarm(bool show) {

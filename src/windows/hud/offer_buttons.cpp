@@ -9,6 +9,8 @@
 #include "engine/ui/label.h"
 #include "factory_scene/effects/btn_time_proxy.h"
 #include "framework/tools/util.h"
+#include "windows/factory/conveyor_window.h"
+#include "windows/shop/shop_window.h"
 
 void OfferButtons::InitCtrl() {
     const Node& column = At("Root/Top/RightPanel");
@@ -31,6 +33,8 @@ void OfferButtons::OnPreOpen() {
 }
 
 void OfferButtons::InitMsg() {
+    Wire(*btnMultiple, [] { ShopWindow::OpenWindow(ShopPageType::Boost); });
+    Wire(*btnConveyor, [] { ConveyorWindow::OpenWindow(FactoryMgr::Instance().curSaveSkinID, false); });
     Wire(*btnMatch, [] {
         EggMatchCtrl::Instance().gainGold = 0;
         EggMatchCtrl::Instance().StartMatch(true);

@@ -11,6 +11,16 @@
 #include "framework/time/co_delegator.h"
 #include "framework/tools/ac_num_mgr.h"
 #include "services/ads/zt_ad_mgr.h"
+#include "windows/shop/shop_window.h"
+
+namespace {
+
+void OnAddClick(ShopPageType page) {
+    SoundMgr::PlaySound("click");
+    ShopWindow::OpenWindow(page);
+}
+
+}  // namespace
 
 void TopDataWindow::ShowFarm(bool show) {
     TopDataWindow& bar = Instance();
@@ -38,6 +48,8 @@ void TopDataWindow::InitCtrl() {
 void TopDataWindow::InitMsg() {
     Listen(*btnSetting, &TopDataWindow::OnSettingClick);
     Listen(*btnClose, &TopDataWindow::OnCloseClick);
+    Listen(*btnAddMoney, [] { OnAddClick(ShopPageType::TimeWarp); });
+    Listen(*btnAddDiamond, [] { OnAddClick(ShopPageType::None); });
 
     Listen(SendType::GoldChange, &TopDataWindow::RefreshCurrency);
     Listen(SendType::DiamondChange, &TopDataWindow::RefreshCurrency);

@@ -1,6 +1,8 @@
 #include "windows/tips/tip_guide_window.h"
 
 #include "framework/tools/util.h"
+#include "windows/research/upgrade_window.h"
+#include "windows/shop/shop_window.h"
 #include "windows/spin/spin_window.h"
 
 void TipGuideWindow::InitCtrl() {
@@ -18,6 +20,11 @@ void TipGuideWindow::Refresh() {
 
 void TipGuideWindow::OnOKClick() {
     TipInfoWindow::OnOKClick();
-    if (tipInfo->refTipGuide->TipGuideType == TipGuideType::Spin) WindowMgr::OpenWindow<SpinWindow>();
+    switch (tipInfo->refTipGuide->TipGuideType) {
+        case TipGuideType::Shop: ShopWindow::OpenWindow(); break;
+        case TipGuideType::Research: WindowMgr::OpenWindow<UpgradeWindow>(); break;
+        case TipGuideType::Spin: WindowMgr::OpenWindow<SpinWindow>(); break;
+        default: break;
+    }
     CloseWindow();
 }

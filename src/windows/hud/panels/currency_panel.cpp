@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/tools/ac_num_mgr.h"
+#include "windows/shop/shop_window.h"
 
 void CurrencyPanel::InitCtrl() {
     txtCurrency = Get<Label>("Root/up/BG/coin (1)/Text");
@@ -13,6 +14,8 @@ void CurrencyPanel::InitCtrl() {
 }
 
 void CurrencyPanel::InitMsg() {
+    Listen(*btnAddMoney, [] { ShopWindow::OpenWindow(ShopPageType::TimeWarp); });
+    Listen(*btnAddDiamond, [] { ShopWindow::OpenWindow(); });
     Listen(SendType::GoldChange, &CurrencyPanel::RefreshCurrency);
     Listen(SendType::DiamondChange, &CurrencyPanel::RefreshCurrency);
 }

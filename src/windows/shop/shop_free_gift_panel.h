@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "framework/prelude.h"
+
+/// The shop's free gift: ready to open, or counting down to the next.
+class ShopFreeGiftPanel : public Component {
+public:
+    void OnCreate() override;
+    void OnFrame() override;
+    void Refresh();
+
+private:
+    static constexpr float checkTime = 1;
+
+    void OnOpenClick();
+
+    Handle<Node> imgUnactive;
+    Handle<Label> txtOpen;
+    Handle<Animator> animTip;
+    float curTime = 0;
+};
