@@ -61,7 +61,10 @@ TEST_F(ProgressWindows, AWarpPaysItsIncomeAndABoostDoublesIt) {
     Play("tap Coin/BtnAdd\nwait 0.5\ntap TimeWarp/plane/item/BG/btnBuy\nuntil hidden Win_MsgTipWindow");
     EXPECT_NEAR(Wallet().Gold(), 1e6 + 900 * income, 1);
     Play("tap Boost/plane/item/BG/btnBuy");
-    EXPECT_NEAR(Factories().secondIncome, 2 * income, 1e-3);
+    FloorInfo& floor = *Factories().GetFloorInfo(1);
+    floor.factoryInfo->SetCoin(0);
+    floor.AddCoin(false);
+    EXPECT_NEAR(floor.factoryInfo->Coin(), 2 * floor.gain, 1e-3);
 }
 
 TEST_F(ProgressWindows, TheShopOpensAtThePageAskedFor) {
@@ -113,8 +116,12 @@ TEST_F(ProgressWindows, OneOpeningGivesOnePrestigeAndOneStep) {
 }
 
 TEST_F(ProgressWindows, TwoMissionsCollectedTogetherArePaidOnceAndBothRowsComeBack) {
-    for (int slot : {0, 1}) MissionMgr::Instance().GetMissionInfo(slot)->SetData(MissionType::Earn, 10, 7);
-    for (int slot : {0, 1}) MissionMgr::Instance().GetMissionInfo(slot)->SetCurValue(10);
+    for (int slot : {0, 1}) {
+        MissionInfo& mission = *MissionMgr::Instance().GetMissionInfo(slot);
+        mission.missionData = nullptr;
+        mission.SetData(MissionType::Earn, 10, 7);
+        mission.SetCurValue(10);
+    }
     Play("tap BtnTask\nwait 0.5\ntap mission/BG/btnCollect\nwait 0.2\ntap mission/BG/btnCollect#2");
     Click("mission/BG/btnCollect");
     Click("mission/BG/btnCollect#2");
