@@ -13,6 +13,23 @@
 #include "factory_scene/factory_ctrl.h"
 #include "framework/core/send.h"
 
+namespace {
+
+/// A change of world takes every manager off its floor. This is no journey, so the restored ones go back.
+void AnnounceWorld() {
+    std::vector<std::pair<FloorInfo*, int>> placed;
+    for (const auto& [factoryID, factory] : FactoryMgr::Instance().factoryDic) {
+        for (const auto& [floorID, floor] : factory->floorDic) {
+            if (floor->MgrCardID() != 0) placed.emplace_back(floor.get(), floor->MgrCardID());
+        }
+    }
+    Send::SendMsg(SendType::WorldChange, WorldMgr::Instance().CurWorldID());
+    for (const auto& [floor, card] : placed) floor->AssignMgrCard(card, true);
+    if (!placed.empty()) Send::SendMsg(SendType::MgrCardCountChange);  // redraws the floors' card slots
+}
+
+}  // namespace
+
 // In the order of the start-up: the world decides the current factory, and the floors' profits need all the bonuses.
 void CloudRestore::ReloadModels() {
     CurrencyMgr::Instance().ResetAll();
@@ -31,5 +48,5 @@ Routine CloudRestore::RebuildScene() {
     co_await Seconds(1);
     FactoryCtrl::Instance().ResetAll();
     co_await Seconds(1);
-    Send::SendMsg(SendType::WorldChange, WorldMgr::Instance().CurWorldID());
+    AnnounceWorld();
 }

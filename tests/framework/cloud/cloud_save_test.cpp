@@ -168,7 +168,8 @@ TEST_F(CloudSaveTest, UnforcedUploadsWaitForTheCoolDownAndNoneRunsDuringAnAdvert
 
 TEST_F(CloudSaveTest, ARestoreReloadsEveryOwnerOfACloudKey) {
     StartWithCloud(R"({"CurWorldID":"101","101_WorldUnlock":"True","WorldLv":"1","CurFactoryID":"2","2_Floor_11":"4",
-                       "Factory_2_Step":"2","RebornCount":"3","2_MgrCardIsUnlock":"True","2_MgrCardLv":"2"})");
+                       "Factory_2_Step":"2","RebornCount":"3","2_MgrCardIsUnlock":"True","2_MgrCardLv":"2",
+                       "2_AssignFloorID":"11","2_Floor_11_MgrCardID":"2"})");
     Click("btnLoad");
     Play("wait 0.5\n tap Win_WaitWindow/BG/btnClose\n until hidden Win_LoadingWindow 4\n away 1");
 
@@ -180,6 +181,8 @@ TEST_F(CloudSaveTest, ARestoreReloadsEveryOwnerOfACloudKey) {
     EXPECT_EQ(factories.GetFloorInfo(11)->Lv(), 4);
     EXPECT_EQ(RebornMgr::Instance().RebornCount(), 3);
     EXPECT_EQ(ManagerCardMgr::Instance().GetCardInfo(2)->Lv(), 2);
+    EXPECT_EQ(ManagerCardMgr::Instance().GetCardInfo(2)->AssignFloorID(), 11);
+    EXPECT_EQ(factories.GetFloorInfo(11)->MgrCardID(), 2);
 }
 
 }  // namespace
