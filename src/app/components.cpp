@@ -9,6 +9,7 @@
 #include "factory_scene/components.h"
 #include "factory_scene/effects/components.h"
 #include "framework/components.h"
+#include "minigames/parkour/components.h"
 #include "platform/components.h"
 #include "services/components.h"
 #include "windows/breeds/components.h"
@@ -35,6 +36,7 @@ void RegisterAllComponents() {
     RegisterExecutiveComponents();
     platform::RegisterPlatformComponents();
     RegisterServicesComponents();
+    RegisterParkourComponents();
     RegisterFactorySceneComponents();
     RegisterEggMatchComponents();
 }

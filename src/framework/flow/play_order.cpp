@@ -32,6 +32,8 @@
 #include "framework/pool/object_pool.h"
 #include "framework/settings/settings_mgr.h"
 #include "framework/ui/window_mgr.h"
+#include "minigames/gold_egg/gold_egg_factory_mgr.h"
+#include "minigames/parkour/parkour_game_ctrl.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/time_count_ctrl.h"
 #include "services/device/internet_detection_mgr.h"
@@ -62,6 +64,8 @@ void Launch::InitManagers() {
     TipMgr::Instance().Init();
     FeaturesLimitMgr::Instance().Init();
     RandomEggMgr::Instance().Init();
+    ParkourGame::ParkourGameCtrl::Instance().Init();
+    GoldEggFactory::GoldEggFactoryMgr::Instance().Init();
     EggMatchCtrl::Instance().Init();
     NoticeMgr::Instance().Init();
 }
@@ -128,4 +132,6 @@ void BattleCtrl::UpdateMainGame() {
 }
 
 // Every frame after start-up, in every mode.
-void BattleCtrl::UpdateEveryMode() {}
+void BattleCtrl::UpdateEveryMode() {
+    GoldEggFactory::GoldEggFactoryMgr::Instance().OnUpdate();
+}

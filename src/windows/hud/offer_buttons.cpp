@@ -11,6 +11,7 @@
 #include "framework/tools/util.h"
 #include "windows/factory/conveyor_window.h"
 #include "windows/shop/shop_window.h"
+#include "minigames/parkour/parkour_game_ctrl.h"
 
 void OfferButtons::InitCtrl() {
     const Node& column = At("Root/Top/RightPanel");
@@ -29,12 +30,14 @@ void OfferButtons::InitCtrl() {
 
 void OfferButtons::OnPreOpen() {
     RefreshMultiple();
+    RefreshParkourBtn();
     RefreshMatchBtn();
 }
 
 void OfferButtons::InitMsg() {
     Wire(*btnMultiple, [] { ShopWindow::OpenWindow(ShopPageType::Boost); });
     Wire(*btnConveyor, [] { ConveyorWindow::OpenWindow(FactoryMgr::Instance().curSaveSkinID, false); });
+    Wire(*btnParkour, [] { ParkourGame::ParkourGameCtrl::Instance().StartGame(true); });
     Wire(*btnMatch, [] {
         EggMatchCtrl::Instance().gainGold = 0;
         EggMatchCtrl::Instance().StartMatch(true);
@@ -43,6 +46,7 @@ void OfferButtons::InitMsg() {
     Listen(SendType::TotalBoostMulChange, &OfferButtons::RefreshMultiple);
     Listen(SendType::RebornMsg, &OfferButtons::RefreshMultiple);
     Listen(SendType::ShowConveyorBtn, &OfferButtons::ShowConveyorBtn);
+    Listen(SendType::ShowPGEnter, &OfferButtons::RefreshParkourBtn);
     Listen(SendType::EggMatchChanceChange, &OfferButtons::RefreshMatchBtn);
 }
 
@@ -56,6 +60,10 @@ void OfferButtons::RefreshMultiple() {
 void OfferButtons::ShowConveyorBtn(int skinID) {
     Util::SetSprite(*imgConveyor, Format("conveyor_{0:00}", skinID));
     btnConveyor->SetActive(skinID != 0);
+}
+
+void OfferButtons::RefreshParkourBtn() {
+    btnParkour->SetActive(ParkourGame::ParkourGameCtrl::Instance().CanShowEnter());
 }
 
 void OfferButtons::RefreshMatchBtn() {

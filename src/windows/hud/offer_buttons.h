@@ -12,6 +12,7 @@ public:
 private:
     void RefreshMultiple();
     void ShowConveyorBtn(int skinID);
+    void RefreshParkourBtn();
     void RefreshMatchBtn();
 
     Handle<Button> btnMultiple, btnConveyor, btnMerge, btnCowboy, btnParkour, btnMatch;

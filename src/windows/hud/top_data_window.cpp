@@ -6,10 +6,12 @@
 #include "engine/ui/label.h"
 #include "factory_scene/effects/gain_coin_ctrl.h"
 #include "framework/core/send.h"
+#include "framework/flow/battle_mgr.h"
 #include "framework/settings/setting_window.h"
 #include "framework/settings/sound_mgr.h"
 #include "framework/time/co_delegator.h"
 #include "framework/tools/ac_num_mgr.h"
+#include "minigames/gold_egg/gold_egg_factory_mgr.h"
 #include "services/ads/zt_ad_mgr.h"
 #include "windows/shop/shop_window.h"
 
@@ -107,6 +109,8 @@ void TopDataWindow::OnCloseClick() {
         WindowMgr::CloseWindow(name);
         if (name == "ShopWindow") ZTAdMgr::Instance().ShowBannerAD();
         ShowCloseBtn(isFarm);
+    } else if (isFarm && BattleMgr::Instance().state == BattleState::GoldEggFactory) {
+        GoldEggFactory::GoldEggFactoryMgr::Instance().StartGame(false);
     } else if (isFarm) {
         ShowFarm(false);
     }

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the components that the parkour run's templates name.
+void RegisterParkourComponents();
