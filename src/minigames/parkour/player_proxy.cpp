@@ -102,7 +102,7 @@ void PlayerProxy::HitObstacle(Collider& obstacle) {
 
     const float centre = node().WorldToLocal(obstacle.node().Position()).x;
     const float reach = (obstacle.WorldBounds().Size().x + perAnimalOffsetX) / 2;
-    for (int i = Count() - 1; i >= 0; --i) {
+    for (int i = static_cast<int>(viewList.size()) - 1; i >= 0; --i) {
         AnimalPointView& view = *viewList[i];
         if (std::abs(view.curPosX - centre) > reach) continue;
         animalLvList.erase(animalLvList.begin() + i);

@@ -9,9 +9,9 @@
 #include "engine/ui/label.h"
 #include "factory_scene/effects/btn_time_proxy.h"
 #include "framework/tools/util.h"
+#include "minigames/parkour/parkour_game_ctrl.h"
 #include "windows/factory/conveyor_window.h"
 #include "windows/shop/shop_window.h"
-#include "minigames/parkour/parkour_game_ctrl.h"
 
 void OfferButtons::InitCtrl() {
     const Node& column = At("Root/Top/RightPanel");
