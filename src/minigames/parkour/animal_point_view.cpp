@@ -220,7 +220,9 @@ void AnimalPointView::SpawnEgg() {
             ObjectPool::PlayFx("FX_money", fxTime, egg.Position());
             ReturnProduct(egg);
         });
-    GetFxEarn().Use(ParkourGameCtrl::Instance().GetLvReward(animalLv), false);
+    FxEarnProxy& fxEarn = GetFxEarn();
+    fxEarn.Use(ParkourGameCtrl::Instance().GetLvReward(animalLv), false);
+    fxEarn.Get<Animator>().Play("stream");
 }
 
 FxEarnProxy& AnimalPointView::GetFxEarn() {
