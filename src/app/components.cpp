@@ -6,6 +6,7 @@
 #include "engine/render/components.h"
 #include "engine/scene/components.h"
 #include "engine/ui/components.h"
+#include "events/components.h"
 #include "factory_scene/components.h"
 #include "factory_scene/effects/components.h"
 #include "framework/components.h"
@@ -30,6 +31,7 @@ void RegisterAllComponents() {
     RegisterProgressComponents();
     RegisterEffectComponents();
     RegisterHudComponents();
+    RegisterEventComponents();
     RegisterSpinComponents();
     RegisterManagerComponents();
     RegisterBreedComponents();

@@ -7,7 +7,9 @@
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
+#include "events/merge/merge_game_mgr.h"
 #include "framework/config/json_mgr.h"
+#include "framework/flow/battle_mgr.h"
 #include "framework/tools/util.h"
 #include "windows/hud/fly_reward_window.h"
 
@@ -48,6 +50,13 @@ Offer MainGameOffer() {
     return offer;
 }
 
+Offer MergeOffer() {
+    const auto& event = MergeGame::MergeGameMgr::Instance();
+    Offer offer{event.GetSecondIncome(), event.GetSecondIncome() * incomeSeconds, {FlyRewardType::Coin}};
+    if (!event.boostOpen) offer.types.push_back(FlyRewardType::Boost);
+    return offer;
+}
+
 std::string_view ModelName(FlyRewardType type) {
     switch (type) {
         case FlyRewardType::AutoCollect: return "Bonus_1";
@@ -67,7 +76,7 @@ void FlyRewardProxy::Init() {
 }
 
 void FlyRewardProxy::Show() {
-    const Offer offer = MainGameOffer();
+    const Offer offer = BattleMgr::Instance().state == BattleState::MergeGame ? MergeOffer() : MainGameOffer();
     if (offer.income <= 0) return;
     inFly = true;
     curRewardType = offer.types[Random::Range(0, static_cast<int>(offer.types.size()))];

@@ -19,6 +19,8 @@
 #include "economy/tips/tip_mgr.h"
 #include "economy/worlds/world_mgr.h"
 #include "egg_match/egg_match_ctrl.h"
+#include "events/lasso/cowboy_mgr.h"
+#include "events/merge/merge_game_mgr.h"
 #include "factory_scene/camera_ctrl.h"
 #include "factory_scene/factory_ctrl.h"
 #include "framework/cloud/cloud_save_mgr.h"
@@ -64,6 +66,8 @@ void Launch::InitManagers() {
     TipMgr::Instance().Init();
     FeaturesLimitMgr::Instance().Init();
     RandomEggMgr::Instance().Init();
+    MergeGame::MergeGameMgr::Instance().Init();
+    Cowboy::CowboyMgr::Instance().Init();
     ParkourGame::ParkourGameCtrl::Instance().Init();
     GoldEggFactory::GoldEggFactoryMgr::Instance().Init();
     EggMatchCtrl::Instance().Init();
@@ -81,6 +85,8 @@ void Launch::SaveManagers() {
     FactoryMgr::Instance().SaveData();
     BoostMgr::Instance().QuitGame();
     AchievementMgr::Instance().SaveData();
+    MergeGame::MergeGameMgr::Instance().SaveData();
+    Cowboy::CowboyMgr::Instance().SaveData();
 }
 
 // When focus is lost or regained in the modes that earn while away.
@@ -133,5 +139,7 @@ void BattleCtrl::UpdateMainGame() {
 
 // Every frame after start-up, in every mode.
 void BattleCtrl::UpdateEveryMode() {
+    MergeGame::MergeGameMgr::Instance().m_Update();
+    Cowboy::CowboyMgr::Instance().m_Update();
     GoldEggFactory::GoldEggFactoryMgr::Instance().OnUpdate();
 }

@@ -5,11 +5,27 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "events/merge/merge_game_mgr.h"
 #include "framework/core/send.h"
+#include "framework/flow/battle_mgr.h"
 #include "framework/settings/sound_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
 #include "framework/tools/util.h"
 #include "services/ads/zt_ad_mgr.h"
+
+namespace {
+
+bool InMergeEvent() {
+    return BattleMgr::Instance().state == BattleState::MergeGame;
+}
+
+void PayInMergeEvent(FlyRewardType type, double reward) {
+    auto& event = MergeGame::MergeGameMgr::Instance();
+    if (type == FlyRewardType::Boost) return event.OpenBoost();
+    event.SetCoin(event.Coin() + reward);
+}
+
+}  // namespace
 
 void FlyRewardWindow::OpenWindow(FlyRewardType type, double reward) {
     FlyRewardWindow& window = Instance();
@@ -51,7 +67,9 @@ void FlyRewardWindow::Refresh() {
             ShowOffer("Auto Collect", "Bonus_5B", ADType::FlyAutoCollect);
             Util::SetText(txtDesc, "AUTO COLLECT IN ALL FACTORIES FOR 10 MIN!");
             break;
-        default: ShowOffer("Free Cash", "coin_34", ADType::FlyCoin); txtReward->SetText(AcNumMgr::ACNum(reward));
+        default:
+            ShowOffer("Free Cash", InMergeEvent() ? "coinMerge_02" : "coin_34", ADType::FlyCoin);
+            txtReward->SetText(AcNumMgr::ACNum(reward));
     }
 }
 
@@ -73,6 +91,10 @@ void FlyRewardWindow::OnTakeClick() {
 void FlyRewardWindow::SuccessAD() {
     if (std::exchange(paid, true)) return;
     SoundMgr::PlaySound("up");
+    if (InMergeEvent()) {
+        PayInMergeEvent(curRewardType, reward);
+        return CloseWindow();
+    }
     switch (curRewardType) {
         case FlyRewardType::Boost: Send::SendMsg(SendType::OpenBoost); break;
         case FlyRewardType::AutoCollect: Send::SendMsg(SendType::OpenAutoCollect); break;

@@ -7,6 +7,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "events/lasso/cowboy_mgr.h"
+#include "events/merge/merge_game_mgr.h"
 #include "factory_scene/effects/btn_time_proxy.h"
 #include "framework/tools/util.h"
 #include "minigames/parkour/parkour_game_ctrl.h"
@@ -23,6 +25,9 @@ void OfferButtons::InitCtrl() {
     btnMatch = column.Get<Button>("BtnMatch3");
 
     txtMultiple = btnMultiple->Get<Label>("Text");
+    txtMerge = btnMerge->Get<Label>("txtTime");
+    btnCowboy->At("txtTime").GetOrAdd<BtnTimeProxy>().Init([] { return Cowboy::CowboyMgr::Instance().GetLimitTime(); },
+                                                           ShowTimeType::Hour);
     imgConveyor = btnConveyor->Get<Image>("iconConveyor");
     btnConveyor->At("txtTime").GetOrAdd<BtnTimeProxy>().Init([] { return FactoryMgr::Instance().GetSkinSaveTime(); },
                                                              ShowTimeType::Minute);
@@ -30,6 +35,8 @@ void OfferButtons::InitCtrl() {
 
 void OfferButtons::OnPreOpen() {
     RefreshMultiple();
+    RefreshMergeBtn();
+    RefreshCowboyBtn();
     RefreshParkourBtn();
     RefreshMatchBtn();
 }
@@ -37,6 +44,8 @@ void OfferButtons::OnPreOpen() {
 void OfferButtons::InitMsg() {
     Wire(*btnMultiple, [] { ShopWindow::OpenWindow(ShopPageType::Boost); });
     Wire(*btnConveyor, [] { ConveyorWindow::OpenWindow(FactoryMgr::Instance().curSaveSkinID, false); });
+    Wire(*btnMerge, [] { MergeGame::MergeGameMgr::Instance().StartMergeGame(true); });
+    Wire(*btnCowboy, [] { Cowboy::CowboyMgr::Instance().StartMergeGame(true); });
     Wire(*btnParkour, [] { ParkourGame::ParkourGameCtrl::Instance().StartGame(true); });
     Wire(*btnMatch, [] {
         EggMatchCtrl::Instance().gainGold = 0;
@@ -46,8 +55,26 @@ void OfferButtons::InitMsg() {
     Listen(SendType::TotalBoostMulChange, &OfferButtons::RefreshMultiple);
     Listen(SendType::RebornMsg, &OfferButtons::RefreshMultiple);
     Listen(SendType::ShowConveyorBtn, &OfferButtons::ShowConveyorBtn);
+    Listen(SendType::MGShowBtn, &OfferButtons::RefreshMergeBtn);
+    Listen(SendType::CBShowBtn, &OfferButtons::RefreshCowboyBtn);
     Listen(SendType::ShowPGEnter, &OfferButtons::RefreshParkourBtn);
     Listen(SendType::EggMatchChanceChange, &OfferButtons::RefreshMatchBtn);
+}
+
+void OfferButtons::OnFrame() {
+    mergeLabelAge += Clock::Delta();
+    if (mergeLabelAge >= 1) RefreshMergeBtn();
+}
+
+void OfferButtons::RefreshMergeBtn() {
+    const auto& event = MergeGame::MergeGameMgr::Instance();
+    mergeLabelAge = 0;
+    txtMerge->SetText(event.GetLimitTime(false));
+    btnMerge->SetActive(event.CanShowBtn());
+}
+
+void OfferButtons::RefreshCowboyBtn() {
+    btnCowboy->SetActive(Cowboy::CowboyMgr::Instance().CanShowBtn());
 }
 
 void OfferButtons::RefreshMultiple() {

@@ -8,14 +8,18 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
+    void OnFrame() override;
 
 private:
     void RefreshMultiple();
+    void RefreshMergeBtn();
+    void RefreshCowboyBtn();
     void ShowConveyorBtn(int skinID);
     void RefreshParkourBtn();
     void RefreshMatchBtn();
 
     Handle<Button> btnMultiple, btnConveyor, btnMerge, btnCowboy, btnParkour, btnMatch;
-    Handle<Label> txtMultiple;
+    Handle<Label> txtMultiple, txtMerge;
     Handle<Image> imgConveyor;
+    float mergeLabelAge = 0;  // seconds
 };

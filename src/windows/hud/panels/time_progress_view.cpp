@@ -2,6 +2,8 @@
 
 #include "economy/factories/factory_mgr.h"
 #include "engine/ui/label.h"
+#include "events/merge/merge_game_mgr.h"
+#include "framework/flow/battle_mgr.h"
 #include "framework/tools/tool_mgr.h"
 
 TimeProgressView::TimeProgressView(Node& row, FlyRewardType bonus)
@@ -16,6 +18,8 @@ void TimeProgressView::Show(bool show) {
 }
 
 void TimeProgressView::Refresh() {
-    const int seconds = FactoryMgr::Instance().GetTime(type);
+    const int seconds = BattleMgr::Instance().state == BattleState::MergeGame
+                            ? MergeGame::MergeGameMgr::Instance().GetTime(type)
+                            : FactoryMgr::Instance().GetTime(type);
     txtTime->SetText(ToolMgr::GetTimeDesc(seconds, true));
 }
