@@ -1,0 +1,249 @@
+#include "farm/scene/farm_view.h"
+
+#include <algorithm>
+
+#include "economy/currency_mgr.h"
+#include "economy/executives/ceo_mgr.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "farm/farm_tools.h"
+#include "farm/model/farm_info.h"
+#include "farm/pick_any.h"
+#include "farm/scene/farm_ai_ctrl.h"
+#include "farm/tasks/base_mini_game_ctrl.h"
+#include "farm/windows/farm_mini_game_window.h"
+#include "farm/windows/farm_window.h"
+#include "framework/core/send.h"
+#include "framework/pool/object_pool.h"
+#include "framework/tools/ac_num_mgr.h"
+#include "framework/tools/tool_mgr.h"
+#include "framework/tools/util.h"
+#include "windows/hud/top_data_window.h"
+
+namespace {
+
+constexpr Vec3 minPos{10, 0, -60}, maxPos{45, 0, -25};
+constexpr float panPerScreen = 15;  // units for a drag across the whole screen
+constexpr float panAngle = 45;      // undoes the camera's yaw
+constexpr float smoothTime = 0.2f, lookAtTime = 0.25f;
+constexpr std::size_t hudWindowCount = 3;  // the main window, the top bar and the farm's own
+
+constexpr Vec3 miniGamePosition{0, 100, 0};
+constexpr int maxFlyingIcons = 10;
+constexpr int leastDiamondTilt = 40, mostDiamondTilt = 89;
+
+Vec3 WithinBounds(Vec3 position) {
+    return {std::clamp(position.x, minPos.x, maxPos.x), position.y, std::clamp(position.z, minPos.z, maxPos.z)};
+}
+
+Vec3 RandomTilt() {
+    const int turn = Random::Range(0, 360);
+    const int tilt = Random::RangeInclusive(leastDiamondTilt, mostDiamondTilt);
+    return {0, turn, ToolMgr::RangeTrueOrFalse() ? tilt : -tilt};
+}
+
+}  // namespace
+
+void FarmView::Init(FarmInfo& info) {
+    farmInfo = &info;
+    farmSceneTr = At("FarmBuild/Scene");
+    m_camera = farmSceneTr->Get<Camera>("FarmCamera");
+    targetPos = m_camera->node().Position();
+    InitBuildings();
+    InitAnimals();
+    InitFarmers();
+    InitDecorations();
+    InitPile();
+}
+
+void FarmView::InitBuildings() {
+    const auto models = farm::Named(farmSceneTr->At("building").Children(), "building");
+    const auto panels = farmSceneTr->At("BuildUI").Children();
+    const auto& executives = CEOMgr::Instance().infoList;
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        FarmBuildingView& building = buildingList.emplace_back(*models[i], i < panels.size() ? panels[i] : nullptr);
+        if (i < executives.size()) building.SetData(executives[i].get());
+    }
+}
+
+void FarmView::InitAnimals() {
+    animalViewList.emplace_back(*this, AnimalType::Chicken, farmSceneTr->At("chicken"));
+    animalViewList.emplace_back(*this, AnimalType::Cow, farmSceneTr->At("cow"));
+    animalViewList.emplace_back(*this, AnimalType::Sheep, farmSceneTr->At("sheep"));
+    for (FarmAnimalView& view : animalViewList) {
+        view.SetUI(farmSceneTr->At("AnimalUI").At(EnumName(view.type)));
+        if (FarmAnimalInfo* pen = farmInfo->GetAnimalInfo(view.type)) view.SetData(*pen);
+    }
+}
+
+void FarmView::InitFarmers() {
+    aiCtrl = At("FarmAI").GetOrAdd<FarmAICtrl>();
+    aiCtrl->Init(*this);
+    const Node& characters = At("FarmBuild/char");
+    for (int i = 0; i < characters.ChildCount(); ++i) aiCtrl->AddCharAI(characters.Child(i), farmInfo->GetAIInfo(i));
+    aiCtrl->Refresh();
+}
+
+void FarmView::InitDecorations() {
+    DecorationLockUITemplate = farmSceneTr->At("Lock");
+    DecorationLockUITemplate->SetActive(false);
+
+    int showLv = 0;
+    for (const auto& piece : farm::Named(farmSceneTr->At("farmGround/road").Children(), "farmRoad"))
+        decorationViewList.emplace_back(*this, FarmDecorationType::Road, *piece, ++showLv);
+
+    const auto add = [this](FarmDecorationType type, std::string_view path) {
+        decorationViewList.emplace_back(*this, type, farmSceneTr->At(path), 1);
+    };
+    add(FarmDecorationType::House_1, "building/farm-house");
+    add(FarmDecorationType::Pumpkin, "farmGround/scene/Item_01");
+    add(FarmDecorationType::Haystack, "farmGround/scene/Item_02");
+    add(FarmDecorationType::Flower, "farmGround/scene/Item_03");
+}
+
+void FarmView::InitPile() {
+    salePoint = At("SalePoint");
+    const Node& pile = farmSceneTr->At("Collect");
+    btnCollect = pile.Get<Button>("collectUI/Canvas/btnCollect");
+    Util::AddListener(*btnCollect, this, &FarmView::OnCollectClick);
+    txtRewardCash = btnCollect->Get<Label>("txtCash");
+    txtRewardDiamond = btnCollect->Get<Label>("txtDiamond");
+    cashModelList = pile.At("Cash").Children();
+    diamondModeList = pile.At("Diamond").Children();
+
+    rewardCash = farmInfo->rewardCash.Value();
+    rewardDiamond = farmInfo->rewardDiamond.Value();
+    RefreshRewardModel(true);
+}
+
+void FarmView::OnFrame() {
+    if (WindowMgr::OpenList().size() <= hudWindowCount && farmSceneTr->ActiveSelf() && !tweenerCamera) {
+        PanCamera();
+    } else {
+        dragging = false;  // a press that began on a window must not throw the camera about when that closes
+    }
+    for (FarmAnimalView& view : animalViewList) view.m_Update();
+}
+
+void FarmView::PanCamera() {
+    if (Input::Pressed()) {
+        dragging = true;
+        firstInputPos = Input::Position();
+        lastPos = targetPos;
+    }
+    if (dragging && Input::Held()) {
+        const Vec2 drag = (firstInputPos - Input::Position()) / Screen::Size() * panPerScreen;
+        targetPos = WithinBounds(lastPos + ToolMgr::GetRotPos({drag.x, 0, drag.y}, Vec3(0), panAngle, true));
+    }
+    Node& eye = m_camera->node();
+    eye.SetPosition(SmoothDamp(eye.Position(), targetPos, velocity, smoothTime, Clock::Delta()));
+}
+
+void FarmView::CameraLookAt(Vec3 point) {
+    Node& eye = m_camera->node();
+    const float distance = (eye.Position().y - point.y) / std::sin(Radians(eye.LocalEuler().x));
+    targetPos = WithinBounds(point - eye.Forward() * distance);
+    velocity = Vec3(0);
+    tweenerCamera.Kill();
+    tweenerCamera = Tween::Move(eye, targetPos, lookAtTime).OnComplete(this, [this] { tweenerCamera = nullptr; });
+}
+
+void FarmView::Show(bool show) {
+    farmSceneTr->SetActive(show);
+    if (!show) return;
+    Refresh();
+    aiCtrl->Reset();
+}
+
+void FarmView::ShowCamera(bool show) {
+    m_camera->SetActive(show);
+}
+
+void FarmView::Refresh() {
+    for (FarmBuildingView& view : buildingList) view.Refresh();
+    for (FarmAnimalView& view : animalViewList) view.Refresh();
+    for (FarmDecorationView& view : decorationViewList) view.Refresh(false);
+}
+
+void FarmView::AddReward(double cash, double diamond) {
+    rewardCash += cash;
+    rewardDiamond += diamond;
+    RefreshRewardModel(false);
+}
+
+void FarmView::RefreshRewardModel(bool init) {
+    // A farm that earns nothing yet gives "not a number" here, which shows no models.
+    const auto cycles = static_cast<float>(rewardCash / farmInfo->GetTotalIncome());
+    const float cashModels = cycles * static_cast<float>(animalViewList.size());
+    for (std::size_t i = 0; i < cashModelList.size(); ++i) cashModelList[i]->SetActive(cashModels >= static_cast<float>(i + 1));
+
+    for (std::size_t i = 0; i < diamondModeList.size(); ++i) {
+        Node& model = *diamondModeList[i];
+        const bool show = rewardDiamond >= static_cast<double>(i + 1);
+        if (init || (show && !model.ActiveSelf())) model.SetLocalEuler(RandomTilt());
+        model.SetActive(show);
+    }
+    txtRewardCash->SetText(AcNumMgr::ACNum(rewardCash));
+    txtRewardDiamond->SetText(AcNumMgr::ACNum(rewardDiamond));
+    btnCollect->SetActive(rewardCash > 0);
+}
+
+void FarmView::Collect() {
+    CurrencyMgr::Instance().AddCoin(rewardCash);
+    CurrencyMgr::Instance().AddDiamond(rewardDiamond);
+    farmInfo->AddReward(-rewardCash, -rewardDiamond);
+
+    const Vec3 start = farm::FlyStart(btnCollect->node().Position(), *m_camera);
+    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, start, maxFlyingIcons);
+    if (rewardDiamond > 0) {
+        const auto count = static_cast<int>(std::clamp<double>(rewardDiamond, 1, maxFlyingIcons));
+        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, start, count);
+    }
+    rewardCash = rewardDiamond = 0;
+    RefreshRewardModel(false);
+}
+
+FarmAnimalView* FarmView::GetCanUseAnimalView() {
+    return PickAny(animalViewList, [](const FarmAnimalView& view) { return view.CanUse(); });
+}
+
+FarmAnimalView* FarmView::GetAnimalView(const FarmAnimalInfo* animalInfo) {
+    const auto found = std::ranges::find(animalViewList, animalInfo, &FarmAnimalView::animalInfo);
+    return found == animalViewList.end() ? nullptr : &*found;
+}
+
+void FarmView::OpenMiniGame(AnimalType type) {
+    const Handle<BaseMiniGameCtrl> game = GetMiniGame(type);
+    if (!game) return;
+    game->Ready(*this);
+    WindowMgr::CloseWindow<FarmWindow>();
+    WindowMgr::CloseWindow<TopDataWindow>();
+    FarmMiniGameWindow::OpenWindow(*game);
+}
+
+Handle<BaseMiniGameCtrl> FarmView::GetMiniGame(AnimalType type) {
+    Handle<BaseMiniGameCtrl>& game = miniGameDic[type];
+    if (game) return game;
+    const Handle<Node> made = ObjectPool::Get("Farm", "Game_" + EnumName(type), *node().Parent(), false);
+    if (!made) return {};
+    made->SetLocalPosition(miniGamePosition);
+    game = made->Get<BaseMiniGameCtrl>();
+    game->Init(type);
+    return game;
+}
+
+FarmDecorationLockUI& FarmView::GetDecorationLockUI() {
+    if (lockUIList.empty()) return allLockUIs.emplace_back(*Scene::Clone(*DecorationLockUITemplate, *DecorationLockUITemplate->Parent()));
+    FarmDecorationLockUI& lockUI = *lockUIList.front();
+    lockUIList.pop_front();
+    return lockUI;
+}
+
+void FarmView::RecycleDecorationLockUI(FarmDecorationLockUI& lockUI) {
+    lockUI.SetView(nullptr);
+    lockUIList.push_back(&lockUI);
+}

@@ -1,0 +1,62 @@
+#include "farm/windows/farm_window.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "farm/model/farm_mgr.h"
+#include "farm/scene/farm_ctrl.h"
+#include "farm/windows/farmer_upgrade_window.h"
+#include "framework/settings/sound_mgr.h"
+
+void FarmWindow::InitCtrl() {
+    btnFarmer = Get<Button>("Root/btnFarmer");
+    farmerTip = btnFarmer->At("tip");
+    farmerTip->SetActive(false);
+    txtFramerTip = farmerTip->Get<Label>("Text");
+    btnTask = Get<Button>("Root/btnTip");
+
+    btnGoldEgg = Get<Button>("Root/layout/BtnFarmGoldenEgg");
+    goldEggTip = btnGoldEgg->At("Click");
+
+    btnEggShot = Get<Button>("Root/layout/BtnFarmEggShoot");
+    eggShotTip = btnEggShot->At("Click");
+}
+
+void FarmWindow::OnPreOpen() {
+    FarmTaskRefresh(FarmMgr::Instance().GetFramInfo()->hasTask);
+    RefreshTip();
+}
+
+void FarmWindow::InitMsg() {
+    Listen(*btnFarmer, &FarmWindow::OnFarmerClick);
+    Listen(*btnTask, &FarmWindow::OnTaskClick);
+
+    Listen(SendType::FarmTaskRefresh, &FarmWindow::FarmTaskRefresh);
+    Listen(SendType::DiamondChange, &FarmWindow::RefreshTip);
+    Listen(SendType::FarmAIUpgrade, &FarmWindow::RefreshTip);
+    Listen(SendType::ShowFarm, &FarmWindow::OnShowFarm);
+}
+
+void FarmWindow::RefreshTip() {
+    const int count = FarmMgr::Instance().GetFramInfo()->CanUpgradeCount();
+    farmerTip->SetActive(count > 0);
+    txtFramerTip->SetText(NumberText(count));
+}
+
+void FarmWindow::FarmTaskRefresh(bool hasTask) {
+    btnTask->SetActive(hasTask);
+}
+
+// The top bar is not the only way out of the farm: a reborn leaves it too.
+void FarmWindow::OnShowFarm(bool show) {
+    if (!show) CloseWindow();
+}
+
+void FarmWindow::OnFarmerClick() {
+    SoundMgr::PlaySound("click");
+    WindowMgr::OpenWindow<FarmerUpgradeWindow>();
+}
+
+void FarmWindow::OnTaskClick() {
+    SoundMgr::PlaySound("click");
+    FarmCtrl::Instance().OpenTaskWindow();
+}

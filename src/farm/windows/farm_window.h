@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/ui/base_window_wrapper.h"
+
+/// The farm's own controls: the farmers, the task on offer, and the ways into the side games.
+class FarmWindow : public BaseWindowWrapper<FarmWindow> {
+private:
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void InitMsg() override;
+
+    void RefreshTip();
+    void FarmTaskRefresh(bool hasTask);
+    void OnShowFarm(bool show);
+    void OnFarmerClick();
+    void OnTaskClick();
+
+    Handle<Button> btnFarmer, btnTask, btnGoldEgg, btnEggShot;
+    Handle<Node> farmerTip, goldEggTip, eggShotTip;
+    Handle<Label> txtFramerTip;
+};
