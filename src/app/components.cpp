@@ -18,6 +18,7 @@
 #include "windows/hud/components.h"
 #include "windows/managers/components.h"
 #include "windows/progress_components.h"
+#include "farm/components.h"
 #include "windows/spin/components.h"
 
 void RegisterAllComponents() {
@@ -40,5 +41,6 @@ void RegisterAllComponents() {
     RegisterServicesComponents();
     RegisterParkourComponents();
     RegisterFactorySceneComponents();
+    RegisterFarmComponents();
     RegisterEggMatchComponents();
 }

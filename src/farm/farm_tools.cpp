@@ -70,7 +70,7 @@ Handle<Node> TakeProduct(const std::string& name, Node& parent) {
 void ReturnProduct(Handle<Node>& product, bool resetParent) {
     if (!product) return;
     product->SetLocalScale(1.f);
-    ObjectPool::Recycle(*product, resetParent).Get<Collider>().SetEnabled(true);
+    ObjectPool::Recycle(*product, resetParent);
     product = nullptr;
 }
 

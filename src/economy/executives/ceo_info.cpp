@@ -6,6 +6,7 @@
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
+#include "farm/model/farm_mgr.h"
 #include "services/ads/zt_ad_mgr.h"
 
 namespace {
@@ -45,7 +46,9 @@ int CEOInfo::GetRequiredRoadLv() const {
 }
 
 bool CEOInfo::IsLock() const {
-    return m_lv <= 0 && GetRequiredRoadLv() > 0;
+    if (m_lv > 0 || GetRequiredRoadLv() == 0) return false;
+    const FarmInfo* farm = FarmMgr::Instance().GetFramInfo();
+    return !farm || farm->CheckDecorationLv(FarmDecorationType::Road, GetRequiredRoadLv());
 }
 
 double CEOInfo::GetCost() const {

@@ -4,6 +4,7 @@
 #include "economy/factories/factory_mgr.h"
 #include "economy/research/upgrade_mgr.h"
 #include "economy/tips/tip_guide.h"
+#include "farm/model/farm_mgr.h"
 #include "framework/config/json_mgr.h"
 
 TipGuideInfo::TipGuideInfo(TipGuide& group, const RefTipGuide& row)
@@ -43,7 +44,7 @@ bool TipGuideInfo::CheckCanUse() const {
         case TipGuideType::Research:
             return switches.extra_upgrade_enable && UpgradeMgr::Instance().GetCanUpgradeCount() > 0;
         case TipGuideType::Achievement: return switches.achievement_enable;
-        case TipGuideType::Farm: return CEOMgr::Instance().CanUnlockOrUpgrade();
+        case TipGuideType::Farm: return CEOMgr::Instance().CanUnlockOrUpgrade() || FarmMgr::Instance().CanUnlockOrUpgrade();
         default: return true;
     }
 }

@@ -237,7 +237,7 @@ Handle<BaseMiniGameCtrl> FarmView::GetMiniGame(AnimalType type) {
 }
 
 FarmDecorationLockUI& FarmView::GetDecorationLockUI() {
-    if (lockUIList.empty()) return allLockUIs.emplace_back(*Scene::Clone(*DecorationLockUITemplate, *DecorationLockUITemplate->Parent()));
+    if (lockUIList.empty()) return allLockUIs.emplace_back(Scene::Clone(*DecorationLockUITemplate, *DecorationLockUITemplate->Parent()));
     FarmDecorationLockUI& lockUI = *lockUIList.front();
     lockUIList.pop_front();
     return lockUI;

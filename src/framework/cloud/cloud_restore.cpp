@@ -11,6 +11,7 @@
 #include "economy/research/upgrade_mgr.h"
 #include "economy/worlds/world_mgr.h"
 #include "factory_scene/factory_ctrl.h"
+#include "farm/model/farm_mgr.h"
 #include "framework/core/send.h"
 
 namespace {
@@ -40,6 +41,7 @@ void CloudRestore::ReloadModels() {
     ManagerCardMgr::Instance().ResetAll();
     RebornMgr::Instance().ResetAll();
     FactoryMgr::Instance().ResetAll();
+    FarmMgr::Instance().ResetAll();
     MissionMgr::Instance().ResetAll();
     FeaturesLimitMgr::Instance().CheckAll();
 }

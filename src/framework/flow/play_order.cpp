@@ -41,6 +41,8 @@
 #include "services/device/internet_detection_mgr.h"
 #include "windows/hud/main_window.h"
 #include "windows/hud/top_data_window.h"
+#include "farm/model/farm_mgr.h"
+#include "farm/scene/farm_ctrl.h"
 #include "windows/worlds/world_tip_window.h"
 
 // The order carries dependencies: the world decides the factory, and every floor's profit comes from the managers
@@ -59,6 +61,7 @@ void Launch::InitManagers() {
     ManagerCardMgr::Instance().Init();
     RebornMgr::Instance().Init();
     FactoryMgr::Instance().Init();
+    FarmMgr::Instance().Init();
     SpinMgr::Instance().Init();
     MissionMgr::Instance().Init();
     BoostMgr::Instance().Init();
@@ -123,6 +126,7 @@ void BattleCtrl::FirstStart() {
     TimeCountCtrl::Instance().Init();
     CameraCtrl::Instance().Init();
     FactoryCtrl::Instance().Init();
+    FarmCtrl::Instance().Init();
     OfflineMgr::Instance().OnPause(false);
     Zentra::Bundles::Internal::Analytics::AnalyticsManager::TrackGameStarted("GameStart");
     GoogleSignMgr::Instance().Init();
@@ -133,6 +137,7 @@ void BattleCtrl::FirstStart() {
 void BattleCtrl::UpdateMainGame() {
     BoostMgr::Instance().m_Update();
     FactoryMgr::Instance().m_Update();
+    FarmMgr::Instance().m_Update();
     TipMgr::Instance().m_Update();
     RandomEggMgr::Instance().m_Update();
 }

@@ -22,6 +22,7 @@
 #include "framework/config/json_mgr.h"
 #include "framework/data/ref_data_mgr.h"
 #include "framework/data/ref_units.h"
+#include "farm/model/ref_farm_animal.h"
 #include "framework/settings/ref_language.h"
 
 void RefDataMgr::InitBasic() {
@@ -43,6 +44,7 @@ Routine RefDataMgr::Init() {
     co_await Co_LoadGeneric(RefTipGift::cacheMap);
     co_await Co_LoadGeneric(RefTipGuide::cacheMap);
     co_await Co_LoadGeneric(RefTipNews::cacheMap);
+    co_await Co_LoadGeneric(RefFarmAnimal::cacheMap);
     co_await Co_LoadGeneric(RefUpgrade::cacheMap);
     co_await Co_LoadGeneric(RefAchievement::cacheMap);
     co_await Co_LoadGeneric(RefLanguage::cacheMap);

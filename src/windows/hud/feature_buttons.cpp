@@ -15,6 +15,7 @@
 #include "windows/missions/mission_window.h"
 #include "windows/research/upgrade_window.h"
 #include "windows/shop/shop_window.h"
+#include "farm/model/farm_mgr.h"
 #include "windows/spin/spin_window.h"
 
 namespace {
@@ -128,5 +129,5 @@ void FeatureButtons::RefreshAchievementTip() {
 
 void FeatureButtons::RefreshFarmTip() {
     if (!JsonMgr::Instance().jsonInfo.farm_build_enable) return;
-    farmBuildTip->SetActive(CEOMgr::Instance().CanUnlockOrUpgrade());
+    farmBuildTip->SetActive(CEOMgr::Instance().CanUnlockOrUpgrade() || FarmMgr::Instance().CanUnlockOrUpgrade());
 }

@@ -12,6 +12,8 @@
 #include "framework/time/co_delegator.h"
 #include "framework/tools/ac_num_mgr.h"
 #include "minigames/gold_egg/gold_egg_factory_mgr.h"
+#include "farm/model/farm_mgr.h"
+#include "farm/windows/farm_window.h"
 #include "services/ads/zt_ad_mgr.h"
 #include "windows/shop/shop_window.h"
 
@@ -91,7 +93,9 @@ void TopDataWindow::ShowCloseBtn(bool show) {
 Routine TopDataWindow::DelayShowFarm(bool show) {
     co_await Seconds(animMaskTime);
     // The doors have to open again even if a scene fails to switch.
-    Guarded([show] { Send::SendMsg(SendType::ShowFarm, show); });
+    Guarded([show] { Send::SendMsg(SendType::ShowFarm, show);
+ if (show && FarmMgr::IsNewFarmJsonEnable()) WindowMgr::OpenWindow<FarmWindow>();  // it closes itself
+ });
     animFarmMask->SetTrigger("Open");
     co_await Seconds(animMaskTime);
     imgClickMask->SetActive(false);
