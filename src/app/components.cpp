@@ -9,6 +9,7 @@
 #include "events/components.h"
 #include "factory_scene/components.h"
 #include "factory_scene/effects/components.h"
+#include "farm/components.h"
 #include "framework/components.h"
 #include "minigames/parkour/components.h"
 #include "platform/components.h"
@@ -18,7 +19,6 @@
 #include "windows/hud/components.h"
 #include "windows/managers/components.h"
 #include "windows/progress_components.h"
-#include "farm/components.h"
 #include "windows/spin/components.h"
 
 void RegisterAllComponents() {

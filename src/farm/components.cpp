@@ -15,5 +15,6 @@
 
 void RegisterFarmComponents() {
     Registry::AddAll<FarmRebornButton, MiniGameChickenCtrl, MiniGameCowCtrl, MiniGameSheepCtrl>();
-    Registry::AddAll<FarmWindow, FarmUpgradeWindow, FarmAnimalUpWindow, FarmerUpgradeWindow, FarmTaskWindow, FarmRewardWindow, FarmMiniGameWindow>();
+    Registry::AddAll<FarmWindow, FarmUpgradeWindow, FarmAnimalUpWindow, FarmerUpgradeWindow, FarmTaskWindow,
+                     FarmRewardWindow, FarmMiniGameWindow>();
 }

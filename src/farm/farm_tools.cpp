@@ -1,11 +1,11 @@
 #include "farm/farm_tools.h"
 
 #include "engine/anim/routine.h"
+#include "engine/anim/tween.h"
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/label.h"
-#include "factory_scene/products/finished_product_view.h"
 #include "framework/pool/object_pool.h"
 #include "framework/settings/lang_proxy.h"
 #include "framework/tools/ac_num_mgr.h"
@@ -13,6 +13,7 @@
 #include "framework/tools/util.h"
 #include "framework/ui/msg_tip_window.h"
 #include "framework/ui/ui_root_two_d.h"
+#include "minigames/borrowed_product.h"
 
 namespace farm {
 namespace {
@@ -59,18 +60,14 @@ void DropBuilding(Node& model, Vec3 place, std::function<void()> done) {
 }
 
 Handle<Node> TakeProduct(const std::string& name, Node& parent) {
-    const Handle<Node> product = ObjectPool::Get("Product", name, parent);
-    if (const auto view = product->TryGet<FinishedProductView>()) view->SetEnabled(false);
-    product->Get<Collider>().SetEnabled(false);
-    product->Get<RigidBody>().isKinematic = true;
-    product->Child(0).SetLocalScale(1.f);  // a conveyor may have left it double-sized
+    Node& product = BorrowProduct(name, parent);
+    product.Get<Collider>().SetEnabled(false);
+    product.Get<RigidBody>().isKinematic = true;
     return product;
 }
 
-void ReturnProduct(Handle<Node>& product, bool resetParent) {
-    if (!product) return;
-    product->SetLocalScale(1.f);
-    ObjectPool::Recycle(*product, resetParent);
+void ReturnProduct(Handle<Node>& product) {
+    if (product) ::ReturnProduct(*product);
     product = nullptr;
 }
 

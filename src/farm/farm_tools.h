@@ -26,6 +26,6 @@ inline constexpr Vec3 dropHeight{0, 10, 0};
 /// A product from the pool that the conveyors use, which neither moves nor collides.
 Handle<Node> TakeProduct(const std::string& name, Node& parent);
 /// Gives it back at its natural size and empties the handle, so that it cannot be given back twice.
-void ReturnProduct(Handle<Node>& product, bool resetParent = true);
+void ReturnProduct(Handle<Node>& product);
 
 }  // namespace farm

@@ -3,10 +3,10 @@
 #include "economy/currency_mgr.h"
 #include "economy/stored_values.h"
 #include "economy/tables/row_list.h"
+#include "farm/model/farm_mgr.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
-#include "farm/model/farm_mgr.h"
 #include "services/ads/zt_ad_mgr.h"
 
 namespace {

@@ -44,7 +44,8 @@ bool TipGuideInfo::CheckCanUse() const {
         case TipGuideType::Research:
             return switches.extra_upgrade_enable && UpgradeMgr::Instance().GetCanUpgradeCount() > 0;
         case TipGuideType::Achievement: return switches.achievement_enable;
-        case TipGuideType::Farm: return CEOMgr::Instance().CanUnlockOrUpgrade() || FarmMgr::Instance().CanUnlockOrUpgrade();
+        case TipGuideType::Farm:
+            return CEOMgr::Instance().CanUnlockOrUpgrade() || FarmMgr::Instance().CanUnlockOrUpgrade();
         default: return true;
     }
 }

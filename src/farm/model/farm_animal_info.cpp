@@ -15,7 +15,7 @@ constexpr float secondsPerMinute = 60;
 constexpr float incomeMul = 1.8f;
 // Multiplied as floats, which makes exactly 108.
 constexpr float cycleMul = FarmAnimalInfo::collectMinute * secondsPerMinute * incomeMul;
-constexpr float minIncomeMul = 1.5f;  // until the pen is that far ahead of the factories
+constexpr float minIncomeMul = 1.5f;   // until the pen is that far ahead of the factories
 constexpr float leadIncomeMul = 1.1f;  // from then on
 
 constexpr int chickenRoadLv = 3, cowRoadLv = 5, sheepRoadLv = 8;

@@ -10,7 +10,8 @@ std::string FarmAnimalUpgradeInfo::GetKey(int farmID, int animalID, FarmAnimalUp
     return Format("{0}_FarmAnimal_{1}_{2}", farmID, animalID, EnumName(type));
 }
 
-FarmAnimalUpgradeInfo::FarmAnimalUpgradeInfo(FarmAnimalInfo& pen, FarmAnimalUpgradeType track) : animalInfo(pen), type(track) {
+FarmAnimalUpgradeInfo::FarmAnimalUpgradeInfo(FarmAnimalInfo& pen, FarmAnimalUpgradeType track)
+    : animalInfo(pen), type(track) {
     Reset();
     if (!IsCount() || Lv.Value() != 0) return;
     // A built pen has at least one animal. The other track does not exist yet, so the store is asked.

@@ -8,7 +8,9 @@
 #include "framework/core/send.h"
 
 FarmInfo::FarmInfo(int id)
-    : farmID(id), rewardCash(Format("Farm_{0}_Reward_Cash", id), "0"), rewardDiamond(Format("Farm_{0}_Reward_Diamond", id), "0") {
+    : farmID(id),
+      rewardCash(Format("Farm_{0}_Reward_Cash", id), "0"),
+      rewardDiamond(Format("Farm_{0}_Reward_Diamond", id), "0") {
     if (rewardCash.Value() < 0 || rewardDiamond.Value() < 0) AddReward(0, 0);
     for (const auto type : EnumValues<FarmDecorationType>()) decorationDic.Emplace(type, *this, type);
     for (int index = 1; index <= maxAICount; ++index) aiInfoList.emplace_back(*this, index);
@@ -19,7 +21,8 @@ void FarmInfo::InitAnimal(const RefFarmAnimal& row) {
     FarmAnimalInfo& pen = animalDic.Emplace(row.AnimalType, *this, row);
     if (!FarmMgr::IsNewFarmJsonEnable() || !pen.IsBuilt()) return;
 
-    const auto idle = std::ranges::find_if(aiInfoList, [](const FarmAIInfo& farmer) { return farmer.IsHired() && !farmer.curAnimalInfo; });
+    const auto idle = std::ranges::find_if(
+        aiInfoList, [](const FarmAIInfo& farmer) { return farmer.IsHired() && !farmer.curAnimalInfo; });
     if (idle != aiInfoList.end()) idle->InWork(&pen, false);
 }
 

@@ -67,7 +67,8 @@ std::vector<Vec3> FarmAICtrl::FindRoute(Vec3 from, Vec3 to) const {
     std::vector<Vec3> route;
     if (leaving != entering) {
         for (int i = 0; leaving && i < leaving->ChildCount(); ++i) route.push_back(leaving->Child(i).Position());
-        for (int i = entering ? entering->ChildCount() : 0; i > 0; --i) route.push_back(entering->Child(i - 1).Position());
+        for (int i = entering ? entering->ChildCount() : 0; i > 0; --i)
+            route.push_back(entering->Child(i - 1).Position());
     }
     route.push_back(to);
     return route;

@@ -70,7 +70,8 @@ void FarmAnimalView::Refresh() {
     const FarmAnimalInfo& pen = *animalInfo;
     const bool built = pen.IsBuilt(), locked = pen.IsLock(), withFarmers = FarmMgr::IsNewFarmJsonEnable();
     const bool building = !built && pen.LastTime() > 0 && FarmMgr::IsAnimalBuildingJsonEnable();
-    const bool adOffer = withFarmers && !built && pen.GetCost() > dearestWithoutAD && !pen.CanUpgrade() && pen.CanUnlock();
+    const bool adOffer =
+        withFarmers && !built && pen.GetCost() > dearestWithoutAD && !pen.CanUpgrade() && pen.CanUnlock();
 
     Util::SetText(txtCost, pen.IsMax() ? "Max" : built ? "Upgrade" : "UNLOCK");
     txtCash->SetText(AcNumMgr::ACNum(pen.GetIncome()));

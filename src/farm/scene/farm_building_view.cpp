@@ -39,7 +39,8 @@ void FarmBuildingView::OnUpgradeClick() {
     SoundMgr::PlaySound("click");
     if (!ceoInfo) return Log::Error("farm ceo is not found");
     if (ceoInfo->Lv() <= 0) inUnlock = true;
-    FarmUpgradeWindow::OpenBuildingWindow(*ceoInfo, [view = Handle<FarmBuildingView>(this)] { view->SuccessUpgrade(); });
+    FarmUpgradeWindow::OpenBuildingWindow(*ceoInfo,
+                                          [view = Handle<FarmBuildingView>(this)] { view->SuccessUpgrade(); });
 }
 
 void FarmBuildingView::SuccessUpgrade() {

@@ -27,7 +27,9 @@ void FarmCharAIProxy::Init(FarmAICtrl& ctrl, FarmAIInfo* info) {
     cartonTr = hand.At("carton");
     scissorsTr = hand.At("Scissors_02");
     benchTr = At("SM_Prop_Bench_01");
-    cargoDic = {{AnimalType::Chicken, cartonTr->At("cargoEgg")}, {AnimalType::Cow, cartonTr->At("cargoMilk")}, {AnimalType::Sheep, cartonTr->At("cargoWool")}};
+    cargoDic = {{AnimalType::Chicken, cartonTr->At("cargoEgg")},
+                {AnimalType::Cow, cartonTr->At("cargoMilk")},
+                {AnimalType::Sheep, cartonTr->At("cargoWool")}};
     progressUI = At("layEggUI");
     imgWorkProgress = progressUI->Get<Image>("Canvas/Progress/bg/fill");
 
@@ -179,10 +181,11 @@ void FarmCharAIProxy::Rotate(Vec3 point, std::function<void()> action) {
     SetAgentStop(true);
     SetAgentAngularSpeed(0);
     const Vec3 way = point - node().Position();
-    Tween::Rotate(node(), {0, Degrees(std::atan2(way.x, way.z)), 0}, turnTime).OnComplete(this, [this, action = std::move(action)] {
-        Walk(false);
-        if (action) action();
-    });
+    Tween::Rotate(node(), {0, Degrees(std::atan2(way.x, way.z)), 0}, turnTime)
+        .OnComplete(this, [this, action = std::move(action)] {
+            Walk(false);
+            if (action) action();
+        });
 }
 
 void FarmCharAIProxy::Walk(bool inWalk) {

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr Vec3 farmPosition{0, 100, 0};
-constexpr SendType changes[] = {SendType::CEOUpgrade, SendType::FarmAnimalUpgrade, SendType::FarmDecorationUpgrade, SendType::DiamondChange};
+constexpr SendType changes[] = {SendType::CEOUpgrade, SendType::FarmAnimalUpgrade, SendType::FarmDecorationUpgrade,
+                                SendType::DiamondChange};
 
 }  // namespace
 

@@ -16,8 +16,11 @@ constexpr double dearestWithoutAD = 1;  // diamonds
 }  // namespace
 
 FarmDecorationLockUI::FarmDecorationLockUI(Node& panel)
-    : tr(panel), lockModel(panel.At("pinned")), btnUpgrade(panel.Get<Button>("unlockUI_farmBuild/Canvas/btnUpgrade")),
-      btnAD(panel.Get<Button>("unlockUI_farmBuild/Canvas/btnUpgradeAD")), txtCost(btnUpgrade->Get<Label>("Text")) {
+    : tr(panel),
+      lockModel(panel.At("pinned")),
+      btnUpgrade(panel.Get<Button>("unlockUI_farmBuild/Canvas/btnUpgrade")),
+      btnAD(panel.Get<Button>("unlockUI_farmBuild/Canvas/btnUpgradeAD")),
+      txtCost(btnUpgrade->Get<Label>("Text")) {
     Util::AddListener(*btnUpgrade, this, &FarmDecorationLockUI::OnUpgradeClick);
     Util::AddListener(*btnAD, this, &FarmDecorationLockUI::OnADClick);
 }
@@ -48,7 +51,8 @@ void FarmDecorationLockUI::OnUpgradeClick() {
 
 void FarmDecorationLockUI::OnADClick() {
     if (!decorationView) return;
-    ZTAdMgr::Instance().ShowRewardAD(ADType::FreeFarmBuilding, [target = Handle<FarmDecorationView>(decorationView)] { SuccessAD(*target); });
+    ZTAdMgr::Instance().ShowRewardAD(ADType::FreeFarmBuilding,
+                                     [target = Handle<FarmDecorationView>(decorationView)] { SuccessAD(*target); });
 }
 
 void FarmDecorationLockUI::SuccessAD(const FarmDecorationView& target) {

@@ -13,7 +13,13 @@ constexpr Vec3 stoneLift{0, 0.5f, 0};
 }  // namespace
 
 FarmDecorationView::FarmDecorationView(FarmView& view, FarmDecorationType kind, Node& model, int level)
-    : type(kind), info(view.farmInfo->GetDecorationInfo(kind)), farmView(view), showLv(level), tr(model), center(model.Find("Center")), defaultPoint(model, false) {
+    : type(kind),
+      info(view.farmInfo->GetDecorationInfo(kind)),
+      farmView(view),
+      showLv(level),
+      tr(model),
+      center(model.Find("Center")),
+      defaultPoint(model, false) {
     if (type == FarmDecorationType::Road) pieceList = farm::Named(model.Children(), "Point");
     Refresh(true);
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "framework/settings/sound_mgr.h"
 #include "framework/tools/util.h"
+#include "windows/reborn/reborn_window.h"
 
 namespace {
 
@@ -29,4 +30,5 @@ void FarmRebornButton::OnEnable() {
 void FarmRebornButton::OnClick() {
     SoundMgr::PlaySound("click");
     guide->SetActive(false);
+    RebornWindow::OpenWindow(IsGuided());
 }

@@ -179,7 +179,8 @@ void FarmView::RefreshRewardModel(bool init) {
     // A farm that earns nothing yet gives "not a number" here, which shows no models.
     const auto cycles = static_cast<float>(rewardCash / farmInfo->GetTotalIncome());
     const float cashModels = cycles * static_cast<float>(animalViewList.size());
-    for (std::size_t i = 0; i < cashModelList.size(); ++i) cashModelList[i]->SetActive(cashModels >= static_cast<float>(i + 1));
+    for (std::size_t i = 0; i < cashModelList.size(); ++i)
+        cashModelList[i]->SetActive(cashModels >= static_cast<float>(i + 1));
 
     for (std::size_t i = 0; i < diamondModeList.size(); ++i) {
         Node& model = *diamondModeList[i];
@@ -237,7 +238,8 @@ Handle<BaseMiniGameCtrl> FarmView::GetMiniGame(AnimalType type) {
 }
 
 FarmDecorationLockUI& FarmView::GetDecorationLockUI() {
-    if (lockUIList.empty()) return allLockUIs.emplace_back(Scene::Clone(*DecorationLockUITemplate, *DecorationLockUITemplate->Parent()));
+    if (lockUIList.empty())
+        return allLockUIs.emplace_back(Scene::Clone(*DecorationLockUITemplate, *DecorationLockUITemplate->Parent()));
     FarmDecorationLockUI& lockUI = *lockUIList.front();
     lockUIList.pop_front();
     return lockUI;

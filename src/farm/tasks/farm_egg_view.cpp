@@ -12,7 +12,10 @@ constexpr float dropTime = 0.5f, flightTime = 0.25f;  // seconds
 }  // namespace
 
 FarmEggView::FarmEggView(Node& game)
-    : tr(ObjectPool::Get("Farm", "MiniGameEgg", game)), parentTr(game), shadowTr(tr->At("shadowEgg")), m_collider(tr->Get<Collider>()) {}
+    : tr(ObjectPool::Get("Farm", "MiniGameEgg", game)),
+      parentTr(game),
+      shadowTr(tr->At("shadowEgg")),
+      m_collider(tr->Get<Collider>()) {}
 
 void FarmEggView::Use(int id, Vec3 pos, float posY, bool animal) {
     shadowTr->SetActive(true);
@@ -25,17 +28,20 @@ void FarmEggView::Use(int id, Vec3 pos, float posY, bool animal) {
     tr->SetLocalScale(lyingScale);
     tr->SetActive(true);
     m_collider->SetEnabled(!animal);
-    if (animal) motion = Tween::Move(*tr, Axis::Y, posY, dropTime).OnComplete(this, [this] { m_collider->SetEnabled(true); });
+    if (animal)
+        motion = Tween::Move(*tr, Axis::Y, posY, dropTime).OnComplete(this, [this] { m_collider->SetEnabled(true); });
 }
 
 void FarmEggView::Collect(std::vector<Vec3> path, std::function<void()> action) {
     m_collider->SetEnabled(false);
     shadowTr->SetActive(false);
-    motion = Tween::MoveAlong(*tr, std::move(path), flightTime, PathType::CatmullRom).SetEase(Ease::Linear).OnComplete(this, std::move(action));
+    motion = Tween::MoveAlong(*tr, std::move(path), flightTime, PathType::CatmullRom)
+                 .SetEase(Ease::Linear)
+                 .OnComplete(this, std::move(action));
 }
 
 void FarmEggView::RecycleEgg() {
-    farm::ReturnProduct(eggTr, false);
+    farm::ReturnProduct(eggTr);
 }
 
 void FarmEggView::Recycle() {

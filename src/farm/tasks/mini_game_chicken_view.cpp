@@ -15,7 +15,8 @@ constexpr float tailOffset = 0.7f;  // behind and above her feet
 
 }  // namespace
 
-MiniGameChickenView::MiniGameChickenView(MiniGameChickenCtrl& game, Node& slot) : tr(slot), ctrl(game), defaultPoint(slot, false) {}
+MiniGameChickenView::MiniGameChickenView(MiniGameChickenCtrl& game, Node& slot)
+    : tr(slot), ctrl(game), defaultPoint(slot, false) {}
 
 void MiniGameChickenView::SpawnChicken(int id) {
     curChickenID = id;

@@ -111,7 +111,9 @@ void MiniGameSheepCtrl::MoveBarber() {
 void MiniGameSheepCtrl::CheckBarber() {
     const Vec3 blade = barberCenter->Position();
     const Vec2 aim(blade.x, blade.y - bladeDepth * std::tan(Radians(m_camera->node().LocalEuler().x)));
-    const auto found = std::ranges::find_if(idleSheepWoolList, [aim](const Handle<Node>& piece) { return glm::distance(Vec2(piece->Position()), aim) <= cutRadius; });
+    const auto found = std::ranges::find_if(idleSheepWoolList, [aim](const Handle<Node>& piece) {
+        return glm::distance(Vec2(piece->Position()), aim) <= cutRadius;
+    });
     if (found == idleSheepWoolList.end()) return;
 
     Node& fluff = GetPsWool();

@@ -19,7 +19,8 @@ void MiniGameSheepWoolView::Move(int id, Vec3 start) {
     woolTr->SetLocalScale(woolScale);
 
     const float depth = Random::Range(nearestDepth, 0.f);
-    tweener = Tween::MoveAlong(*woolTr, {{start.x, start.y, depth}, {start.x, gameTr->Position().y, depth}}, fallTime).SetEase(Ease::OutBounce);
+    tweener = Tween::MoveAlong(*woolTr, {{start.x, start.y, depth}, {start.x, gameTr->Position().y, depth}}, fallTime)
+                  .SetEase(Ease::OutBounce);
 }
 
 void MiniGameSheepWoolView::Reset() {

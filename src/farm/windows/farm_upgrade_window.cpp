@@ -20,9 +20,8 @@ namespace {
 std::string DescribeSkills(const CEOInfo& ceo) {
     std::string lines;
     for (const RefCEOSkill* skill : ceo.skillList) {
-        const float value = ceo.GetSkillAddition(skill) * (skill->CEOSkillType == CEOSkillType::AwayTime ? 1.f : 100.f);
         if (!lines.empty()) lines += '\n';
-        lines += RefLanguage::GetValueParam(skill->Desc, (value >= 0 ? "+" : "") + NumberText(value));
+        lines += RefLanguage::GetValueParam(skill->Desc, ceo.GetSkillValueText(skill));
     }
     return lines;
 }
@@ -101,7 +100,8 @@ void FarmUpgradeWindow::RefreshAnimal() {
     Util::SetText(txtDesc, pen.refAnimal->Desc);
     if (pen.CanUnlock()) {
         const double cash = pen.IsBuilt() ? pen.GetIncome() : pen.GetUnlockIncome();
-        Util::SetText(txtSkillDesc, "Get {0} cash every {1} minutes", AcNumMgr::ACNum(cash), FarmAnimalInfo::collectMinute);
+        Util::SetText(txtSkillDesc, "Get {0} cash every {1} minutes", AcNumMgr::ACNum(cash),
+                      FarmAnimalInfo::collectMinute);
     } else {
         Util::SetText(txtSkillDesc, "Owning a {0} production line can be unlocked", RefLanguage::GetValue(animal));
     }
@@ -122,7 +122,8 @@ void FarmUpgradeWindow::BuyBuilding() {
     if (!ceoInfo || ceoInfo->IsMax()) return;
     CEOMgr& executives = CEOMgr::Instance();
     const bool hired = ceoInfo->Lv() > 0;
-    if (!(hired ? ceoInfo->CanUpgrade() : executives.CanHire(ceoInfo->refCEO->BuildingID))) return farm::ShowNoDiamondsTip();
+    if (!(hired ? ceoInfo->CanUpgrade() : executives.CanHire(ceoInfo->refCEO->BuildingID)))
+        return farm::ShowNoDiamondsTip();
 
     SoundMgr::PlaySound("cost");
     hired ? ceoInfo->Upgrade(false) : executives.HireCEO(ceoInfo);

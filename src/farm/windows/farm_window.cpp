@@ -2,10 +2,22 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "factory_scene/effects/new_chicken_window.h"
 #include "farm/model/farm_mgr.h"
 #include "farm/scene/farm_ctrl.h"
 #include "farm/windows/farmer_upgrade_window.h"
 #include "framework/settings/sound_mgr.h"
+#include "framework/time/time_delay_ctrl.h"
+#include "framework/time/time_mgr.h"
+#include "minigames/gold_egg/gold_egg_factory_mgr.h"
+
+namespace {
+
+using GoldEggFactory::GoldEggFactoryMgr;
+
+constexpr float introductionDelay = 1.5f;  // seconds
+
+}  // namespace
 
 void FarmWindow::InitCtrl() {
     btnFarmer = Get<Button>("Root/btnFarmer");
@@ -24,11 +36,13 @@ void FarmWindow::InitCtrl() {
 void FarmWindow::OnPreOpen() {
     FarmTaskRefresh(FarmMgr::Instance().GetFramInfo()->hasTask);
     RefreshTip();
+    RefreshGoldEggFactoryBtn();
 }
 
 void FarmWindow::InitMsg() {
     Listen(*btnFarmer, &FarmWindow::OnFarmerClick);
     Listen(*btnTask, &FarmWindow::OnTaskClick);
+    Listen(*btnGoldEgg, &FarmWindow::OnGoldEggClick);
 
     Listen(SendType::FarmTaskRefresh, &FarmWindow::FarmTaskRefresh);
     Listen(SendType::DiamondChange, &FarmWindow::RefreshTip);
@@ -40,6 +54,18 @@ void FarmWindow::RefreshTip() {
     const int count = FarmMgr::Instance().GetFramInfo()->CanUpgradeCount();
     farmerTip->SetActive(count > 0);
     txtFramerTip->SetText(NumberText(count));
+}
+
+void FarmWindow::RefreshGoldEggFactoryBtn() {
+    const GoldEggFactoryMgr& factory = GoldEggFactoryMgr::Instance();
+    const bool isNew = factory.LastTime() <= 0;
+    btnGoldEgg->SetActive(factory.canShowBtn);
+    goldEggTip->SetActive(isNew);
+    if (!factory.canShowBtn || !isNew) return;
+    TimeDelayCtrl::AddDelay(introductionDelay, this, [] {
+        NewChickenWindow::ShowWindow(AnimalType::Chicken, "ChickenGold_01",
+                                     [] { GoldEggFactoryMgr::Instance().SetLastTime(TimeMgr::GetTimeStamp()); });
+    });
 }
 
 void FarmWindow::FarmTaskRefresh(bool hasTask) {
@@ -59,4 +85,9 @@ void FarmWindow::OnFarmerClick() {
 void FarmWindow::OnTaskClick() {
     SoundMgr::PlaySound("click");
     FarmCtrl::Instance().OpenTaskWindow();
+}
+
+void FarmWindow::OnGoldEggClick() {
+    SoundMgr::PlaySound("click");
+    GoldEggFactoryMgr::Instance().StartGame(true);
 }

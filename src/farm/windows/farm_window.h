@@ -10,10 +10,12 @@ private:
     void InitMsg() override;
 
     void RefreshTip();
+    void RefreshGoldEggFactoryBtn();
     void FarmTaskRefresh(bool hasTask);
     void OnShowFarm(bool show);
     void OnFarmerClick();
     void OnTaskClick();
+    void OnGoldEggClick();
 
     Handle<Button> btnFarmer, btnTask, btnGoldEgg, btnEggShot;
     Handle<Node> farmerTip, goldEggTip, eggShotTip;

@@ -16,6 +16,7 @@ void FarmerUpgradeWindow::InitMsg() {
 
 void FarmerUpgradeWindow::RefreshList() {
     auto& farmers = FarmMgr::Instance().GetFramInfo()->aiInfoList;
-    for (std::size_t i = viewList.size(); i < farmers.size(); ++i) viewList.emplace_back(*viewTemplate).SetData(farmers[i]);
+    for (std::size_t i = viewList.size(); i < farmers.size(); ++i)
+        viewList.emplace_back(*viewTemplate).SetData(farmers[i]);
     for (FarmAIUpgradeView& view : viewList) view.Refresh();
 }

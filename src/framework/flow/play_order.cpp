@@ -23,6 +23,8 @@
 #include "events/merge/merge_game_mgr.h"
 #include "factory_scene/camera_ctrl.h"
 #include "factory_scene/factory_ctrl.h"
+#include "farm/model/farm_mgr.h"
+#include "farm/scene/farm_ctrl.h"
 #include "framework/cloud/cloud_save_mgr.h"
 #include "framework/cloud/google_sign_mgr.h"
 #include "framework/flow/battle_ctrl.h"
@@ -41,8 +43,6 @@
 #include "services/device/internet_detection_mgr.h"
 #include "windows/hud/main_window.h"
 #include "windows/hud/top_data_window.h"
-#include "farm/model/farm_mgr.h"
-#include "farm/scene/farm_ctrl.h"
 #include "windows/worlds/world_tip_window.h"
 
 // The order carries dependencies: the world decides the factory, and every floor's profit comes from the managers

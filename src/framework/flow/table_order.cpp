@@ -19,10 +19,10 @@
 #include "economy/tables/ref_tip_news.h"
 #include "economy/tables/ref_upgrade.h"
 #include "economy/tables/ref_world.h"
+#include "farm/model/ref_farm_animal.h"
 #include "framework/config/json_mgr.h"
 #include "framework/data/ref_data_mgr.h"
 #include "framework/data/ref_units.h"
-#include "farm/model/ref_farm_animal.h"
 #include "framework/settings/ref_language.h"
 
 void RefDataMgr::InitBasic() {

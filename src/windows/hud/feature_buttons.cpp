@@ -7,6 +7,7 @@
 #include "economy/reborn_mgr.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "farm/model/farm_mgr.h"
 #include "framework/config/json_mgr.h"
 #include "windows/achievements/achievement_window.h"
 #include "windows/hud/guide_finger.h"
@@ -15,7 +16,6 @@
 #include "windows/missions/mission_window.h"
 #include "windows/research/upgrade_window.h"
 #include "windows/shop/shop_window.h"
-#include "farm/model/farm_mgr.h"
 #include "windows/spin/spin_window.h"
 
 namespace {

@@ -5,6 +5,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "factory_scene/effects/gain_coin_ctrl.h"
+#include "farm/model/farm_mgr.h"
+#include "farm/windows/farm_window.h"
 #include "framework/core/send.h"
 #include "framework/flow/battle_mgr.h"
 #include "framework/settings/setting_window.h"
@@ -12,8 +14,6 @@
 #include "framework/time/co_delegator.h"
 #include "framework/tools/ac_num_mgr.h"
 #include "minigames/gold_egg/gold_egg_factory_mgr.h"
-#include "farm/model/farm_mgr.h"
-#include "farm/windows/farm_window.h"
 #include "services/ads/zt_ad_mgr.h"
 #include "windows/shop/shop_window.h"
 
@@ -93,9 +93,10 @@ void TopDataWindow::ShowCloseBtn(bool show) {
 Routine TopDataWindow::DelayShowFarm(bool show) {
     co_await Seconds(animMaskTime);
     // The doors have to open again even if a scene fails to switch.
-    Guarded([show] { Send::SendMsg(SendType::ShowFarm, show);
- if (show && FarmMgr::IsNewFarmJsonEnable()) WindowMgr::OpenWindow<FarmWindow>();  // it closes itself
- });
+    Guarded([show] {
+        Send::SendMsg(SendType::ShowFarm, show);
+        if (show && FarmMgr::IsNewFarmJsonEnable()) WindowMgr::OpenWindow<FarmWindow>();  // it closes itself
+    });
     animFarmMask->SetTrigger("Open");
     co_await Seconds(animMaskTime);
     imgClickMask->SetActive(false);

@@ -69,7 +69,6 @@ void RebornWindow::OnRebornClick() {
     completeTr->SetActive(true);
     Send::SendMsg(SendType::ShowFarm, false);
     // The farm window does not follow that message, and would stay over the factory.
-    if (WindowMgr::IsOpen("FarmWindow")) WindowMgr::CloseWindow("FarmWindow");
 }
 
 void RebornWindow::OnUnActiveClick() {
