@@ -1,6 +1,6 @@
+#include "economy/currency_mgr.h"
 #include "economy/factories/factory_mgr.h"
 #include "engine/scene/scene.h"
-#include "framework/core/send.h"
 #include "framework/flow/battle_mgr.h"
 #include "framework/save/local_save.h"
 #include "minigames/gold_egg/gold_egg_factory_ctrl.h"
@@ -19,11 +19,11 @@ protected:
     /// Inside the factory, with nothing laid yet.
     void Enter(int goldFloors) {
         for (int id = 2; id <= goldFloors; ++id) Play(Format("set 1_{0}_GEF_FLOOR_LV int 1", id));
+        Play("set EggShotLv int 0");  // past the farm's other introduction
         StartWithFloors(7);
         Mgr().SetLastTime(Clock::UnixSeconds());
-        Send::SendMsg(SendType::MiniGameStart, true);
-        GoldEggFactoryCtrl::Instance().Show(true);
-        BattleMgr::Instance().state = BattleState::GoldEggFactory;
+        Play("tap BtnFarmBuild\nuntil visible BtnFarmGoldenEgg\nwait 0.8\ntap BtnFarmGoldenEgg");
+        ASSERT_EQ(BattleMgr::Instance().state, BattleState::GoldEggFactory);
     }
 };
 
@@ -90,6 +90,20 @@ TEST_F(GoldEggTest, EggsGoBackToThePoolAtTheirOwnSize) {
         }
     }
     EXPECT_GT(pooled, 0);
+}
+
+TEST_F(GoldEggTest, LeavingAtAnyMomentLosesNoCoin) {
+    Enter(5);
+    const double cash = CurrencyMgr::Instance().Gold();
+    for (float seconds : {0.3f, 0.9f, 1.6f, 2.2f, 2.9f, 3.4f, 4.7f}) {
+        Wait(seconds);
+        Play("tap Win_TopDataWindow/Root/up/btnClose\nwait 1.3\nexpect hidden Product/coinGold(Clone)");
+        EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
+        Play("tap BtnFarmGoldenEgg");
+        EXPECT_EQ(Shown(), Mgr().Coin());
+    }
+    EXPECT_GT(Shown(), 0);
+    EXPECT_EQ(CurrencyMgr::Instance().Gold(), cash);
 }
 
 }  // namespace
