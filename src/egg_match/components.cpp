@@ -11,6 +11,7 @@
 #include "egg_match/effects/expl_around.h"
 #include "egg_match/effects/follower.h"
 #include "egg_match/effects/lightning.h"
+#include "egg_match/effects/particle_sorting.h"
 #include "egg_match/effects/splash_particles.h"
 #include "egg_match/effects/teleport_director.h"
 #include "egg_match/effects/trail_effect.h"
@@ -49,7 +50,7 @@ void RegisterEggMatchComponents() {
     Registry::Add<IColorableComponent>(Nested::Data);
     Registry::Add<ItemCombineBehaviour>(Nested::Data);
     Registry::AddAll<AnimateItems, BindSortingOrder, BombFailedAnimation, ExplAround, Follower, Lightning,
-                     SplashParticles, TeleportDirector, TrailEffect>();
+                     ParticleSorting, SplashParticles, TeleportDirector, TrailEffect>();
     Registry::AddAll<Match3GameWindow, Counter_, TargetGUI, TargetGUIGroup, ProgressBarScript, BoostCtrl, BoostIcon,
                      BoostAnimation>();
     Registry::AddAll<Match3GameCompleteWindow, Match3GameInfoWindow, Match3GameItemWindow>();

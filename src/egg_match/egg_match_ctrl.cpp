@@ -37,6 +37,7 @@ constexpr float flyRewardSeconds = 300;
 constexpr int largestBoard = 9;  // squares a side
 constexpr float largeBoardEnvScale = 1.2f;
 constexpr int tutorialOrder = 8;
+constexpr int highestStoredLevel = 1'000'000'000;  // leaves a damaged number room to count on
 
 LevelManager& Engine() {
     return *LevelManager::Instance;
@@ -45,9 +46,9 @@ LevelManager& Engine() {
 }  // namespace
 
 void EggMatchCtrl::Init() {
-    m_level = LocalSave::GetInt(levelKey, 1, false);
-    m_passLevel = LocalSave::GetInt(passLevelKey, 0, false);
-    m_matchChance = LocalSave::GetInt(chanceKey, 0, false);
+    m_level = std::clamp(LocalSave::GetInt(levelKey, 1, false), 1, highestStoredLevel);
+    m_passLevel = std::clamp(LocalSave::GetInt(passLevelKey, 0, false), 0, highestStoredLevel);
+    m_matchChance = std::max(LocalSave::GetInt(chanceKey, 0, false), 0);
     if (m_matchChance > maxChance) SetMatchChance(maxChance);
     InitMsg();
 }

@@ -136,5 +136,13 @@ TEST_F(EggMatchCtrlTest, ARetryAfterABombWindsTheBombUpAndAddsNoMoves) {
     EXPECT_EQ(Status(), M3GameState::Playing);
 }
 
+TEST_F(EggMatchCtrlTest, DamagedNumbersStillLeadToAPlayableLevel) {
+    Play("set EggMatchLevel int -7\nset EggMatchChance int -9\nstart");
+    Send::SendMsg(SendType::AddEggMatchChance, 1);
+    Ctrl().StartMatch(true);
+    Play("until visible Root/mask/Finger");
+    EXPECT_EQ(Ctrl().MatchChance(), 1);
+}
+
 }  // namespace
 }  // namespace egg_match

@@ -84,5 +84,21 @@ TEST_F(EggMatchTurn, TheClockRunsOutAndMarkedEggsAndBoostsWindItUp) {
     EXPECT_EQ(attempt->losses, 1);
 }
 
+TEST_F(EggMatchTurn, APieceProtectedForTheMoveOutlastsAHitUntilTheTurnEnds) {
+    Start({.pieces = "..... ..... ..0.. .0.0. ....."});
+    const ItemRef kept = At(0, 4).GetItem();
+    kept->dontDestroyOnThisMove = true;
+    kept->DestroyItem();
+    EXPECT_FALSE(kept->destroying);
+
+    Item* copy = kept->DeepCopy();
+    EXPECT_EQ(copy->GetColor(), kept->GetColor());
+    copy->DestroyBehaviour();
+    EXPECT_EQ(At(0, 4).GetItem(), kept.Get()) << "a copy does not own the square";
+
+    Swap({2, 2}, {2, 3});
+    EXPECT_FALSE(kept->dontDestroyOnThisMove);
+}
+
 }  // namespace
 }  // namespace egg_match

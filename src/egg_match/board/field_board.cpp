@@ -164,8 +164,12 @@ void FieldBoard::GenerateNewItems(bool falling) {
         if (!square->CanGoInto() || square->GetItem() || (falling && square->IsHaveSolidAbove())) continue;
         const SquareBlocks& data = fieldData->levelSquares[fieldData->IndexOf(square->GetCell())];
         if (!falling && data.item) PlaceItem(*square, *data.item);
-        if (!square->GetItem()) square->GenItem(falling);
+        if (!square->GetItem()) GenSimpleItem(falling, *square);
     }
+}
+
+Item* FieldBoard::GenSimpleItem(bool falling, Square& square) const {
+    return square.GenItem(falling);
 }
 
 void FieldBoard::PlaceItem(Square& square, const ItemForEditor& data) const {
@@ -184,7 +188,7 @@ void FieldBoard::Flow() {
     if (manager.StopFall() || manager.gameStatus == M3GameState::RegenLevel) return;
     for (Square* square : flowOrder) {
         if (Item* item = square->GetItem()) item->CheckSquareBelow();
-        if (square->isEnterPoint && !square->GetItem() && square->CanGoInto()) square->GenItem(true);
+        if (square->isEnterPoint && !square->GetItem() && square->CanGoInto()) GenSimpleItem(true, *square);
     }
 }
 

@@ -20,6 +20,7 @@ public:
 
     void CreateField();
     void GenerateNewItems(bool falling);
+    Item* GenSimpleItem(bool falling, Square& square) const;
     /// Lets every piece that can fall start, and refills the enter points.
     void Flow();
     /// Recolours pieces until no line and no two-by-two block is left; placed pieces are spared with `keepPlaced`.

@@ -18,7 +18,9 @@ std::string StockKey(M3BoostType type) {
 }  // namespace
 
 int BoostIcon::BoostCount(M3BoostType type) {
-    return platform::Prefs().GetInt(StockKey(type), 0);
+    // A damaged save must neither swallow a purchase nor overflow with it.
+    constexpr int largestStock = 1'000'000;
+    return std::clamp(platform::Prefs().GetInt(StockKey(type), 0), 0, largestStock);
 }
 
 void BoostIcon::AddBoostCount(M3BoostType type, int delta) {
@@ -41,9 +43,13 @@ void BoostIcon::ActivateBoost() {
 
 void BoostIcon::Refresh() const {
     const int stock = BoostCount(type);
-    At("Indicator/plus").SetActive(stock < 1);
-    At("Indicator/counter").SetActive(stock >= 1);
+    ShowPlus(stock < 1);
     Get<Label>("Indicator/counter/Text").SetText(NumberText(stock));
+}
+
+void BoostIcon::ShowPlus(bool show) const {
+    At("Indicator/plus").SetActive(show);
+    At("Indicator/counter").SetActive(!show);
 }
 
 void BoostIcon::LockBoost() const {

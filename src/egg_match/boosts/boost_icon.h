@@ -16,6 +16,7 @@ public:
     static int BoostCount(M3BoostType type);
     static void AddBoostCount(M3BoostType type, int delta);
 
+    void ShowPlus(bool show) const;
     void LockBoost() const;
     void UnLockBoost() const;
     bool IsLocked() const;

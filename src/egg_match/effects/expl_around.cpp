@@ -11,6 +11,7 @@ namespace {
 
 /// How far the pieces of each ring around the package are pushed, in their own units.
 constexpr std::array forceByRing{0.f, 0.f, 0.5f, 0.3f};
+constexpr float soundDelay = 0.2f;  // seconds
 
 }  // namespace
 
@@ -22,9 +23,9 @@ void ExplAround::Load(const Element& element) {
 void ExplAround::Explode(const Square& centre, float delay) {
     Invoke(delay, [this, &centre] {
         At("Blast").SetActive(true);
-        Effects::PlaySound("blast");
         Push(centre);
     });
+    Invoke(soundDelay, [] { Effects::PlaySound("blast"); });
     Invoke(startParticle, [this] { node().Destroy(); });
 }
 

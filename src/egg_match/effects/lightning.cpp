@@ -8,7 +8,7 @@ namespace {
 
 constexpr int pointCount = 10;
 constexpr float lifetime = 0.5f;  // seconds
-constexpr float jitter = 0.5f;    // world units
+constexpr float jitter = 1;       // world units
 
 }  // namespace
 
@@ -18,13 +18,12 @@ void Lightning::SetLight(Vec2 position1, Vec2 position2) {
 
 Routine Lightning::Flicker(Vec2 pos1, Vec2 pos2) {
     RandomSource& chance = Effects::Chance();
-    const Vec3 across = Normalized({pos1.y - pos2.y, pos2.x - pos1.x, 0});
     const std::vector<Handle<Line>> lines = node().FindAllBelow<Line>();
     for (float time = 0; time < lifetime; time += Clock::Delta()) {
         std::vector<Vec3> posList;
         for (int i = 0; i < pointCount; ++i) {
             const float swing = PerlinNoise(chance.Value(), chance.Value()) * chance.Range(-jitter, jitter);
-            posList.push_back(Vec3(Lerp(pos1, pos2, static_cast<float>(i) / pointCount), 0) + across * swing);
+            posList.push_back(Vec3(Lerp(pos1, pos2, static_cast<float>(i) / pointCount), 0) + Vec3(0, swing, 0));
         }
         posList.front() = {pos1, 0};
         posList.back() = {pos2, 0};

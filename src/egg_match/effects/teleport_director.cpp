@@ -8,14 +8,16 @@ namespace egg_match {
 void TeleportDirector::Load(const Element& element) {
     entranceSprite = Sprite::Find(element.Text("entrance"));
     exitSprite = Sprite::Find(element.Text("exit"));
+    element.Read("endKey", endKey);
 }
 
 void TeleportDirector::SetTeleport(bool enter) {
     Get<SpriteRenderer>("Mouth").sprite = enter ? entranceSprite : exitSprite;
 }
 
-void TeleportDirector::StartTeleport() {
+void TeleportDirector::StartTeleport(std::function<void()> callback) {
     Get<Animator>().Play("pass");
+    if (callback) Invoke(endKey, std::move(callback));
 }
 
 }  // namespace egg_match

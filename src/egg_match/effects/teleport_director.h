@@ -11,10 +11,12 @@ public:
     void Load(const Element& element) override;
 
     void SetTeleport(bool enter);
-    void StartTeleport();
+    /// `callback` runs at the moment when the piece shows again.
+    void StartTeleport(std::function<void()> callback = {});
 
 private:
     Sprite entranceSprite, exitSprite;
+    float endKey = 0.1f;  // seconds
 };
 
 }  // namespace egg_match

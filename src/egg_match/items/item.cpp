@@ -7,6 +7,7 @@
 #include "egg_match/items/plus_five_bonus.h"
 #include "egg_match/matching/combine_manager.h"
 #include "egg_match/turn/level_manager.h"
+#include "egg_match/turn/object_pooler.h"
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -45,6 +46,7 @@ void Item::InitItem() {
     dragThis = falling = needFall = landing = destroying = destroyNext = false;
     dontDestroyForThisCombine = globalExplEffect = isTarget = tutorialItem = tutorialUsableItem = false;
 
+    dontDestroyOnThisMove = animationFinished = false;
     if (plusTimeObj) plusTimeObj->node().Destroy();
     plusTimeObj = nullptr;
     Tween::KillAll(node());
@@ -75,10 +77,41 @@ bool Item::OnAnimationEvent(std::string_view name, std::string_view) {
         anim->SetBool("package_idle", IsSpecial(currentType));
     } else if (name == "SetDissapeared") {
         SmoothDestroy();
+    } else if (name == "SetAnimationDestroyingFinished") {
+        animationFinished = true;
     } else {
         return false;
     }
     return true;
+}
+
+std::vector<IItemInterface*> Item::GetItemInterfaces() const {
+    std::vector<IItemInterface*> kinds;
+    for (const Handle<Item>& item : node().FindAllBelow<Item>()) kinds.push_back(item.Ptr());
+    return kinds;
+}
+
+Item* Item::DeepCopy() const {
+    Item* copy = ObjectPooler::Instance->GetPooled<Item>(IsPlain() ? "Item" : EnumName(currentType));
+    if (!copy) return nullptr;
+    if (HasColor()) copy->SetColor(GetColor());
+    copy->spriteRenderer->sprite = GetSprite();
+    copy->HideSprites(true);
+    copy->field = field;
+    copy->square = square;
+    copy->previousSquare = previousSquare;
+    copy->itemForEditor = itemForEditor;
+    copy->nextType = nextType;
+    for (bool Item::*flag : {&Item::falling, &Item::needFall, &Item::destroying, &Item::destroyNext,
+                             &Item::dontDestroyForThisCombine, &Item::dontDestroyOnThisMove, &Item::globalExplEffect,
+                             &Item::isTarget, &Item::tutorialItem, &Item::tutorialUsableItem}) {
+        copy->*flag = this->*flag;
+    }
+    return copy;
+}
+
+bool Item::IsBottom() const {
+    return square && square->IsBottom();
 }
 
 bool Item::IsStaticOnStart() const {
@@ -128,6 +161,14 @@ void Item::CheckPlusFive() {
     if (marked < SpawnAmount) plusTimeObj = Scene::Instantiate(plusTime, *itemAnimTransform)->Get<PlusFiveBonus>();
 }
 
+void Item::OnNextMove() {
+    dontDestroyOnThisMove = false;
+}
+
+std::vector<Handle<SpriteRenderer>> Item::GetSpriteRenderers() const {
+    return node().FindAllBelow<SpriteRenderer>();
+}
+
 Sprite Item::GetSprite() const {
     return spriteRenderer->sprite;
 }
@@ -138,7 +179,13 @@ void Item::SetOrder(int order, SortingLayer layer) {
     spriteRenderer->sortingLayer = layer;
 }
 
-void Item::ResetAnimTransform() const {
+void Item::ResetPackageAnimation(float seconds) {
+    canBePooled = false;
+    Invoke(seconds, [this] { ResetAnimTransform(); });
+}
+
+void Item::ResetAnimTransform() {
+    canBePooled = true;
     itemAnimTransform->SetLocalPosition(Vec3(0));
     itemAnimTransform->SetLocalEuler(Vec3(0));
     itemAnimTransform->SetLocalScale(1);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "egg_match/items/i_item_interface.h"
 #include "egg_match/items/i_marmalade_targetable.h"
 #include "egg_match/level/cell.h"
 #include "egg_match/level/m3_types.h"
@@ -26,17 +27,23 @@ struct ItemForEditor;
 
 /// A piece on the board: what all kinds have in common. Pieces are pooled and last as long as the scene, so a pointer
 /// stays valid; keep an `ItemRef` to notice that the piece has gone back to the pool.
-class Item : public Component, public IMarmaladeTargetable {
+class Item : public Component, public IItemInterface, public IMarmaladeTargetable {
 public:
     void Load(const Element& element) override;
     void OnCreate() override;
     void OnEnable() override;
     bool OnAnimationEvent(std::string_view name, std::string_view value) override;
     Node& GetSceneObject() const override { return node(); }
+    Item& GetParentItem() override { return *this; }
+    IItemInterface& GetTopItemInterface() { return *this; }
+    /// This piece, and any that are nested in it.
+    std::vector<IItemInterface*> GetItemInterfaces() const;
+    /// A piece of the pool in the same state, which the square does not know of. `DestroyBehaviour` returns it.
+    Item* DeepCopy() const;
+    FieldBoard* GetField() const { return field; }
+    bool IsBottom() const;
 
     // What a kind does
-    /// The effect of `item1`, which is this piece; `item2` is the piece it was swapped with, if any.
-    virtual void Destroy(Item& item1, Item* item2) = 0;
     /// The effect of swapping `item1`, which is this piece, with `item2`.
     virtual void Check(Item& /*item1*/, Item& /*item2*/) {}
     /// Resets the piece when it comes out of the pool.
@@ -45,9 +52,10 @@ public:
     virtual void OnStopFall() {}
 
     bool IsPlain() const { return currentType == M3ItemsTypes::NONE; }
-    bool IsExplodable() const { return ActivateByExplosion; }
-    void SetExplodable(bool explodable) { ActivateByExplosion = explodable; }
-    bool IsStaticOnStart() const;
+    bool IsCombinable() const override { return Combinable; }
+    bool IsExplodable() const override { return ActivateByExplosion; }
+    void SetExplodable(bool explodable) override { ActivateByExplosion = explodable; }
+    bool IsStaticOnStart() const override;
     bool IsAtRest() const { return !falling && !needFall && !landing && !destroying && !destroyNext; }
 
     // Colour
@@ -65,12 +73,21 @@ public:
     /// Starts a swap for a drag; `delta` is where it began minus where the pointer is, in world units.
     void SwitchDirection(Vec2 delta);
     bool AcceptsSwitch(const Item& other, bool formsCombine, bool freeMove) const;
+    /// Whether the two have these types, in either order.
+    bool ContainsBoth(const Item& other, M3ItemsTypes type1, M3ItemsTypes type2) const;
+    bool NotContainsBoth(const Item& other, M3ItemsTypes type1, M3ItemsTypes type2) const {
+        return currentType != type1 && other.currentType != type2;
+    }
+    /// The pointer, in the world.
+    static Vec2 GetMousePosition();
     void ResetDrag();
 
     // Falling
     /// Starts a fall, straight on or sideways, when there is room.
     void CheckSquareBelow();
     void ReplaceCurrentSquareToFalling(Square& target);
+    /// Falls to the square it has been handed.
+    void StartFalling();
     /// Falls onto its square from outside the board.
     void Enter();
     void SnapToSquare();
@@ -87,13 +104,19 @@ public:
     Item* ChangeType(bool protect, bool destroyBlock);
     Item* SetType(M3ItemsTypes newType, bool destroyBlock);
     void CheckPlusFive();
+    /// Ends the protection of `dontDestroyOnThisMove`.
+    void OnNextMove();
 
     // Looks
     SpriteRenderer& GetSpriteRenderer() const { return *spriteRenderer; }
+    std::vector<Handle<SpriteRenderer>> GetSpriteRenderers() const;
     Sprite GetSprite() const;
-    void SetOrder(int order, SortingLayer layer = SortingLayer::Default);
+    void SetOrder(int order, SortingLayer layer = SortingLayer::Default) override;
+    void Hide(bool hide) { SetActive(!hide); }
     void HideSprites(bool hide) const { itemAnimTransform->SetActive(!hide); }
-    void ResetAnimTransform() const;
+    void ResetAnimTransform();
+    /// Puts the picture back at rest after some seconds.
+    void ResetPackageAnimation(float seconds);
     void PlayAppearAnimation() const;
     void PlayTip() const;
     void PlayDestroyAnimation(std::string_view name) const;
@@ -126,6 +149,9 @@ public:
     bool destroying = false;
     bool destroyNext = false;
     bool dontDestroyForThisCombine = false;  // a bonus that has just been made
+    bool dontDestroyOnThisMove = false;
+    bool animationFinished = false;
+    bool canBePooled = true;  // its picture is at rest
     bool globalExplEffect = false;
     bool isTarget = false;
     bool tutorialItem = false;
@@ -160,6 +186,7 @@ private:
     static void CheckAndChangeTypes();
 
     void TakeSquare(Square& target);
+    void StartFallingSides();
     void CheckNearEmptySquares();
     bool CheckNearSquare(const Square* candidate) const;
     static bool GetBarrierBefore(const Square& candidate);
@@ -171,6 +198,8 @@ private:
     void PassGate(const Waypoint& waypoint);
     void MatchAfterLanding();
 
+    /// Takes the piece off the board.
+    void OnDestroyItem();
     Routine DestroyCor(bool showScore, bool particles, bool explEffect);
 
     bool ActivateByExplosion = true;

@@ -27,7 +27,8 @@ bool MayMakeBonusAfterWin() {
 
 void Item::DestroyItem(bool showScore, bool particles, Item* explodedBy, bool explEffect) {
     if (!Running() || !square || destroying || BreakWire()) return;
-    const bool spared = !explodedBy && !IsReserved() && (dontDestroyForThisCombine || needFall);
+    const bool spared =
+        !explodedBy && !IsReserved() && (dontDestroyForThisCombine || dontDestroyOnThisMove || needFall);
     if (spared || !IsExplodable() || (currentType == INGREDIENT && square->nextSquare)) return StopDestroy();
 
     destroying = true;
@@ -47,7 +48,7 @@ Routine Item::DestroyCor(bool showScore, bool particles, bool explEffect) {
     if (plusTimeObj) std::exchange(plusTimeObj, nullptr)->Destroy();
     if (showScore) Effects::PopUpScore(scoreForItem, position, GetColor());
     manager.AddScore(scoreForItem);
-    manager.levelData.targetObject->CheckItems({this});
+    manager.levelData.targetObject->DestroyEvent(*this);
 
     co_await FixedStep();
     const bool special = IsSpecial(currentType);
@@ -85,13 +86,16 @@ void Item::DestroyBehaviour() {
         ChangeType(true, true);
     }
     // A stripe that is hit just after it was made fires, and stays.
-    if (dontDestroyForThisCombine && IsStriped(currentType) && square && square->GetItem() == this)
-        return StopDestroy();
+    const bool stays = dontDestroyOnThisMove || (dontDestroyForThisCombine && IsStriped(currentType));
+    if (stays && square && square->GetItem() == this) return StopDestroy();
+    OnDestroyItem();
+    ObjectPooler::Instance->PutBack(node());
+}
 
+void Item::OnDestroyItem() {
     LeaveSquare();
     square = previousSquare = nullptr;
     StopDestroy();
-    ObjectPooler::Instance->PutBack(node());
 }
 
 Item* Item::ChangeType(bool protect, bool destroyBlock) {

@@ -50,7 +50,15 @@ void Item::CheckSquareBelow() {
 void Item::ReplaceCurrentSquareToFalling(Square& target) {
     TakeSquare(target);
     needFall = true;
-    StartFallingTo(GenerateWaypoints(target));
+    StartFalling();
+}
+
+void Item::StartFalling() {
+    if (square && previousSquare) StartFallingTo(GenerateWaypoints(*square));
+}
+
+void Item::StartFallingSides() {
+    StartFallingTo({{square->GetPosition()}});
 }
 
 void Item::TakeSquare(Square& target) {
@@ -71,7 +79,7 @@ void Item::CheckNearEmptySquares() {
         if (!CheckNearSquare(candidate)) continue;
         TakeSquare(*candidate);
         needFall = true;
-        StartFallingTo({{candidate->GetPosition()}});
+        StartFallingSides();
         return;
     }
 }

@@ -9,6 +9,8 @@
 #include "egg_match/turn/level_manager.h"
 #include "egg_match/turn/linq_utils.h"
 #include "egg_match/turn/waits.h"
+#include "engine/core/input.h"
+#include "engine/render/camera.h"
 
 namespace egg_match {
 namespace {
@@ -49,6 +51,14 @@ void Item::SwitchDirection(Vec2 delta) {
 
     dragThis = false;
     manager.StartSwitch(Switching(neighborSquare->GetItem()));
+}
+
+Vec2 Item::GetMousePosition() {
+    return LevelManager::Instance->m_camera->ScreenToWorld({Input::Position(), 0});
+}
+
+bool Item::ContainsBoth(const Item& other, M3ItemsTypes type1, M3ItemsTypes type2) const {
+    return (currentType == type1 && other.currentType == type2) || (currentType == type2 && other.currentType == type1);
 }
 
 void Item::ResetDrag() {
@@ -117,7 +127,7 @@ Routine Item::Slide(Item* other, bool moveOther) {
     for (float time = 0; time < swapTime;) {
         co_await NextFrame();
         time += Clock::Delta();
-        const float progress = Eased(Ease::OutCubic, Clamp01(time / swapTime));
+        const float progress = Clamp01(time / swapTime);
         MoveTo(Lerp(from, square->GetPosition(), progress));
         node().SetLocalScale(scale * (1 + swapLift * std::sin(pi * progress)));
         if (moveOther) other->MoveTo(Lerp(otherFrom, other->square->GetPosition(), progress));
@@ -134,16 +144,16 @@ void Item::ExchangeSquares(Item& other) {
 
 bool Item::AcceptsSwitch(const Item& other, bool formsCombine, bool freeMove) const {
     const bool multicolor = Either(*this, other, MULTICOLOR);
-    if (multicolor && (Either(*this, other, INGREDIENT) || Either(*this, other, SPIRAL))) return false;
+    if (ContainsBoth(other, MULTICOLOR, INGREDIENT) || ContainsBoth(other, MULTICOLOR, SPIRAL)) return false;
     if (formsCombine) return true;
-    if (currentType == TimeBomb && other.currentType == TimeBomb) return false;
+    if (ContainsBoth(other, TimeBomb, TimeBomb)) return false;
     const bool bonus = IsSpecial(currentType) || IsSpecial(other.currentType);
     if (bonus && !(CombinableWithBonus && other.CombinableWithBonus)) return false;
     return multicolor || freeMove || IsSwitchBonus(other);
 }
 
 bool Item::IsSwitchBonus(const Item& other) const {
-    if (currentType == MULTICOLOR && other.currentType == MULTICOLOR) return true;
+    if (ContainsBoth(other, MULTICOLOR, MULTICOLOR)) return true;
     if (Either(*this, other, MULTICOLOR) && (Combinable || other.Combinable)) return true;
     return !IsPlain() && !other.IsPlain() && !Either(*this, other, INGREDIENT) && Combinable && other.Combinable;
 }

@@ -21,7 +21,16 @@ std::vector<Item*> CutToLine(const Combine& combine) {
 
 }  // namespace
 
-std::vector<Combine> CombineManager::GetCombines(const FieldBoard& field) {
+std::vector<Combine> CombineManager::GetCombines(const FieldBoard& field, std::vector<Combine>& allFoundCombines,
+                                                 M3ItemsTypes prioritise) {
+    std::vector<Combine> combines = GetCombines(field, prioritise);
+    allFoundCombines.clear();
+    for (const Combine* line : match3Combines) allFoundCombines.push_back(*line);
+    return combines;
+}
+
+std::vector<Combine> CombineManager::GetCombines(const FieldBoard& field, M3ItemsTypes prioritise) {
+    prioritiseItem = prioritise;
     runs.clear();
     match3Combines.clear();
     dic.clear();
@@ -48,6 +57,7 @@ void CombineManager::Scan(const FieldBoard& field, Cell step) {
 }
 
 std::vector<Combine> CombineManager::CheckCombines(const ItemMap& d, const std::vector<const Combine*>& foundCombines) {
+    prioritiseItem = M3ItemsTypes::NONE;
     std::vector<Combine> result;
     std::vector<const Combine*> merged;
     for (const Combine* combine : foundCombines) {
@@ -81,7 +91,7 @@ Combine CombineManager::MergeCombines(const Combine& comb1, const Combine& comb2
 }
 
 M3ItemsTypes CombineManager::SetNextItemType(Combine& combine, std::vector<Item*>& foundItems) {
-    return combine.nextType = bonusItemCombiner.GetBonusCombine(combine, foundItems);
+    return combine.nextType = bonusItemCombiner.GetBonusCombine(combine, foundItems, prioritiseItem);
 }
 
 std::vector<std::vector<Item*>> CombineManager::GetCombinedItems(const FieldBoard& field, bool setNextItemType) {

@@ -16,7 +16,10 @@ class CombineManager {
 public:
     using ItemMap = std::unordered_map<const Item*, const Combine*>;
 
-    std::vector<Combine> GetCombines(const FieldBoard& field);
+    std::vector<Combine> GetCombines(const FieldBoard& field, M3ItemsTypes prioritise = M3ItemsTypes::NONE);
+    /// Also gives the lines as they were found, before any merging or cutting.
+    std::vector<Combine> GetCombines(const FieldBoard& field, std::vector<Combine>& allFoundCombines,
+                                     M3ItemsTypes prioritise = M3ItemsTypes::NONE);
     /// The members of every match. With `setNextItemType` one member of each is given the match's bonus.
     std::vector<std::vector<Item*>> GetCombinedItems(const FieldBoard& field, bool setNextItemType);
     /// Merges the lines that cross (`d` tells which combine a piece is in) and cuts the rest to a pattern or a line.
@@ -31,6 +34,7 @@ private:
     std::deque<Combine> runs;  // every run of the last scan, however short
     std::vector<const Combine*> match3Combines;
     ItemMap dic;
+    M3ItemsTypes prioritiseItem = M3ItemsTypes::NONE;  // every check drops it, so the shape alone decides
     BonusItemCombiner bonusItemCombiner;
 };
 

@@ -3,6 +3,8 @@
 #include "egg_match/turn/level_manager.h"
 #include "engine/ui/label.h"
 #include "framework/settings/ref_language.h"
+#include "platform/platform.h"
+#include "platform/preference_store.h"
 
 namespace egg_match {
 namespace {
@@ -10,12 +12,21 @@ namespace {
 constexpr int fewMoves = 5;
 constexpr Color fewMovesColor{1, 0.5176471f, 0.8705882f};
 constexpr float clockScale = 0.68f;
+constexpr float refreshPeriod = 0.5f;  // seconds
+
+int OpenLevel() {
+    return platform::Prefs().GetInt("OpenLevel", 0);
+}
 
 }  // namespace
 
-void Counter_::OnEnable() {
+void Counter_::OnCreate() {
     txt = Get<Label>();
-    UpdateText();
+    LevelManager::OnLevelLoaded.Add(this, &Counter_::UpdateText);
+}
+
+void Counter_::OnEnable() {
+    StartRoutine(UpdateRare());
     if (node().name == "Limit") StartRoutine(TimeTick());
 }
 
@@ -29,6 +40,10 @@ void Counter_::UpdateText() {
         ShowLimit();
     } else if (name == "TargetScore") {
         txt->SetText(NumberText(level.star1));
+    } else if (name == "BestScore") {
+        txt->SetText("Best score:" + NumberText(platform::Prefs().GetInt("Score" + std::to_string(OpenLevel()), 0)));
+    } else if (name == "Level") {
+        txt->SetText(NumberText(OpenLevel()));
     } else if (name == "FailedDescription") {
         const auto open =
             std::ranges::find_if(level.TargetCounters, [](const TargetCounter& counter) { return counter.count > 0; });
@@ -44,6 +59,13 @@ void Counter_::ShowLimit() {
     node().SetLocalScale(level.IsTimed() ? clockScale : 1);
 }
 
+Routine Counter_::UpdateRare() {
+    while (true) {
+        UpdateText();
+        co_await Seconds(refreshPeriod);
+    }
+}
+
 Routine Counter_::TimeTick() {
     while (true) {
         co_await Seconds(1);
@@ -51,6 +73,7 @@ Routine Counter_::TimeTick() {
         if (manager.gameStatus != M3GameState::Playing || !manager.levelData.IsTimed()) continue;
         --manager.levelData.limit;
         if (!manager.DragBlocked()) manager.CheckWinLose();
+        UpdateText();
     }
 }
 

@@ -4,16 +4,17 @@
 
 namespace egg_match {
 
-/// A label that shows the value of the level that its node is named after: "Score", "Limit", "FailedDescription" or
-/// "TargetScore". The one named "Limit" also runs the clock of a timed level.
+/// A label that shows the value of the level that its node is named after: "Score", "Limit", "FailedDescription",
+/// "TargetScore", "BestScore" or "Level". The one named "Limit" also runs the clock of a timed level.
 class Counter_ : public Component {
 public:
+    void OnCreate() override;
     void OnEnable() override;
-    void OnFrame() override { UpdateText(); }
 
 private:
     void UpdateText();
     void ShowLimit();
+    Routine UpdateRare();
     Routine TimeTick();
 
     Handle<Label> txt;

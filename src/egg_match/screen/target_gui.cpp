@@ -60,8 +60,12 @@ Vec2 TargetGUI::PositionOf(const std::function<bool(const TargetGUI&)>& wanted) 
     const LevelManager& manager = *LevelManager::Instance;
     const std::vector<Handle<TargetGUI>> slots = manager.At("UI").FindAllBelow<TargetGUI>();
     const auto found = std::ranges::find_if(slots, [&](const auto& slot) { return slot->Running() && wanted(*slot); });
-    // The play screen stands in front of the board's own camera, so x and y need no conversion.
-    return (found != slots.end() ? *found : slots.at(0))->image->node().Position();
+    return GetCameraSizePos((found != slots.end() ? *found : slots.at(0))->image->node());
+}
+
+Vec2 TargetGUI::GetCameraSizePos(const Node& shown) {
+    const auto onScreen = Interface::ScreenCentre(shown);
+    return onScreen ? LevelManager::Instance->m_camera->ScreenToWorld({*onScreen, 0}) : shown.Position();
 }
 
 }  // namespace egg_match

@@ -19,6 +19,8 @@ public:
     /// Where the shown slot with that icon, or else the first slot, appears in the world of the board.
     static Vec2 GetTargetGUIPosition(std::string_view spriteName);
     static Vec2 GetTargetGUIPosition(int color);
+    /// The point of the board's world that lies behind a node of the interface.
+    static Vec2 GetCameraSizePos(const Node& shown);
 
 private:
     static Vec2 PositionOf(const std::function<bool(const TargetGUI&)>& wanted);

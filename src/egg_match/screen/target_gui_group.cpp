@@ -14,6 +14,13 @@ constexpr Vec2 describedMargins{58, 63};
 constexpr float pairMargin = 150;
 constexpr float jellySpacing = 50;
 
+/// A panel three levels down in a page named "PreFailed" lists what the player has missed.
+bool ShowsOpenGoalsOnly(const Node& panel) {
+    const Node* above = &panel;
+    for (int level = 0; level < 3 && above; ++level) above = above->Parent();
+    return above && above->name == "PreFailed";
+}
+
 }  // namespace
 
 void TargetGUIGroup::OnEnable() {
@@ -26,8 +33,12 @@ void TargetGUIGroup::OnDisable() {
     LevelManager::OnLevelLoaded.RemoveAll(this);
 }
 
-void TargetGUIGroup::DisableImages() {
+void TargetGUIGroup::ClearTargets() {
     SetDescription("");
+}
+
+void TargetGUIGroup::DisableImages() {
+    ClearTargets();
     for (const Handle<Node>& slot : At("Slots").Children()) slot->SetActive(false);
 }
 
@@ -39,7 +50,8 @@ void TargetGUIGroup::SetTargets() {
     if (first) SetDescription(first->targetLevel.description);
 
     const std::vector<Handle<TargetGUI>> list = node().FindAllBelow<TargetGUI>();
-    const std::vector<TargetCounter*> counters = level.GetTargetContainersForUI();
+    std::vector<TargetCounter*> counters = level.GetTargetContainersForUI();
+    if (ShowsOpenGoalsOnly(node())) std::erase_if(counters, std::mem_fn(&TargetCounter::IsTotalTargetReached));
     for (std::size_t i = 0; i < std::min(list.size(), counters.size()); ++i) {
         list[i]->SetSprite(counters[i]->extraObject);
         list[i]->SetActive(true);

@@ -14,6 +14,7 @@ public:
     void SetPadding() const;
 
 private:
+    void ClearTargets();
     void DisableImages();
     void SetTargets();
     void SetDescription(const std::string& key);

@@ -61,7 +61,7 @@ std::shared_ptr<Target> Target::Make(const std::string& name) {
 
 void Target::InitTarget(const LevelData& level) {
     description = level.target.description;
-    destAmount = 0;
+    amount = destAmount = 0;
     for (const SubTargetContainer& subTarget : subTargetContainers) destAmount += subTarget.count;
 }
 
@@ -71,6 +71,22 @@ int Target::CountTarget() const {
         if (counter.targetLevel.name == name) missing += counter.count;
     }
     return missing;
+}
+
+int Target::GetCount(std::string_view spriteName) const {
+    for (const TargetCounter& counter : Level().TargetCounters) {
+        if (counter.extraObject.Name() == spriteName) return counter.count;
+    }
+    return 0;
+}
+
+void Target::FulfillTarget(TargetCounter& counter) {
+    if (counter.targetLevel.name == name) ++amount;
+    counter.changeCount(-1);
+}
+
+void Target::FulfillTargets() const {
+    for (TargetCounter& counter : Level().TargetCounters) counter.GetCount(false);
 }
 
 void Target::CheckItems(const std::vector<Item*>& items) const {

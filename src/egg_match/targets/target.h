@@ -22,6 +22,15 @@ public:
 
     virtual void InitTarget(const LevelData& level);
     int GetDestinationCount() const { return destAmount; }
+    /// What it has gathered so far, and what the board in play still lacks.
+    int GetDestinationCountSublevel() const { return amount + CountTargetSublevel(); }
+    /// What the counter with that icon still lacks.
+    int GetCount(std::string_view spriteName) const;
+    /// Books a piece or block that has reached a counter's display.
+    void FulfillTarget(TargetCounter& counter);
+    /// Has every counter count the boards afresh.
+    void FulfillTargets() const;
+    void DestroyEvent(Item& item) const { CheckItems({&item}); }
     /// What this kind still lacks on all boards, and on the one in play.
     virtual int CountTarget() const;
     virtual int CountTargetSublevel() const { return CountTarget(); }
@@ -39,6 +48,7 @@ public:
     std::vector<SubTargetContainer> subTargetContainers;
 
 protected:
+    int amount = 0;
     int destAmount = 0;
 };
 

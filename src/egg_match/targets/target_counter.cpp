@@ -5,6 +5,7 @@
 #include "egg_match/items/item.h"
 #include "egg_match/screen/target_gui.h"
 #include "egg_match/targets/animate_items.h"
+#include "egg_match/targets/target.h"
 #include "egg_match/turn/level_manager.h"
 #include "egg_match/turn/linq_utils.h"
 
@@ -133,7 +134,7 @@ void TargetCounter::OnCheckTarget(const Node& source, int hashCode, Sprite sprit
     flight.linkObjectHash = hashCode;
     flight.counter = this;
     flight.InitAnimation(sprite, start, TargetGui ? TargetGUI::GetTargetGUIPosition(extraObject.Name()) : start,
-                         [this] { changeCount(-1); });
+                         [this] { LevelManager::Instance->levelData.targetObject->FulfillTarget(*this); });
 }
 
 }  // namespace egg_match

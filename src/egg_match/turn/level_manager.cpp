@@ -9,6 +9,7 @@
 #include "egg_match/matching/combine_manager.h"
 #include "egg_match/turn/linq_utils.h"
 #include "egg_match/turn/object_pooler.h"
+#include "egg_match/turn/waits.h"
 #include "engine/render/camera.h"
 
 namespace egg_match {
@@ -204,10 +205,10 @@ Routine LevelManager::IdleItemsDirection() {
         });
         for (const std::vector<Square*>& group : groups) {
             if (oneWay || gameStatus != Playing || IsBusy()) break;
-            const auto started = std::make_shared<bool>(false);
+            const WaitForSecCustom wait;
             const std::vector<Item*> items = ItemsOn(group);
-            for (Item* item : items) item->DirectionAnimation([started] { *started = true; });
-            while (!items.empty() && !*started) co_await NextFrame();
+            for (Item* item : items) item->DirectionAnimation([wait] { wait.Stop(); });
+            while (!items.empty() && wait.keepWaiting()) co_await NextFrame();
         }
         co_await Seconds(1);
     }

@@ -58,6 +58,9 @@ public:
     void delayedCall(float seconds, std::function<void()> action);
     /// Reshuffles a board that has no possible move.
     void NoMatches();
+    void ReGenLevel();
+    /// Leaves the board without a match. With `onlyFalling` it is not dealt again first, and touches stay blocked.
+    Routine RegenMatches(bool onlyFalling);
     void UseBoost(M3BoostType type);
     static void Match(Vec3 position) { OnMatch.Emit(position); }
     /// Where a match pays its coins. One with a bonus in it has no such place: the bonus pays for itself.
@@ -128,7 +131,9 @@ private:
     void SetCurrentSubLevel(int subLevel);
     Routine AnimateField(Vec2 destination);
     Routine IdleItemsDirection();
-    Routine RegenMatches();
+    Routine NoMatchesCor();
+    /// Recolours the board until it has a move.
+    void DealAgain();
 
     void HandleTouches();
     void Touch(Item& item, Vec2 pointer);

@@ -6,7 +6,6 @@
 #include "egg_match/items/item.h"
 #include "egg_match/turn/level_manager.h"
 #include "engine/core/input.h"
-#include "engine/render/camera.h"
 
 namespace egg_match {
 namespace {
@@ -24,7 +23,7 @@ void LevelManager::HandleTouches() {
     if (gameStatus == M3GameState::PreWinAnimations && Input::Pressed()) skipWin = true;
 
     if (TakesTouches() && !IsSwitching() && !boostPending) {
-        const Vec2 pointer = m_camera->ScreenToWorld({Input::Position(), 0});
+        const Vec2 pointer = Item::GetMousePosition();
         if (Item* item = Input::Pressed() ? ItemAt(pointer) : nullptr) Touch(*item, pointer);
         // A drag that began during a turn takes effect when the turn has ended.
         if (lastTouchedItem && lastTouchedItem->dragThis && lastTouchedItem->square && !IsBusy()) {

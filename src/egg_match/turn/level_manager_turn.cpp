@@ -47,9 +47,7 @@ Routine LevelManager::FallingDown() {
         co_await WaitWhileFall();
         co_await WaitWhileCollect();
 
-        if (animateItems.empty()) {
-            for (TargetCounter& counter : levelData.TargetCounters) counter.GetCount(false);
-        }
+        if (animateItems.empty()) levelData.targetObject->FulfillTargets();
         field().Flow();
         if (!field().IsAtRest() || IsSwitching() || boostPending || SweepBoard()) continue;
         levelData.targetObject->CheckTargetItemsAfterDestroy();
@@ -78,6 +76,7 @@ void LevelManager::EndTurn() {
     turnEndDue = false;
     if (std::exchange(combo, 0) >= shortestCombo) OnCombo.Emit();
     AI::Instance->CheckPossibleCombines();
+    for (Item* item : field().GetItems()) item->OnNextMove();
     OnTurnEnd.Emit();
     CheckWinLose();
 }
@@ -100,20 +99,41 @@ void LevelManager::CheckWinLose() {
 }
 
 void LevelManager::NoMatches() {
-    if (gameStatus == Playing && !field().fieldData->noRegenLevel) StartRoutine(RegenMatches());
+    if (gameStatus == Playing && !field().fieldData->noRegenLevel) StartRoutine(NoMatchesCor());
 }
 
-Routine LevelManager::RegenMatches() {
+Routine LevelManager::NoMatchesCor() {
     SetDragBlocked(true);
     SetGameStatus(RegenLevel);
     Effects::Announce("Shuffling...");
     co_await Seconds(pauseBeforeReshuffle);
 
+    ReGenLevel();
+}
+
+void LevelManager::ReGenLevel() {
+    SetDragBlocked(true);
+    StartRoutine(RegenMatches(false));
     OnLevelLoaded.Emit();
+}
+
+Routine LevelManager::RegenMatches(bool onlyFalling) {
     Effects::PlaySound("shuffle");
     for (Item* item : field().GetItems()) Tween::Scale(item->node(), 0, regrowTime).SetEase(Ease::InBack);
     co_await Seconds(reshuffleTime);
+    co_await WaitWhileFall();
+    if (onlyFalling) {
+        field().ChangeFoundCombines(false);
+    } else {
+        DealAgain();
+    }
+    SetPreBoosts();
+    for (Item* item : field().GetItems()) Tween::Scale(item->node(), Item::scale, regrowTime).SetEase(Ease::OutBack);
+    if (!onlyFalling) SetDragBlocked(false);
+    if (gameStatus == RegenLevel) gameStatus = Playing;
+}
 
+void LevelManager::DealAgain() {
     for (int deal = 0; deal < mostDeals && !AI::Instance->FindHint(); ++deal) {
         field().RegenItems();
         field().ChangeFoundCombines(false);
@@ -126,10 +146,6 @@ Routine LevelManager::RegenMatches() {
             FindMatches();
         }
     }
-    SetPreBoosts();
-    for (Item* item : field().GetItems()) Tween::Scale(item->node(), Item::scale, regrowTime).SetEase(Ease::OutBack);
-    SetDragBlocked(false);
-    if (gameStatus == RegenLevel) gameStatus = Playing;
 }
 
 }  // namespace egg_match

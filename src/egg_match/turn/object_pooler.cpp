@@ -19,16 +19,16 @@ void ObjectPooler::Init() {
     }
 }
 
-Node* ObjectPooler::GetPooledObject(std::string_view tag) {
+Node* ObjectPooler::GetPooledObject(std::string_view tag, bool active, bool canBeActive) {
     const auto pool = std::ranges::find(itemsToPool, tag, &ObjectPoolItem::poolName);
     if (pool == itemsToPool.end()) return nullptr;
     std::erase_if(pool->pooledObjects, [](const Handle<Node>& object) { return !object; });
-    const auto idle =
-        std::ranges::find_if(pool->pooledObjects, [](const Handle<Node>& object) { return !object->ActiveSelf(); });
+    const auto idle = std::ranges::find_if(
+        pool->pooledObjects, [=](const Handle<Node>& object) { return canBeActive || !object->ActiveSelf(); });
     Node* object = idle != pool->pooledObjects.end() ? idle->Ptr()
                    : pool->shouldExpand              ? CreatePooledObject(*pool)
                                                      : nullptr;
-    if (object) object->SetActive(true);
+    if (object && active) object->SetActive(true);
     return object;
 }
 

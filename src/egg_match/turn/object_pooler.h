@@ -20,7 +20,8 @@ public:
     /// Reads the pool's settings and makes the first objects.
     void Init();
     /// An idle object of that name, shown, or a new one if that pool may grow; else none.
-    Node* GetPooledObject(std::string_view tag);
+    /// With `canBeActive` one that is in use will do; without `active` it is not shown.
+    Node* GetPooledObject(std::string_view tag, bool active = true, bool canBeActive = false);
     template <class T>
     T* GetPooled(std::string_view tag) {
         Node* object = GetPooledObject(tag);

@@ -24,10 +24,13 @@ bool IsPlayingItsEffect(const Item& item) {
 }  // namespace
 
 Routine WaitWhileDestroyPipeline(std::vector<ItemRef> items) {
-    // Shared, as the waiting routine may end before the pipeline calls back.
-    const auto finished = std::make_shared<bool>(false);
-    DestroyingPipeline::Instance->DestroyItems(std::move(items), {}, [finished] { *finished = true; });
-    while (!*finished) co_await NextFrame();
+    return WaitWhileDestroyPipeline(std::move(items), {});
+}
+
+Routine WaitWhileDestroyPipeline(std::vector<ItemRef> items, Delays delays) {
+    const WaitForSecCustom wait;
+    DestroyingPipeline::Instance->DestroyItems(std::move(items), std::move(delays), [wait] { wait.Stop(); });
+    while (wait.keepWaiting()) co_await NextFrame();
 }
 
 Routine WaitWhileDestroying() {

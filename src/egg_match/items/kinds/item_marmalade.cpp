@@ -60,8 +60,11 @@ Routine ItemMarmalade::CreateMarmalade(M3ItemsTypes itemsType) {
         fly->setJelly = jelly;
         fly->StartFly(*this, Random::Value() < 0.5f ? 1.f : -1.f);
     }
-    co_await Until([this] { return std::ranges::none_of(marmalades, [](const auto& fly) { return fly->Running(); }); });
+    co_await Until([this] {
+        return std::ranges::none_of(marmalades, [](const auto& fly) { return !fly->IsAnimationFinished(); });
+    });
     Effects::Splash(node().Position(), GetColor(), {});
+    ReportFinished();
     DestroyBehaviour();
 }
 

@@ -11,6 +11,7 @@ public:
     void Destroy(Item& item1, Item* item2) override;
     void Check(Item& item1, Item& item2) override;
     void InitItem() override;
+    void OnDisable() override { ReportFinished(); }
     bool IsAnimationFinished() const override { return !started; }
 
 private:

@@ -24,7 +24,7 @@ constexpr int swollenOrder = 9;
 
 void ItemPackage::InitItem() {
     Item::InitItem();
-    started = false;
+    started = canBeStarted = false;
 }
 
 void ItemPackage::Destroy(Item&, Item*) {
@@ -53,12 +53,15 @@ Routine ItemPackage::DestroyPackage() {
     Effects::Make("Prefabs/Effects/_ExplosionAround", node().Position()).Get<ExplAround>().Explode(*square, swellTime);
 
     co_await Seconds(swellTime);
+    canBeStarted = true;
     if (StandsOnJelly()) manager.levelData.targetObject->CheckSquares(manager.GetSquaresAroundSquare(*square));
     field->DestroyItemsAround(*square, *this);
     LeaveSquare();
     co_await Seconds(burstTime);
     HideSprites(true);
     co_await Seconds(smokeTime);
+    started = false;
+    ReportFinished();
     DestroyBehaviour();
 }
 

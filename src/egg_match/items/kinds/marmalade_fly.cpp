@@ -59,6 +59,7 @@ Routine MarmaladeFly::Fly(float side) {
         .SetEase(Ease::InOutSine);
 
     while (GetTarget() || FindTarget()) {
+        canBeStarted = true;
         const Vec3 start = node().Position();
         const float startScale = node().LocalScale().x;
         for (float time = 0; time < diveTime && GetTarget(); time += Clock::Delta()) {
@@ -137,6 +138,7 @@ void MarmaladeFly::ReachItem() {
 void MarmaladeFly::DestroyMarmalade() {
     Effects::Show("Prefabs/Effects/Firework", node().Position(), 1);
     LevelManager::Instance->FindMatches();
+    ReportFinished();
     SetActive(false);
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "egg_match/items/i_long_destroyable.h"
 #include "egg_match/items/item.h"
 
 namespace egg_match {
 
 /// A chick of a marmalade piece: it flutters up, picks a target and dives at it.
-class MarmaladeFly : public Component {
+class MarmaladeFly : public Component, public ILongDestroyable {
 public:
     void Load(const Element& element) override;
 
     /// `side` is 1 to take off to the right and -1 to the left.
     void StartFly(Item& owner, float side);
+    bool IsAnimationFinished() const override { return !Running(); }
 
     std::vector<Cell> targets;                       // squares that the level wants it to aim at
     M3ItemsTypes nextItemType = M3ItemsTypes::NONE;  // the bonus it carries
