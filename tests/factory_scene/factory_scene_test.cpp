@@ -3,11 +3,13 @@
 #include "economy/cards/floor_card_info.h"
 #include "economy/cards/random_egg_mgr.h"
 #include "economy/factories/factory_mgr.h"
+#include "economy/tips/tip_mgr.h"
 #include "economy/worlds/world_mgr.h"
 #include "engine/core/input.h"
 #include "engine/core/strings.h"
 #include "engine/render/model/model.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "factory_scene/camera_ctrl.h"
@@ -332,5 +334,38 @@ TEST_F(FactorySceneTest, TheCameraScrollsBetweenTheGroundAndTheHighestFloor) {
     Play("open SettingWindow\nwait 0.5\npress 5,1000\nmove 5,200");
     EXPECT_NEAR(height(), 18.55f, 0.01f);
 }
+
+class CrowdedHudTest : public FactorySceneTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(CrowdedHudTest, EveryButtonOfTheBoardsCanBeScrolledClearOfIt) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    Play("set 1_MgrCardIsUnlock int 1\nset 1_MgrCardLv int 1");
+    Start(1, {1, 25, 1, 25, 1, 25, 1, 25, 25, 1});
+    Send::SendMsg(SendType::OpenBoost);
+    Send::SendMsg(SendType::OpenAutoCollect);
+    TipMgr& tips = TipMgr::Instance();
+    for (int i = 0; i < 4; ++i) tips.tipGift.Show(tips.tipGift.infoList.front().get());
+    for (const char* group : {"Root/Top", "Top/LeftPanel", "Top/RightPanel", "Win_MainWindow/Root/BG"}) {
+        for (const auto& part : Find(group).Children()) part->SetActive(true);
+    }
+    Play("wait 0.5");
+
+    auto hidden = View().node().FindAllBelow<Button>();
+    std::erase_if(hidden, [](const auto& button) { return !button->node().ActiveInTree(); });
+    ASSERT_EQ(hidden.size(), 32u) << "three on each floor, and two for the next step";
+    CameraCtrl& camera = CameraCtrl::Instance();
+    for (float z = camera.defaultPos.z; z <= camera.highest; z += 0.25f) {
+        camera.node().SetPosition({camera.defaultPos.x, camera.defaultPos.y, z});
+        std::erase_if(hidden, [](const auto& button) {
+            const auto centre = Interface::ScreenCentre(button->node());
+            return centre && Rect{Vec2(0), Screen::Size()}.Contains(*centre) &&
+                   Interface::ButtonAt(*centre) == button.Ptr();
+        });
+    }
+    for (const auto& button : hidden) ADD_FAILURE() << button->node().Path() << " at z " << button->node().Position().z;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CrowdedHudTest,
+                         ::testing::Values(std::pair(750, 1334), std::pair(768, 1024), std::pair(720, 1560)));
 
 }  // namespace

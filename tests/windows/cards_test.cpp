@@ -134,7 +134,14 @@ TEST_F(CardWindowsTest, ACardMissionPaysWithADraw) {
     Play(Format("set MissionType_0 int {0}", static_cast<int>(MissionType::PlayTimeMgrCard)));
     Play("set MissionTarget_0 string 1\nset MissionCur_0 string 9999\nset MissionReward_0 int 5");
     StartWithManager();
-    MissionMgr::Instance().curMissionList.front()->CompleteMission();
+    Play(R"(
+        tap BtnTask
+        wait 0.5
+        tap btnCollect_card
+        wait 1.2
+        tap managers/card1
+        until visible Win_ManagerInfoWindow 2
+    )");
     EXPECT_TRUE(WindowMgr::IsOpen<ManagerSpinWindow>());
     EXPECT_EQ(Wallet().Diamond(), 0);
 }

@@ -152,6 +152,21 @@ TEST_F(HudTest, AdviceAndNewsOpenFromTheColumnAndGoBackToTheirGroups) {
     EXPECT_EQ(Find("LeftPanel/Tip").Size().y, 0);
 }
 
+TEST_F(HudTest, AdviceLeadsToTheWindowThatItSpeaksOf) {
+    const std::pair<TipGuideType, const char*> ways[] = {{TipGuideType::Spin, "SpinWindow"},
+                                                         {TipGuideType::Research, "UpgradeWindow"},
+                                                         {TipGuideType::Shop, "ShopWindow"}};
+    for (const auto& [type, window] : ways) {
+        for (const auto& tip : TipMgr::Instance().tipGuide.infoList) {
+            if (static_cast<TipGuideInfo&>(*tip).refTipGuide->TipGuideType == type) tip->Use();
+        }
+        OpenFirstTip();
+        Play("tap Win_TipGuideWindow/Root/BG/btnOK\nuntil hidden Win_TipGuideWindow 1");
+        EXPECT_TRUE(WindowMgr::IsOpen(window)) << window;
+        WindowMgr::CloseWindow(window);
+    }
+}
+
 TEST_F(HudTest, TheTopBarLeadsBackFromAPageAndThenFromTheFarm) {
     Play(R"(
         tap BtnFarmBuild

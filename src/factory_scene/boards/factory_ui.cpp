@@ -130,8 +130,10 @@ void FactoryUI::RefreshLockBoard() {
     const bool plainPrice = !needsBuilding && price > 0;
     Lock->SetActive(plainPrice);
     TimeLock->SetActive(!plainPrice);
-    btnUnlock->At("cover").SetActive(!lockFloor->CanUnlock());
-    btnBuilding->At("cover").SetActive(!lockFloor->CanUnlock());
+    for (const auto& button : {btnUnlock, btnBuilding}) {
+        button->At("cover").SetActive(!lockFloor->CanUnlock());
+        button->At("arrow").SetActive(price > 0 && lockFloor->CanUnlock());
+    }
 }
 
 void FactoryUI::RefreshUnlock() {

@@ -74,6 +74,7 @@ void FloorUI::RefreshUI() {
     if (!hasInit) return;
     const bool canBuy = CanBuyLevel();
     imgBtn->color = canBuy ? affordableColor : unaffordableColor;
+    imgBtn->At("cover").SetActive(!canBuy);
     btnUpgrade->At("arrow").SetActive(canBuy);
 }
 

@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr int hour = 3600;  // seconds
 constexpr int adMul = 2;
 constexpr int diamondMul = 3;
 constexpr int flyingCoins = 5;  // for each time that the reward is paid
@@ -30,7 +31,8 @@ void OfflineWindow::OpenWindow(std::int64_t offTime) {
     window.reward = reward;
     window.txtCount->SetText(AcNumMgr::ACNum(reward));
     window.txtCost->SetText(NumberText(diamondCost));
-    Util::SetText(window.txtDesc, "Your animals kept working for {0}", ToolMgr::GetTimeDesc(seconds));
+    Util::SetText(window.txtDesc, "Your animals kept working for {0}",
+                  Format("{0}:{1}", offTime / hour, ToolMgr::GetTimeDesc(offTime % hour, true)));
     WindowMgr::OpenWindow<OfflineWindow>();
 }
 
