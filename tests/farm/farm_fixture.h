@@ -15,7 +15,10 @@ protected:
     /// Before the start: the first pens, each earning 1,500 a second.
     void SeedPens(int pens, int animals) {
         for (int i = 1; i <= pens; ++i) {
-            Play(Format("set 1_FarmAnimal_{0}_Lv int 1\nset 1_FarmAnimal_{0}_Count int {1}\nset 1_FarmAnimal_{0}_Cash string 1500", i, animals));
+            Play(
+                Format("set 1_FarmAnimal_{0}_Lv int 1\nset 1_FarmAnimal_{0}_Count int {1}\nset 1_FarmAnimal_{0}_Cash "
+                       "string 1500",
+                       i, animals));
         }
     }
     void Enter() { Play("wait 0.5\ntap BtnFarmBuild\nwait 2"); }

@@ -32,7 +32,9 @@ protected:
     }
 
     /// In shares of the screen, from the top left.
-    static std::string At(float x, float y) { return Format("{0:0},{1:0}", x * Screen::Size().x, y * Screen::Size().y); }
+    static std::string At(float x, float y) {
+        return Format("{0:0},{1:0}", x * Screen::Size().x, y * Screen::Size().y);
+    }
     static bool IsOver() { return WindowMgr::IsOpen("FarmRewardWindow"); }
 
     /// To and fro, down the screen, until the game is over. Each pass starts in the top right corner, with a drag that
@@ -41,7 +43,8 @@ protected:
         for (int pass = 0; pass < 6 && !IsOver(); ++pass) {
             Play(Format("wait 2\npress {0}\nmove {1}\nrelease\npress {1}", At(0.02f, 0.98f), At(0.98f, 0.02f)));
             int row = 0;
-            for (float y = top; y <= bottom && !IsOver(); y += step) Play(Format("move {0} {1}", At(++row % 2 ? 0.1f : 0.9f, y), seconds));
+            for (float y = top; y <= bottom && !IsOver(); y += step)
+                Play(Format("move {0} {1}", At(++row % 2 ? 0.1f : 0.9f, y), seconds));
             Play("release");
         }
         Play("until visible Win_FarmRewardWindow 2\nwait 0.3");
@@ -52,7 +55,8 @@ protected:
     }
     void Milk() {
         Accept("milk");
-        for (int pull = 0; pull < 10; ++pull) Play(Format("press {0}\nmove {1} 0.2\nwait 0.1\nrelease\nwait 1.4", At(0.5f, 0.4f), At(0.5f, 0.7f)));
+        for (int pull = 0; pull < 10; ++pull)
+            Play(Format("press {0}\nmove {1} 0.2\nwait 0.1\nrelease\nwait 1.4", At(0.5f, 0.4f), At(0.5f, 0.7f)));
         Play("until visible Win_FarmRewardWindow 2\nwait 0.3\nexpect text Game_Cow/Text 2/2");
     }
     void Shear() {
@@ -81,7 +85,8 @@ TEST_P(FarmTasksOnScreen, EachIsFinishedByDragging) {
     TakeReward();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FarmTasksOnScreen, testing::Values(std::pair{750, 1334}, std::pair{768, 1024}, std::pair{720, 1560}));
+INSTANTIATE_TEST_SUITE_P(Sizes, FarmTasksOnScreen,
+                         testing::Values(std::pair{750, 1334}, std::pair{768, 1024}, std::pair{720, 1560}));
 
 TEST_F(FarmTasks, ASecondRoundOfEggsTakesNoModelFromItsNewUser) {
     Start();
