@@ -4,12 +4,14 @@
 
 #include "events/merge/scene/merge_game_ctrl.h"
 #include "framework/core/send.h"
+#include "framework/save/local_save.h"
 #include "framework/ui/ui_root_two_d.h"
 
 namespace MergeGame {
 
 namespace {
 constexpr float offlineMul = 0.2f;
+constexpr int longestAbsence = 1'000'000'000;  // seconds; beyond all play, and far from overflowing
 constexpr int offlineIcons = 5;
 }  // namespace
 
@@ -55,7 +57,7 @@ int MergeGameMgr::GetTime(FlyRewardType type) const {
 }
 
 void MergeGameMgr::Load() {
-    m_offlineTime = LocalSave::GetInt(Key("OFFLINE_TIME"), 0);
+    m_offlineTime = StoredValues::GetCount(Key("OFFLINE_TIME"), longestAbsence);
     curFactoryInfo = std::make_unique<FactoryInfo>(curFactoryID);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "framework/prelude.h"
 #include "framework/save/zt_values.h"
 
@@ -14,7 +16,7 @@ public:
     EventBoard(const EventBoard&) = delete;
     virtual ~EventBoard() = default;
 
-    int AnimalLv() const { return m_animalLv.Value(); }
+    int AnimalLv() const { return std::clamp(m_animalLv.Value(), 1, TargetLv); }
     bool IsComplete() const { return AnimalLv() >= TargetLv; }
     std::string GetSaveKey(std::string_view key) const { return Format("{0}_{1}", factoryID, key); }
     /// For a new cycle.

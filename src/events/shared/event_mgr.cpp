@@ -10,6 +10,7 @@
 #include "events/windows/merge_game_complete_window.h"
 #include "events/windows/merge_game_guide_window.h"
 #include "framework/core/send.h"
+#include "framework/save/local_save.h"
 #include "framework/time/time_delay_ctrl.h"
 #include "framework/time/time_mgr.h"
 #include "framework/ui/ui_root_two_d.h"
@@ -51,6 +52,9 @@ void EventMgr::Init() {
     m_isComplete.SetKey(Key("COMPLETE"), false);
     m_startID.SetKey(Key("START_ID"), 0);
     m_guideID.SetKey(Key("GUIDE_ID"), firstGuideStep);
+    const int lastStartID = GetMaxID(curFactoryID) - EventBoard::TargetLv + 1;
+    // A damaged series would name models that do not exist.
+    if (StartTime() > 0 && (StartID() < 1 || StartID() > lastStartID)) m_startID.SetValue(1);
     Load();
     if (StartTime() == 0) StartMergeGameTime();
     InitMsg();

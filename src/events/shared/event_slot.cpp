@@ -3,10 +3,13 @@
 #include "events/shared/event_board.h"
 #include "events/shared/event_mgr.h"
 #include "framework/core/send.h"
+#include "framework/save/local_save.h"
 
 EventSlot::EventSlot(EventBoard& owner, int id) : floorID(id), board(owner) {
     m_lv.SetKey(EventKey("FLOOR_LV"), FirstLv());
-    TakeAnimal(LocalSave::GetInt(EventKey("ANIMAL_ID"), 0));
+    const int storedID = LocalSave::GetInt(EventKey("ANIMAL_ID"), 0);
+    const int firstID = board.event.StartID();
+    if (storedID >= firstID && storedID <= board.event.GetAnimalID(EventBoard::TargetLv)) TakeAnimal(storedID);
 }
 
 std::string EventSlot::GetSaveKey(std::string_view key) const {

@@ -3,20 +3,18 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/prelude.h"
-#include "framework/save/local_save.h"
+#include "economy/stored_values.h"
 
-/// Unix seconds kept in the save as decimal text; 0 when there are none, or the text is no number.
+/// Unix seconds that are written through to the save; 0 when there are none, or they are damaged.
 class SavedStamp {
 public:
     SavedStamp() = default;
-    explicit SavedStamp(std::string saveKey)
-        : key(std::move(saveKey)), seconds(ParseInt64(LocalSave::GetString(key, "0")).value_or(0)) {}
+    explicit SavedStamp(std::string saveKey) : key(std::move(saveKey)), seconds(StoredValues::GetStamp(key)) {}
 
     std::int64_t Value() const { return seconds; }
     void SetValue(std::int64_t value) {
         seconds = value;
-        LocalSave::SetString(key, NumberText(value));
+        StoredValues::SetStamp(key, value);
     }
 
 private:
