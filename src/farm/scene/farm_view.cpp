@@ -29,6 +29,7 @@ namespace {
 constexpr Vec3 minPos{10, 0, -60}, maxPos{45, 0, -25};
 constexpr float panPerScreen = 15;  // units for a drag across the whole screen
 constexpr float panAngle = 45;      // undoes the camera's yaw
+constexpr float widestView = 0.62f;  // width over height
 constexpr float smoothTime = 0.2f, lookAtTime = 0.25f;
 constexpr std::size_t hudWindowCount = 3;  // the main window, the top bar and the farm's own
 
@@ -38,6 +39,12 @@ constexpr int leastDiamondTilt = 40, mostDiamondTilt = 89;
 
 Vec3 WithinBounds(Vec3 position) {
     return {std::clamp(position.x, minPos.x, maxPos.x), position.y, std::clamp(position.z, minPos.z, maxPos.z)};
+}
+
+/// A wide screen sees less of the lane rather than more to its sides, where two more pens would have to be drawn.
+void FitToScreen(Camera& camera) {
+    const float zoom = std::min(1.f, widestView / Screen::Aspect());
+    camera.fieldOfView = 2 * Degrees(std::atan(std::tan(Radians(camera.fieldOfView / 2)) * zoom));
 }
 
 Vec3 RandomTilt() {
@@ -52,6 +59,7 @@ void FarmView::Init(FarmInfo& info) {
     farmInfo = &info;
     farmSceneTr = At("FarmBuild/Scene");
     m_camera = farmSceneTr->Get<Camera>("FarmCamera");
+    FitToScreen(*m_camera);
     targetPos = m_camera->node().Position();
     InitBuildings();
     InitAnimals();
