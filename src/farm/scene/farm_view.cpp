@@ -27,8 +27,8 @@
 namespace {
 
 constexpr Vec3 minPos{10, 0, -60}, maxPos{45, 0, -25};
-constexpr float panPerScreen = 15;  // units for a drag across the whole screen
-constexpr float panAngle = 45;      // undoes the camera's yaw
+constexpr float panPerScreen = 15;   // units for a drag across the whole screen
+constexpr float panAngle = 45;       // undoes the camera's yaw
 constexpr float widestView = 0.62f;  // width over height
 constexpr float smoothTime = 0.2f, lookAtTime = 0.25f;
 constexpr std::size_t hudWindowCount = 3;  // the main window, the top bar and the farm's own
