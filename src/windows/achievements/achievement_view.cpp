@@ -40,6 +40,11 @@ void AchievementView::SetData(AchievementData& goal) {
     SetActive(true);
 }
 
+void AchievementView::ClearData() {
+    data = nullptr;
+    SetActive(false);
+}
+
 void AchievementView::Refresh() {
     txtFill->SetText(Format("{0}/{1}", data->CurValue(), data->GetCondition()));
     imgFill->fill = data->GetProgress();

@@ -14,6 +14,7 @@ public:
 
     void OnCreate() override;
     void SetData(AchievementData& goal);
+    void ClearData();
 
 private:
     void Refresh();

@@ -12,6 +12,7 @@ enum class ShopPageType { None = 0, TimeWarp = 2, Boost = 3 };
 class ShopWindow : public BaseWindowWrapper<ShopWindow> {
 public:
     static void OpenWindow(ShopPageType page = ShopPageType::None);
+    void OnCloseClick() { ClickAndClose(); }
 
 private:
     void InitCtrl() override;
