@@ -17,23 +17,17 @@
 #include "framework/ui/ui_root_two_d.h"
 #include "minigames/borrowed_product.h"
 #include "minigames/gold_egg/gold_egg_factory_mgr.h"
+#include "minigames/keep_width_in_view.h"
 
 namespace GoldEggFactory {
 namespace {
 
 constexpr float fxTime = 1, collectFxScale = 1.5f;
 constexpr Vec3 fxOffset{0, 1, 0}, boardOffset{0, 2, 0};
-constexpr float designAspect = 750.f / 1334;
 
 /// Two for each second of the main income, from 2 to 20.
 int FlyingCoins(double amount) {
     return 2 * static_cast<int>(std::clamp(amount / FactoryMgr::Instance().secondIncome, 1.0, 10.0));
-}
-
-/// A narrow screen sees more above and below the machine, rather than less of its sides.
-void KeepWidthInView(Camera& camera) {
-    const float stretch = std::max(1.f, designAspect / Screen::Aspect());
-    camera.fieldOfView = 2 * Degrees(std::atan(std::tan(Radians(camera.fieldOfView / 2)) * stretch));
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "minigames/egg_shot/battle/egg_shot_fight_egg_view.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/effects/trail.h"
+#include "framework/pool/object_pool.h"
+#include "minigames/borrowed_product.h"
+#include "minigames/egg_shot/battle/egg_shot_fight_chicken_point_view.h"
+#include "minigames/egg_shot/battle/egg_shot_fight_view.h"
+#include "minigames/egg_shot/egg_shot_ctrl.h"
+
+namespace EggShot {
+
+void EggShotFightEggView::TakeCarrier() {
+    eggGo = ObjectPool::Get("EggShot", "EggShot", *point.ItemGO);
+    eggModelGo = BorrowProduct(Format("Egg_{0}", point.chickenID), eggGo->At("model"));
+    mrEgg = eggModelGo->Child(0).Child(0).Get<Model>();
+    defaultMesh = mrEgg->GetMesh();
+    mrEgg->SetMesh(EggShotCtrl::Instance().fightView->eggMesh->GetMesh());
+}
+
+void EggShotFightEggView::Fire(const std::vector<Vec3>& path, float time) {
+    if (!eggGo) TakeCarrier();
+    tweenerEgg.Kill();
+    eggGo->SetPosition(path.front());
+    eggGo->SetEuler(Vec3(0));
+    eggGo->Get<Trail>("Trail").Clear();
+    tweenerEgg = Tween::MoveAlong(eggGo, path, time, PathType::CatmullRom).SetEase(Ease::Linear);
+}
+
+void EggShotFightEggView::OnUpdate() {
+    if (!eggGo || !tweenerEgg.Running()) return;
+    const float flown = tweenerEgg.Elapsed();
+    eggGo->LookAt(tweenerEgg.PathPoint(flown + lookAhead));
+    if (flown < armedFrom) return;
+    static const std::uint32_t mask = Layers::Mask("Ray");
+    const auto hit = Physics::Raycast({eggGo->Position(), eggGo->Forward()}, rayDis, mask);
+    if (!hit) return;
+    EggShotCtrl::Instance().fightView->EggHit(hit->node, point.curLv);
+    ObjectPool::PlayFx("fx_eggHit", hitFxTime, hit->point, Vec3(hitFxScale));
+    Recycle();
+}
+
+void EggShotFightEggView::Recycle() {
+    if (!eggGo) return;
+    tweenerEgg.Kill();
+    mrEgg->SetMesh(std::move(defaultMesh));
+    eggModelGo->SetLocalPosition(Vec3(0));
+    eggModelGo->SetLocalEuler(Vec3(0));
+    ReturnProduct(eggModelGo);
+    eggGo->Get<Trail>("Trail").Clear();
+    ObjectPool::Recycle(eggGo);
+    eggGo = nullptr;
+}
+
+}  // namespace EggShot

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/prelude.h"
+#include "engine/core/math.h"
+
+namespace EggShot {
+
+/// One piece of a tower, hidden until the tower collapses.
+class EggShotFightStageBreakView {
+public:
+    explicit EggShotFightStageBreakView(Node& itemGO);
+
+    void Reset();
+    void Break(Vec3 explodePos);
+
+private:
+    static constexpr float forwardMul = 2.5f;
+    static constexpr int maxTilt = 30;         // degrees
+    static constexpr float tiltShare = 0.75f;  // of the flight
+
+    Handle<Node> ItemGO;
+    Vec3 defaultPos, defaultEuler;
+};
+
+}  // namespace EggShot

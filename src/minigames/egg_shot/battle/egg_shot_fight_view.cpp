@@ -1,0 +1,248 @@
+#include "minigames/egg_shot/battle/egg_shot_fight_view.h"
+
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "engine/physics/physics.h"
+#include "framework/pool/object_pool.h"
+#include "framework/settings/settings_mgr.h"
+#include "framework/settings/sound_mgr.h"
+#include "framework/time/co_delegator.h"
+#include "minigames/egg_shot/battle/egg_shot_fight_stage_view.h"
+#include "minigames/egg_shot/battle/trajectory_proxy.h"
+#include "minigames/egg_shot/egg_shot_ctrl.h"
+#include "minigames/egg_shot/egg_shot_mgr.h"
+#include "minigames/egg_shot/ref_egg_shot_level.h"
+#include "minigames/egg_shot/windows/farm_egg_shot_game_over_window.h"
+#include "minigames/egg_shot/windows/farm_egg_shot_game_window.h"
+#include "minigames/keep_width_in_view.h"
+
+namespace EggShot {
+
+namespace {
+
+constexpr float pauseTime = 0.5f, openingPanTime = 1;
+constexpr float flightTimeShare = 0.75f;  // eggs are quicker than gravity would have them
+constexpr float lowestHeight = 1, hintHeight = 4, lowestEnemyHeight = 2;
+constexpr float enemyMissShare = 0.25f;  // of the aiming range
+constexpr std::size_t battleWindows = 2;  // the main window and the battle's
+
+}  // namespace
+
+void EggShotFightView::Init() {
+    if (m_camera) return;
+    m_camera = Get<Camera>("EnvEggShot/Camera");
+    KeepWidthInView(m_camera);
+    for (const Handle<Node>& child : At("EnvEggShot").Children()) {
+        if (Contains(child->name, "EnvEggShot")) envList.push_back(child);
+    }
+    playerPoint = At("Player");
+    enemyPoint = At("Enemy");
+    playerFirePoint = At("Player/firePoint");
+    enemyFirePoint = At("Enemy/firePoint");
+    targetLine = playerFirePoint->Get<TrajectoryProxy>("targetLine");
+    curLine = playerFirePoint->Get<TrajectoryProxy>("curLine");
+    eggMesh = Get<Model>("eggMesh");
+
+    defaultCameraPos = m_camera->node().Position();
+    const Vec3 forward = m_camera->node().Forward();
+    cameraOffsetZ = (playerPoint->Position().x - defaultCameraPos.x) * forward.z / std::abs(forward.x);
+}
+
+void EggShotFightView::StartFight(bool start, const RefEggShotLevel* level) {
+    EndFight();
+    refLevel = level;
+    if (start) BeginFight();
+    node().SetActive(start);
+}
+
+EggShotFightStageView& EggShotFightView::TakeTower(std::string_view side, Node& point) const {
+    const std::string name = fmt::format("{}_{:02}", side, refLevel->StageID);
+    auto& tower = ObjectPool::Get("EggShot", name, point)->GetOrAdd<EggShotFightStageView>();
+    tower.Init();
+    return tower;
+}
+
+void EggShotFightView::BeginFight() {
+    isHold = false;
+    for (int i = 0; i < std::ssize(envList); ++i) envList[i]->SetActive(i + 1 == refLevel->EnvID);
+
+    const EggShotCtrl& ctrl = EggShotCtrl::Instance();
+    const int lv = ctrl.playerMaxLv, enemyLv = refLevel->EnemyMaxLv;
+    const double difficulty = refLevel->DifficultMul;
+    playerStageView = TakeTower("stage", playerPoint);
+    playerStageView->StartFight(ctrl.playerTeam, lv, EggShotMgr::GetHP(lv), EggShotMgr::GetPower(lv));
+    enemyStageView = TakeTower("enemy", enemyPoint);
+    enemyStageView->StartFight(refLevel->EnemyTeam, enemyLv, EggShotMgr::GetHP(enemyLv) * difficulty,
+                               EggShotMgr::GetPower(enemyLv) * difficulty);
+
+    m_camera->node().SetPosition({defaultCameraPos.x, defaultCameraPos.y, EnemyCameraZ()});
+    coDelayStart = CoDelegator::StartTask(this, DelayStart());
+    state = EggShotFightState::PlayerRound;
+    RefreshFirePointPos(playerStageView, playerFirePoint);
+    fireForce = GetForce(Vec2(0), enemyPoint->Position());
+}
+
+void EggShotFightView::EndFight() {
+    for (const RoutineHandle& task : {coDelayStart, coDelayFire, coDelayEnemy, coDelayGameOver}) task.Stop();
+    tweenerCamera.Kill();
+    tweenerEnemyReady.Kill();
+    if (playerStageView) playerStageView->Recycle();
+    if (enemyStageView) enemyStageView->Recycle();
+    playerStageView = nullptr;
+    enemyStageView = nullptr;
+}
+
+Routine EggShotFightView::DelayStart() {
+    curLine->ClearDots();
+    targetLine->ClearDots();
+    co_await Seconds(pauseTime);
+    MoveCamera(defaultCameraPos.z, openingPanTime, Ease::Linear);
+    co_await tweenerCamera;
+    FarmEggShotGameWindow::Instance().ShowGuide(true);
+    RefreshTargetEnemy();
+}
+
+bool EggShotFightView::CanAim() const {
+    const bool busy =
+        coDelayStart.Running() || coDelayFire.Running() || coDelayGameOver.Running() || tweenerCamera.Running();
+    return state == EggShotFightState::PlayerRound && WindowMgr::OpenList().size() <= battleWindows && !busy &&
+           playerStageView && playerStageView->GetCurHP() > 0;
+}
+
+void EggShotFightView::OnFrame() {
+    if (!CanAim()) return;
+    if (Input::Pressed()) {
+        firstInputPos = Input::Position();
+        isHold = true;
+        FarmEggShotGameWindow::Instance().ShowTimeCounter(false);
+        SettingsMgr::Vibrate(HapticType::LightImpact);
+    }
+    if (!isHold) return;
+    if (Input::Held()) {
+        fireForce = GetForce(Input::Position() - firstInputPos, enemyPoint->Position());
+        playerStageView->RefreshForward(fireForce);
+        RefreshLine(curLine, fireForce);
+    }
+    if (Input::Released()) {
+        PlayerFire();
+        SettingsMgr::Vibrate(HapticType::LightImpact);
+    }
+}
+
+Vec3 EggShotFightView::GetForce(Vec2 input, Vec3 target) const {
+    const float height = std::clamp(lowestHeight - input.y * forceMul, lowestHeight, limitHeight);
+    target.z += std::clamp(-limitZ - input.x * forceMul, -limitZ, 2 * limitZ);
+    return EggShotCtrl::GetTargetForce(playerFirePoint->Position(), target, height);
+}
+
+std::vector<Vec3> EggShotFightView::GetForcePath(Vec3 start, Vec3 force, float& time) {
+    const float up = force.y / Physics::gravity;
+    const float top = start.y + force.y * up / 2;
+    const float fall = std::sqrt(std::abs(2 * top / Physics::gravity));
+    time = (up + fall) * flightTimeShare;
+    const auto at = [&](float y, float seconds) { return Vec3(start.x, y, start.z + force.z * seconds); };
+    return {start, at(top, up), at(start.y, 2 * up), at(0, up + fall)};
+}
+
+void EggShotFightView::PlayerFire() {
+    FarmEggShotGameWindow::Instance().ShowGuide(false);
+    FarmEggShotGameWindow::Instance().ShowTimeCounter(false);
+    isHold = false;
+    curLine->ClearDots();
+    targetLine->ClearDots();
+    coDelayFire = CoDelegator::StartTask(this, DelayFire());
+}
+
+Routine EggShotFightView::Volley(EggShotFightStageView& tower, Vec3 start, Vec3 force, float cameraZ) {
+    float time = 0;
+    const std::vector<Vec3> path = GetForcePath(start, force, time);
+    MoveCamera(cameraZ, EggShotCtrl::fireFlyTime, Ease::InSine);
+    Routine laying = tower.Fire(path, time);
+    co_await std::move(laying);
+    co_await Seconds(time + pauseTime);
+}
+
+Routine EggShotFightView::DelayFire() {
+    co_await Volley(*playerStageView, playerFirePoint->Position(), fireForce, EnemyCameraZ());
+    playerStageView->inFire = false;
+    ChangeState(EggShotFightState::EnemyRound);
+}
+
+void EggShotFightView::ChangeState(EggShotFightState next) {
+    state = next;
+    const bool enemyMoves = state == EggShotFightState::EnemyRound;
+    if ((enemyMoves ? enemyStageView : playerStageView)->GetCurHP() <= 0) {
+        coDelayGameOver = CoDelegator::StartTask(this, DelayGameOver(enemyMoves));
+    } else if (enemyMoves) {
+        RefreshFirePointPos(enemyStageView, enemyFirePoint);
+        playerStageView->RefreshForward(playerFirePoint->Forward());
+        coDelayEnemy = CoDelegator::StartTask(this, DelayEnemy());
+    } else {
+        RefreshFirePointPos(playerStageView, playerFirePoint);
+        FarmEggShotGameWindow::Instance().ShowTimeCounter(true);
+        enemyStageView->RefreshForward(enemyFirePoint->Forward());
+        RefreshTargetEnemy();
+    }
+}
+
+void EggShotFightView::AimEnemy(Vec3 target, float height) {
+    enemyFireForce = EggShotCtrl::GetTargetForce(enemyFirePoint->Position(), target, height);
+    enemyStageView->RefreshForward(enemyFireForce);
+}
+
+// The enemy finds its distance first, then its height.
+Routine EggShotFightView::DelayEnemy() {
+    const EggShotFightChickenPointView* victim = playerStageView->GetTargetPoint();
+    const Vec3 target = (victim ? victim->ItemGO : playerPoint)->Position();
+    const Vec3 aim = target + Vec3(0, 0, Random::Range(-limitZ, limitZ) * enemyMissShare);
+    tweenerEnemyReady = Tween::Value(this, target + Vec3(0, 0, limitZ), aim, enemyReadyTime,
+                                     [this](Vec3 point) { AimEnemy(point, lowestHeight); });
+    co_await tweenerEnemyReady;
+    tweenerEnemyReady = Tween::Value(this, lowestHeight, Random::Range(lowestEnemyHeight, limitHeight), enemyReadyTime,
+                                     [this, aim](float height) { AimEnemy(aim, height); });
+    co_await tweenerEnemyReady;
+    co_await Volley(*enemyStageView, enemyFirePoint->Position(), enemyFireForce, defaultCameraPos.z);
+    ChangeState(EggShotFightState::PlayerRound);
+}
+
+Routine EggShotFightView::DelayGameOver(bool success) {
+    if (success) EggShotMgr::Instance().CompleteLevel();
+    co_await Seconds(pauseTime);
+    SoundMgr::PlaySound(success ? "EggShot/win" : "EggShot/lose");
+    FarmEggShotGameOverWindow::OpenWindow(success);
+}
+
+EggShotFightStageView& EggShotFightView::GetCurTargetStage() const {
+    return state == EggShotFightState::PlayerRound ? *enemyStageView : *playerStageView;
+}
+
+void EggShotFightView::EggHit(const Node& hitGo, int eggLv) {
+    if (hitGo.tag != "AnimalPoint") return;
+    const auto& attacker = state == EggShotFightState::PlayerRound ? playerStageView : enemyStageView;
+    GetCurTargetStage().HitChicken(hitGo, eggLv, attacker->curPower);
+}
+
+void EggShotFightView::RefreshTargetEnemy() {
+    const EggShotFightChickenPointView* targetEnemy = enemyStageView->GetTargetPoint();
+    if (!targetEnemy) return;
+    const Vec3 target = targetEnemy->ItemGO->Position();
+    RefreshLine(targetLine, EggShotCtrl::GetTargetForce(playerFirePoint->Position(), target, hintHeight));
+}
+
+void EggShotFightView::RefreshLine(TrajectoryProxy& line, Vec3 forceV) {
+    line.UpdateTrajectory(Vec3(0), {forceV.z, forceV.y, 0});
+}
+
+void EggShotFightView::RefreshFirePointPos(const EggShotFightStageView& view, Node& firePoint) {
+    const EggShotFightChickenPointView* centre = view.GetCenterChicken();
+    if (!centre || !centre->chickenGO) return;
+    const Vec3 behind = centre->chickenGO->Position() - centre->chickenGO->Forward();
+    firePoint.SetPosition({0, behind.y + 1, behind.z});
+}
+
+void EggShotFightView::MoveCamera(float moveZ, float time, Ease ease) {
+    tweenerCamera.Kill();
+    tweenerCamera = Tween::Move(m_camera->node(), Axis::Z, moveZ, time).SetEase(ease);
+}
+
+}  // namespace EggShot

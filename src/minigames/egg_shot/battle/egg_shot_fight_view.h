@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/anim/routine.h"
+#include "engine/anim/tween.h"
+#include "engine/render/model/model.h"
+#include "framework/prelude.h"
+
+namespace EggShot {
+
+class EggShotFightStageView;
+class RefEggShotLevel;
+class TrajectoryProxy;
+
+enum class EggShotFightState { PlayerRound, EnemyRound };
+
+/// One battle: the two towers take turns along the world's z axis, and the camera follows the eggs.
+class EggShotFightView : public Component {
+public:
+    void Init();
+    void StartFight(bool start, const RefEggShotLevel* level);
+    void OnFrame() override;
+
+    /// Whether a drag would be taken now.
+    bool CanAim() const;
+    void PlayerFire();
+    void ChangeState(EggShotFightState next);
+    void EggHit(const Node& hitGo, int eggLv);
+    /// The tower under fire.
+    EggShotFightStageView& GetCurTargetStage() const;
+
+    /// The launch velocity for a drag in pixels: down is higher, left is farther.
+    Vec3 GetForce(Vec2 input, Vec3 target) const;
+    /// The start, the top, the start's height again and the ground; `time` is how long eggs take over it.
+    static std::vector<Vec3> GetForcePath(Vec3 start, Vec3 force, float& time);
+
+    Handle<EggShotFightStageView> playerStageView, enemyStageView;  // empty between battles
+    Handle<Model> eggMesh;
+    EggShotFightState state = EggShotFightState::PlayerRound;
+
+private:
+    static constexpr float forceMul = 0.025f;  // units for a pixel of drag
+    static constexpr float limitHeight = 6, limitZ = 8;
+    static constexpr float enemyReadyTime = 0.5f;
+
+    void BeginFight();
+    void EndFight();
+    EggShotFightStageView& TakeTower(std::string_view side, Node& point) const;
+
+    Routine DelayStart();
+    Routine DelayFire();
+    Routine DelayEnemy();
+    Routine DelayGameOver(bool success);
+    Routine Volley(EggShotFightStageView& tower, Vec3 start, Vec3 force, float cameraZ);
+    void AimEnemy(Vec3 target, float height);
+
+    void RefreshTargetEnemy();
+    static void RefreshLine(TrajectoryProxy& line, Vec3 forceV);
+    static void RefreshFirePointPos(const EggShotFightStageView& view, Node& firePoint);
+    void MoveCamera(float moveZ, float time, Ease ease);
+    float EnemyCameraZ() const { return enemyPoint->Position().z + cameraOffsetZ; }
+
+    Handle<Camera> m_camera;
+    Vec3 defaultCameraPos{0};
+    float cameraOffsetZ = 0;
+    std::vector<Handle<Node>> envList;
+    Handle<Node> playerPoint, enemyPoint, playerFirePoint, enemyFirePoint;
+    Handle<TrajectoryProxy> targetLine, curLine;
+
+    const RefEggShotLevel* refLevel = nullptr;
+    RoutineHandle coDelayStart, coDelayFire, coDelayEnemy, coDelayGameOver;
+    Tween tweenerCamera, tweenerEnemyReady;
+
+    Vec2 firstInputPos{0};
+    bool isHold = false;
+    Vec3 fireForce{0};  // kept, for a turn that fires by itself
+    Vec3 enemyFireForce{0};
+};
+
+}  // namespace EggShot

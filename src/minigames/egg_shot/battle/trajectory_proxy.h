@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "minigames/egg_shot/battle/trajectory_point_view.h"
+
+namespace EggShot {
+
+/// A dotted arc in its node's x-y plane, which shows the beginning of a throw.
+class TrajectoryProxy : public Component {
+public:
+    /// Reads `dot`, the name of the dots' template.
+    void Load(const Element& element) override;
+    void OnCreate() override;
+
+    void UpdateTrajectory(Vec3 startPos, Vec3 forceVector);
+    void ClearDots();
+    void ReduceDot() { maxDot = std::max(maxDot - 1, minDot); }
+
+private:
+    static constexpr int minDot = 3;
+    static constexpr float dotGap = 0.1f;  // seconds of flight
+
+    int maxDot = 8;
+    std::string dotTemplate;
+    std::vector<TrajectoryPointView> trajectoryPoints;
+};
+
+}  // namespace EggShot
