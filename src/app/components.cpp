@@ -11,6 +11,7 @@
 #include "factory_scene/effects/components.h"
 #include "farm/components.h"
 #include "framework/components.h"
+#include "minigames/egg_shot/components.h"
 #include "minigames/parkour/components.h"
 #include "platform/components.h"
 #include "services/components.h"
@@ -40,6 +41,7 @@ void RegisterAllComponents() {
     platform::RegisterPlatformComponents();
     RegisterServicesComponents();
     RegisterParkourComponents();
+    RegisterEggShotComponents();
     RegisterFactorySceneComponents();
     RegisterFarmComponents();
     RegisterEggMatchComponents();

@@ -9,10 +9,13 @@
 #include "framework/settings/sound_mgr.h"
 #include "framework/time/time_delay_ctrl.h"
 #include "framework/time/time_mgr.h"
+#include "minigames/egg_shot/egg_shot_mgr.h"
+#include "minigames/egg_shot/windows/farm_egg_shot_tip_window.h"
 #include "minigames/gold_egg/gold_egg_factory_mgr.h"
 
 namespace {
 
+using EggShot::EggShotMgr;
 using GoldEggFactory::GoldEggFactoryMgr;
 
 constexpr float introductionDelay = 1.5f;  // seconds
@@ -37,12 +40,14 @@ void FarmWindow::OnPreOpen() {
     FarmTaskRefresh(FarmMgr::Instance().GetFramInfo()->hasTask);
     RefreshTip();
     RefreshGoldEggFactoryBtn();
+    RefreshEggShotBtn();
 }
 
 void FarmWindow::InitMsg() {
     Listen(*btnFarmer, &FarmWindow::OnFarmerClick);
     Listen(*btnTask, &FarmWindow::OnTaskClick);
     Listen(*btnGoldEgg, &FarmWindow::OnGoldEggClick);
+    Listen(*btnEggShot, &FarmWindow::OnEggShotClick);
 
     Listen(SendType::FarmTaskRefresh, &FarmWindow::FarmTaskRefresh);
     Listen(SendType::DiamondChange, &FarmWindow::RefreshTip);
@@ -90,4 +95,24 @@ void FarmWindow::OnTaskClick() {
 void FarmWindow::OnGoldEggClick() {
     SoundMgr::PlaySound("click");
     GoldEggFactoryMgr::Instance().StartGame(true);
+}
+
+void FarmWindow::RefreshEggShotBtn() {
+    const EggShotMgr& game = EggShotMgr::Instance();
+    const bool isNew = game.Lv() < 0;
+    btnEggShot->SetActive(game.canShowBtn);
+    eggShotTip->SetActive(isNew);
+    if (!game.canShowBtn || !isNew) return;
+    TimeDelayCtrl::AddDelay(introductionDelay, this, [this] {
+        EggShot::FarmEggShotTipWindow::ShowWindow([this] {
+            EggShotMgr::Instance().ConfirmIntroduction();
+            eggShotTip->SetActive(true);
+        });
+    });
+}
+
+void FarmWindow::OnEggShotClick() {
+    SoundMgr::PlaySound("click");
+    EggShotMgr::Instance().StartGame(true);
+    eggShotTip->SetActive(false);
 }

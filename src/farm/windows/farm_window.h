@@ -11,11 +11,13 @@ private:
 
     void RefreshTip();
     void RefreshGoldEggFactoryBtn();
+    void RefreshEggShotBtn();
     void FarmTaskRefresh(bool hasTask);
     void OnShowFarm(bool show);
     void OnFarmerClick();
     void OnTaskClick();
     void OnGoldEggClick();
+    void OnEggShotClick();
 
     Handle<Button> btnFarmer, btnTask, btnGoldEgg, btnEggShot;
     Handle<Node> farmerTip, goldEggTip, eggShotTip;

@@ -36,6 +36,7 @@
 #include "framework/pool/object_pool.h"
 #include "framework/settings/settings_mgr.h"
 #include "framework/ui/window_mgr.h"
+#include "minigames/egg_shot/egg_shot_mgr.h"
 #include "minigames/gold_egg/gold_egg_factory_mgr.h"
 #include "minigames/parkour/parkour_game_ctrl.h"
 #include "services/analytics/analytics_manager.h"
@@ -73,6 +74,7 @@ void Launch::InitManagers() {
     Cowboy::CowboyMgr::Instance().Init();
     ParkourGame::ParkourGameCtrl::Instance().Init();
     GoldEggFactory::GoldEggFactoryMgr::Instance().Init();
+    EggShot::EggShotMgr::Instance().Init();
     EggMatchCtrl::Instance().Init();
     NoticeMgr::Instance().Init();
 }

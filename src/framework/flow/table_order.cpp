@@ -24,6 +24,7 @@
 #include "framework/data/ref_data_mgr.h"
 #include "framework/data/ref_units.h"
 #include "framework/settings/ref_language.h"
+#include "minigames/egg_shot/ref_egg_shot_level.h"
 
 void RefDataMgr::InitBasic() {
     LoadGeneric(RefShop::cacheMap);
@@ -47,6 +48,7 @@ Routine RefDataMgr::Init() {
     co_await Co_LoadGeneric(RefFarmAnimal::cacheMap);
     co_await Co_LoadGeneric(RefUpgrade::cacheMap);
     co_await Co_LoadGeneric(RefAchievement::cacheMap);
+    co_await Co_LoadGeneric(EggShot::RefEggShotLevel::cacheMap);
     co_await Co_LoadGeneric(RefLanguage::cacheMap);
     LoadOptional();
     Log::Info("RefDataMgr Init End!!!");

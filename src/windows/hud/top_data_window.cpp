@@ -13,6 +13,7 @@
 #include "framework/settings/sound_mgr.h"
 #include "framework/time/co_delegator.h"
 #include "framework/tools/ac_num_mgr.h"
+#include "minigames/egg_shot/egg_shot_mgr.h"
 #include "minigames/gold_egg/gold_egg_factory_mgr.h"
 #include "services/ads/zt_ad_mgr.h"
 #include "windows/shop/shop_window.h"
@@ -116,6 +117,8 @@ void TopDataWindow::OnCloseClick() {
         ShowCloseBtn(isFarm);
     } else if (isFarm && BattleMgr::Instance().state == BattleState::GoldEggFactory) {
         GoldEggFactory::GoldEggFactoryMgr::Instance().StartGame(false);
+    } else if (isFarm && BattleMgr::Instance().state == BattleState::EggShot) {
+        EggShot::EggShotMgr::Instance().StartGame(false);
     } else if (isFarm) {
         ShowFarm(false);
     }

@@ -28,6 +28,7 @@ void EggShotFightChickenPointView::StartFight(int kind, int lv) {
     chickenID = kind;
     curLv = lv;
     chickenGO = BorrowChicken(kind, ItemGO, false);
+    chickenGO->SetLayerOfTree(Layers::standard);  // a new copy would keep the slot's layer
     animChicken = chickenGO->Child(0).Child(0).Get<Animator>();
     animChicken->speed = battleAnimSpeed;
 }

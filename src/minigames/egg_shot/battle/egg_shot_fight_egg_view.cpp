@@ -12,6 +12,7 @@ namespace EggShot {
 
 void EggShotFightEggView::TakeCarrier() {
     eggGo = ObjectPool::Get("EggShot", "EggShot", *point.ItemGO);
+    eggGo->SetLayerOfTree(Layers::standard);  // on the slot's layer, eggs would hit each other
     eggModelGo = BorrowProduct(Format("Egg_{0}", point.chickenID), eggGo->At("model"));
     mrEgg = eggModelGo->Child(0).Child(0).Get<Model>();
     defaultMesh = mrEgg->GetMesh();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/prelude.h"
 #include "engine/core/math.h"
+#include "framework/prelude.h"
 
 namespace EggShot {
 

@@ -23,7 +23,8 @@ namespace {
 constexpr float pauseTime = 0.5f, openingPanTime = 1;
 constexpr float flightTimeShare = 0.75f;  // eggs are quicker than gravity would have them
 constexpr float lowestHeight = 1, hintHeight = 4, lowestEnemyHeight = 2;
-constexpr float enemyMissShare = 0.25f;  // of the aiming range
+constexpr float enemyMissShare = 0.25f;   // of the aiming range
+constexpr float narrowestScreen = 720;    // pixels
 constexpr std::size_t battleWindows = 2;  // the main window and the battle's
 
 }  // namespace
@@ -119,7 +120,9 @@ void EggShotFightView::OnFrame() {
     }
     if (!isHold) return;
     if (Input::Held()) {
-        fireForce = GetForce(Input::Position() - firstInputPos, enemyPoint->Position());
+        // In a small window the finger would run out of room before the eggs reached the enemy.
+        const float gain = std::max(1.f, narrowestScreen / Screen::Size().x);
+        fireForce = GetForce((Input::Position() - firstInputPos) * gain, enemyPoint->Position());
         playerStageView->RefreshForward(fireForce);
         RefreshLine(curLine, fireForce);
     }

@@ -1,0 +1,184 @@
+#include <set>
+
+#include "framework/flow/battle_mgr.h"
+#include "minigames/egg_shot/battle/egg_shot_fight_stage_view.h"
+#include "minigames/egg_shot/battle/egg_shot_fight_view.h"
+#include "minigames/egg_shot/egg_shot_ctrl.h"
+#include "minigames/egg_shot/egg_shot_mgr.h"
+#include "minigames/egg_shot/ref_egg_shot_level.h"
+#include "side_game_test.h"
+
+using namespace EggShot;
+
+namespace {
+
+class EggShotTest : public SideGameTest {
+protected:
+    static EggShotCtrl& Ctrl() { return EggShotCtrl::Instance(); }
+    static EggShotFightView& Fight() { return *Ctrl().fightView; }
+    static EggShotFightStageView& Enemy() { return *Fight().enemyStageView; }
+    static const RefEggShotLevel& Level(int lv) { return *RefEggShotLevel::GetRef(lv); }
+
+    void EnterMap(int won) {
+        Play(Format("set EggShotLv int {0}", won));
+        StartWithFloors(5);
+        Play("tap BtnFarmBuild\nwait 2\ntap BtnFarmEggShoot\nwait 0.2");
+    }
+    void Begin(const RefEggShotLevel& level) {
+        Ctrl().StartFight(false, nullptr);
+        Ctrl().StartFight(true, &level);
+        Play("until visible Guide_Chicken");
+    }
+    void Throw(int left, int down) {
+        Play(Format("press 700,600\nmove {0},{1} 0.05\nrelease", 700 - left, 600 + down));
+    }
+    void LeaveForTheFactory() {
+        Play("tap Root/up/btnClose\nwait 1.5\nexpect visible Win_FarmWindow");
+        Play("tap Root/up/btnClose\nwait 2\ntap BtnCollect");
+        EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
+    }
+};
+
+TEST_F(EggShotTest, TheNumbersOfLevelsAndTeams) {
+    Play("set Factory_1_Step int 1");
+    StartWithFloors(2);
+    EXPECT_TRUE(EggShotMgr::Instance().canShowBtn);
+    int lv = 0;
+    EXPECT_EQ(EggShotMgr::GetPlayerTeam(lv), (std::vector{8, 9, 10, 11, 12}));
+    EXPECT_EQ(lv, 12);
+
+    EXPECT_EQ(EggShotMgr::GetBattleCost(3), 2);
+    EXPECT_EQ(EggShotMgr::GetBattleCost(16), 7);
+    EXPECT_EQ(EggShotMgr::GetHP(20), 665800);
+    EXPECT_EQ(EggShotMgr::GetPower(10), 290);
+    EXPECT_GT(EggShotMgr::GetHP(80), 2e16);
+    EXPECT_EQ(Level(1).EnemyTeam, std::vector(6, 1));
+    EXPECT_FLOAT_EQ(Level(4).DifficultMul, 1.3f);
+    const std::vector<int>& team = Level(13).EnemyTeam;
+    ASSERT_EQ(team.size(), 8u);
+    EXPECT_EQ(std::vector(team.begin() + 5, team.end()), (std::vector{2, 3, 4}));
+}
+
+TEST_F(EggShotTest, EveryLevelHasABattleButtonInReachUntilAllAreWon) {
+    EnterMap(0);
+    for (std::size_t lv = 1; lv <= RefEggShotLevel::cacheMap.size(); ++lv) {
+        Play(Format("tap Canvas/Battle/btnBattle\nwait 0.3\nexpect text bg/txtLevel \"Level {0}\"", lv));
+        Play("tap bg/btnClose\nwait 0.3");
+        EggShotMgr::Instance().CompleteLevel();
+    }
+    Play("expect hidden Canvas/Battle");
+    LeaveForTheFactory();
+}
+
+TEST_F(EggShotTest, AnIntroductionConfirmedOnTheMapBringsTheBattleButton) {
+    StartWithFloors(5);
+    Play(R"(
+        tap BtnFarmBuild
+        until visible Win_FarmWindow
+        wait 1
+        tap BtnFarmEggShoot
+        expect hidden Canvas/Battle
+        until visible Win_FarmEggShotTipWindow
+        wait 0.5
+        tap Win_FarmEggShotTipWindow/Root/BG/btnClose
+        wait 0.5
+        tap Canvas/Battle/btnBattle
+        until visible Win_FarmEggShotLevelWindow 1
+    )");
+}
+
+TEST_F(EggShotTest, LeavingDuringTheWalkLetsGoOfTheChicken) {
+    EnterMap(0);
+    Begin(Level(1));
+    EggShotMgr::Instance().CompleteLevel();
+    Ctrl().StartFight(false, nullptr);
+    const Handle<Node> chicken = Ctrl().mapChiceknGO;
+    const Vec3 before = chicken->Position();
+    Wait(0.4f);
+    ASSERT_NE(chicken->Position(), before);
+    Play("tap Root/up/btnClose");
+    const Vec3 parked = chicken->Position();
+    Wait(1);
+    EXPECT_EQ(chicken->Position(), parked);
+    EXPECT_EQ(chicken->LocalScale(), Vec3(1));
+    Play("tap BtnFarmEggShoot\nwait 0.2");
+    LeaveForTheFactory();
+}
+
+TEST_F(EggShotTest, AVacantSlotHasNoHitPointsAndCannotBeHit) {
+    EnterMap(0);
+    RefEggShotLevel pair = Level(1);
+    pair.EnemyTeam = {1, 1};
+    for (const bool usedBefore : {false, true}) {
+        SCOPED_TRACE(usedBefore);
+        Begin(pair);
+        EXPECT_EQ(Enemy().GetCurHP(), 1000);
+        for (const auto& slot : Enemy().chickenPointList)
+            EXPECT_EQ(slot.ItemGO->Get<Collider>().Enabled(), static_cast<bool>(slot.chickenGO));
+        Begin(Level(1));
+    }
+}
+
+TEST_F(EggShotTest, TurnsGoOnWhenThereIsNoChickenToAimAt) {
+    EnterMap(0);
+    Begin(Level(1));
+    for (const auto& tower : {Fight().playerStageView, Fight().enemyStageView}) {
+        for (auto& slot : tower->chickenPointList) {
+            slot.Recycle();
+            slot.curHP = 100;
+        }
+    }
+    Throw(300, 120);
+    Play("until visible Win_FarmEggShotGameWindow/Time");
+    EXPECT_TRUE(Fight().CanAim());
+}
+
+TEST_F(EggShotTest, DamageFollowsTheLevelsAndTheLastHitFellsTheTower) {
+    EnterMap(0);
+    Begin(Level(37));  // level 10, five slots
+    auto& slots = Enemy().chickenPointList;
+    EXPECT_EQ(slots[0].curHP, 3050);
+    Enemy().HitChicken(slots[0].ItemGO, 7, 100);
+    EXPECT_EQ(slots[0].curHP, 2965);
+    Enemy().HitChicken(slots[0].ItemGO, 30, 100);
+    EXPECT_EQ(slots[0].curHP, 2840);
+    for (auto& slot : slots) {
+        Wait(0.5f);
+        EXPECT_TRUE(Enemy().At("Root/model").ActiveSelf());
+        Enemy().HitChicken(slot.ItemGO, 1, 1e6);
+    }
+    Wait(0.5f);
+    EXPECT_FALSE(Enemy().At("Root/model").ActiveSelf());
+}
+
+// With one thrower and one target left, as at the end of a close battle.
+TEST_F(EggShotTest, SomeDragHitsEverySlotOfEveryTower) {
+    EnterMap(0);
+    std::set<int> stages;
+    for (const auto& [lv, level] : RefEggShotLevel::cacheMap) {
+        if (!stages.insert(level.StageID).second) continue;
+        Begin(level);
+        const std::size_t slotCount = Enemy().chickenPointList.size();
+        for (std::size_t target = 0; target < slotCount; ++target) {
+            bool hit = false;
+            for (int left = 300; !hit && left <= 540; left += 60) {
+                Begin(level);
+                for (std::size_t i = 0; i < slotCount; ++i) {
+                    if (i != target) Enemy().chickenPointList[i].Recycle();
+                }
+                auto& throwers = Fight().playerStageView->chickenPointList;
+                for (std::size_t i = 1; i < throwers.size(); ++i) throwers[i].Recycle();
+                const double before = Enemy().GetCurHP();
+                Throw(left, 120);
+                Wait(2.2f);
+                hit = Enemy().GetCurHP() < before;
+            }
+            EXPECT_TRUE(hit) << "stage " << level.StageID << ", slot " << target;
+        }
+    }
+    Ctrl().StartFight(false, nullptr);  // in the middle of a volley
+    Wait(3);
+    LeaveForTheFactory();
+}
+
+}  // namespace
