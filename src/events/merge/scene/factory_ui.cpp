@@ -73,6 +73,7 @@ void FactoryUI::RefreshUnlock() {
 
 void FactoryUI::RefreshCover() {
     btnBuilding->At("cover").SetActive(!CanTakeFloor());
+    btnBuilding->At("arrow").SetActive(CanTakeFloor());
 }
 
 void FactoryUI::ShowPermit(std::string_view titleKey, double price) {
