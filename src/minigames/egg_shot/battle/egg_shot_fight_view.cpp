@@ -79,8 +79,8 @@ void EggShotFightView::BeginFight() {
     m_camera->node().SetPosition({defaultCameraPos.x, defaultCameraPos.y, EnemyCameraZ()});
     coDelayStart = CoDelegator::StartTask(this, DelayStart());
     state = EggShotFightState::PlayerRound;
-    RefreshFirePointPos(playerStageView, playerFirePoint);
     fireForce = GetForce(Vec2(0), enemyPoint->Position());
+    RefreshFirePointPos(playerStageView, playerFirePoint);
 }
 
 void EggShotFightView::EndFight() {

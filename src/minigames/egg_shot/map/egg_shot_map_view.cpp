@@ -16,7 +16,12 @@ void EggShotMapView::Reset() {
 void EggShotMapView::CheckShow(float offsetZ) {
     int shown = 0;
     for (EggShotMapLevelView& slot : levelViewList) {
-        slot.Z() >= offsetZ&& shown++ < maxShown ? slot.SetData() : slot.ClearData();
+        if (slot.Z() >= offsetZ && shown < maxShown) {
+            slot.SetData();
+            ++shown;
+        } else {
+            slot.ClearData();
+        }
     }
 }
 
