@@ -27,9 +27,9 @@
 namespace {
 
 constexpr Vec3 minPos{10, 0, -60}, maxPos{45, 0, -25};
-constexpr float panPerScreen = 15;   // units for a drag across the whole screen
-constexpr float panAngle = 45;       // undoes the camera's yaw
-constexpr float widestView = 0.62f;  // width over height
+constexpr float panPerScreen = 15;                          // units for a drag across the whole screen
+constexpr float panAngle = 45;                              // undoes the camera's yaw
+constexpr float narrowestView = 0.54f, widestView = 0.62f;  // width over height
 constexpr float smoothTime = 0.2f, lookAtTime = 0.25f;
 constexpr std::size_t hudWindowCount = 3;  // the main window, the top bar and the farm's own
 
@@ -42,8 +42,9 @@ Vec3 WithinBounds(Vec3 position) {
 }
 
 /// A wide screen sees less of the lane rather than more to its sides, where two more pens would have to be drawn.
+/// A tall one sees more of it, so that the boards on both sides stay in view.
 void FitToScreen(Camera& camera) {
-    const float zoom = std::min(1.f, widestView / Screen::Aspect());
+    const float zoom = std::clamp(Screen::Aspect(), narrowestView, widestView) / Screen::Aspect();
     camera.fieldOfView = 2 * Degrees(std::atan(std::tan(Radians(camera.fieldOfView / 2)) * zoom));
 }
 
