@@ -126,6 +126,11 @@ void FactoryView::RefreshNooseState(NooseState next) {
     ropeEndTr->SetActive(state == NooseState::CatchEnd);
 }
 
+Handle<Animator> FactoryView::GetHandAnim(NooseState hand) const {
+    if (hand == NooseState::Idle) return handIdle->FindBelow<Animator>();
+    return (hand == NooseState::Catch ? handCatch : handCatchEnd)->FindBelow<Animator>();
+}
+
 Routine FactoryView::DelayNoose(Callback callback) {
     FactoryAnimalPointView* const lane = LaneInRange();
     const float distance = node().WorldToLocal((lane ? *lane : pointList.front()).ItemGo->Position()).z;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 
+#include "engine/anim/animator.h"
 #include "engine/scene/component.h"
 #include "events/lasso/corral/factory_animal_point_view.h"
 
@@ -34,6 +35,8 @@ public:
     /// The lane whose cow a throw would catch now, or null.
     FactoryAnimalPointView* LaneInRange();
     int GetRandomAnimalID() const;
+    /// The animator of the hand that is shown in that state, if it has one.
+    Handle<Animator> GetHandAnim(NooseState hand) const;
 
     bool CanAddADCow(int lv);
     void AddADCow(int lv);

@@ -25,6 +25,7 @@ constexpr float dragMul = 15;               // scene units for a drag over the w
 constexpr float mergeDragOffset = 0.5f;     // the share of the screen in which a held chicken does not scroll
 constexpr float mergeDragMoveSpeed = 0.5f;  // a frame
 constexpr float mergeDragAnimalHeight = 2;
+constexpr float offsetCameraDir = 0.5f;  // how deep a held chicken floats under an orthographic camera
 constexpr float rayLength = 50;
 constexpr float deleteScaleTime = 0.25f;
 constexpr int saleIcons = 5;
@@ -120,10 +121,17 @@ void CameraView::SelectAnimal() {
     if (!floor || floor->floorInfo->AnimalID() == 0) return;
     downFloor = floor;
     curAnimal = floor->SelectAnimal(downCardID);
+    if (curAnimal) animalPosY = curAnimal->Position().y;
     if (MergeGameMgr::Instance().CanDelete()) ShowDelete(true);
 }
 
 void CameraView::MoveAnimal() {
+    if (m_camera->orthographic) {
+        const Node& eye = m_camera->node();
+        const Vec3 touch = m_camera->ScreenToWorld({Input::Position(), 0});
+        const float depth = (touch.y - animalPosY) * offsetCameraDir / std::cos(Radians(eye.LocalEuler().x));
+        return curAnimal->SetPosition(touch + eye.Forward() * depth);
+    }
     const Ray ray = m_camera->ScreenRay(Input::Position());
     if (ray.direction.y < 0) curAnimal->SetPosition(ray.At((mergeDragAnimalHeight - ray.origin.y) / ray.direction.y));
 }

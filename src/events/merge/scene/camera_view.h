@@ -50,6 +50,7 @@ private:
     Handle<FloorView> downFloor;
     int downCardID = 0;
     Handle<Node> curAnimal;
+    float animalPosY = 0;  // its height when it was picked up
 
     Handle<Node> srDelete;
     Vec3 defaultDeleteScale{1};
