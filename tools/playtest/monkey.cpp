@@ -29,7 +29,17 @@ constexpr float watchAdShare = 0.7f;
 constexpr float longestPause = 0.5f;  // seconds; many turns then fall into a window's animation
 constexpr float longestDrag = 0.6f;
 constexpr double longestOuting = 30 * 60;  // seconds; some games have no exit, and take a monkey long to finish
+constexpr double homesickAfter = 5 * 60;
 constexpr double absences[] = {1, 20, 90, 600, 3600, 8 * 3600, 30 * 3600, -3600};
+
+/// A close button, once the monkey has been out for long: left to chance, it would start one battle after another.
+const Button* WayHome(double secondsOut) {
+    if (secondsOut < homesickAfter) return nullptr;
+    for (const auto& button : Interface::PressableButtons()) {
+        if (button->node().name == "btnClose") return &*button;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -67,6 +77,8 @@ void Monkey::Act() {
     } else if (ads.Showing()) {
         Chance(watchAdShare) ? ads.Finish() : ads.Close();
         session.Step();
+    } else if (const Button* wayOut = WayHome(Clock::RealTime() - lastAtHome)) {
+        finger.Tap(Interface::ScreenCentre(wayOut->node()).value());
     } else if (Chance(dragShare)) {
         Drag();
     } else if (Chance(blindTapShare)) {
