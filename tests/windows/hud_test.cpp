@@ -281,3 +281,9 @@ TEST(BtnTimeProxyTest, WritesTheTimeLeft) {
 }
 
 }  // namespace
+
+TEST_F(HudTest, ATipWindowOpenedWithoutATipSaysSoAndCloses) {
+    for (const std::string window : {"TipGiftWindow", "TipGuideWindow", "TipNewsWindow"}) {
+        Play("expect error \"opened without a tip\"\nopen " + window + "\nwait 0.5\nexpect hidden Win_" + window);
+    }
+}

@@ -37,7 +37,14 @@ protected:
         this->Listen(*btnClose, [this] { OnCloseClick(); });
         this->Listen(*btnOK, [this] { OnOKClick(); });
     }
-    void OnPreOpen() override { Refresh(); }
+    /// A window opened some other way than `OpenWith` has nothing to show, and closes again.
+    void OnPreOpen() override {
+        if (!tipInfo) {
+            Log::Error("{} opened without a tip", this->node().name);
+            return this->CloseWindow();
+        }
+        Refresh();
+    }
     void OnPreClose() override {
         if (tipInfo) std::exchange(tipInfo, nullptr)->Recycle();
     }
