@@ -57,6 +57,7 @@ void EventMgr::Init() {
     if (StartTime() > 0 && (StartID() < 1 || StartID() > lastStartID)) m_startID.SetValue(1);
     Load();
     if (StartTime() == 0) StartMergeGameTime();
+    KeepStartBehindClock();
     InitMsg();
 }
 
@@ -73,6 +74,7 @@ void EventMgr::m_Update() {
         curTime += Clock::Delta();
         if (curTime >= checkTime) {
             curTime = 0;
+            KeepStartBehindClock();
             if (IsComplete()) CheckCoolDownTime();
             OnSecond();
         }
@@ -202,6 +204,15 @@ void EventMgr::StartMergeGameTime() {
 double EventMgr::CheckCurTimeSpan(int day) const {
     const DateTime end = TimeMgr::TimeSpanToDateTime(StartTime()).Date().AddDays(day);
     return static_cast<double>(end.ToUnix()) - Clock::Now();
+}
+
+// A start after today can only come from a clock that was set back. Counted from it, a cycle or a cool-down would
+// last for as long as the clock was moved; from today, each takes its usual days, and the board stays as it is.
+void EventMgr::KeepStartBehindClock() {
+    const std::int64_t today = TodayStamp();
+    if (StartTime() <= today) return;
+    Log::Warning("【{}】the event started after today, on {}; it counts from today", Key("START_TIME"), StartTime());
+    m_startTime.SetValue(today);
 }
 
 void EventMgr::CheckCoolDownTime() {

@@ -111,6 +111,7 @@ protected:
 private:
     void FloorUnlock();
     void StartMergeGameTime();
+    void KeepStartBehindClock();
     /// Seconds until that many days after the start.
     double CheckCurTimeSpan(int day) const;
     void CheckCoolDownTime();

@@ -19,6 +19,7 @@ using EggShot::EggShotMgr;
 using GoldEggFactory::GoldEggFactoryMgr;
 
 constexpr float introductionDelay = 1.5f;  // seconds
+constexpr float introductionWait = 0.5f;   // seconds between looks for the golden chicken's introduction to close
 
 }  // namespace
 
@@ -103,11 +104,20 @@ void FarmWindow::RefreshEggShotBtn() {
     btnEggShot->SetActive(game.canShowBtn);
     eggShotTip->SetActive(isNew);
     if (!game.canShowBtn || !isNew) return;
-    TimeDelayCtrl::AddDelay(introductionDelay, this, [this] {
-        EggShot::FarmEggShotTipWindow::ShowWindow([this] {
-            EggShotMgr::Instance().ConfirmIntroduction();
-            eggShotTip->SetActive(true);
-        });
+    TimeDelayCtrl::AddDelay(introductionDelay, this, [this] { ShowEggShotIntroduction(); });
+}
+
+// Both side games can be new on the same visit. Their introductions come one after the other, so that neither
+// covers the other's button: the egg shot's waits for the golden chicken's to be confirmed.
+void FarmWindow::ShowEggShotIntroduction() {
+    if (EggShotMgr::Instance().Lv() >= 0) return;  // confirmed while this one waited
+    if (WindowMgr::IsOpen<NewChickenWindow>()) {
+        TimeDelayCtrl::AddDelay(introductionWait, this, [this] { ShowEggShotIntroduction(); });
+        return;
+    }
+    EggShot::FarmEggShotTipWindow::ShowWindow([this] {
+        EggShotMgr::Instance().ConfirmIntroduction();
+        eggShotTip->SetActive(true);
     });
 }
 

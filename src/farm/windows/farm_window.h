@@ -12,6 +12,7 @@ private:
     void RefreshTip();
     void RefreshGoldEggFactoryBtn();
     void RefreshEggShotBtn();
+    void ShowEggShotIntroduction();
     void FarmTaskRefresh(bool hasTask);
     void OnShowFarm(bool show);
     void OnFarmerClick();

@@ -68,6 +68,9 @@ void ParkourGameCtrl::GameOver(bool /*success*/) {
 }
 
 void ParkourGameCtrl::CheckCoolDownTime() {
+    // A run after now can only come from a clock that was set back; counted from it, the wait would last as long.
+    const std::int64_t now = TimeMgr::GetTimeStamp(true);
+    if (m_lastTime > now) SetLastTime(now);
     CheckCurTimeSpan(LimitMinute);
     if (timeSpan <= 0) Reset();
 }
