@@ -160,10 +160,12 @@ TEST_F(Windows, ATipWindowRecyclesItsTipOnce) {
     CountedTip tip;
     Make<Hint>("", "<Node name='Root'><Node name='BG'><Button name='btnClose'/><Button name='btnOK'/></Node></Node>")
         .tipInfo = &tip;
-    for (int opening = 0; opening < 2; ++opening) {
-        WindowMgr::OpenWindow<Hint>();
-        WindowMgr::CloseWindow<Hint>();
-    }
+    WindowMgr::OpenWindow<Hint>();
+    WindowMgr::CloseWindow<Hint>();
+    Play("expect error \"opened without a tip\"");
+    WindowMgr::OpenWindow<Hint>();  // the tip went back with the first closing
+    EXPECT_FALSE(Hint::Instance().HasOpen());
+    WindowMgr::CloseWindow<Hint>();
     EXPECT_EQ(tip.recycled, 1);
 }
 
