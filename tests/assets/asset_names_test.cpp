@@ -7,68 +7,34 @@
 #include <set>
 #include <sstream>
 
+#include "economy/cards/manager_card_mgr.h"
+#include "economy/executives/ceo_info.h"
+#include "economy/tables/ref_achievement.h"
+#include "economy/tables/ref_boost.h"
+#include "economy/tables/ref_ceo.h"
+#include "economy/tables/ref_manager_card.h"
+#include "economy/tables/ref_manager_card_skill.h"
+#include "economy/tables/ref_map.h"
+#include "economy/tables/ref_shop.h"
+#include "economy/tables/ref_tip_guide.h"
+#include "economy/tables/ref_upgrade.h"
+#include "economy/tables/ref_world.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/templates.h"
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
+#include "engine/render/model/material.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
-#include "framework/ui/ui_root_two_d.h"
+#include "farm/model/ref_farm_animal.h"
+#include "framework/config/json_mgr.h"
+#include "minigames/egg_shot/ref_egg_shot_level.h"
 #include "support/game_test.h"
+#include "support/shipped_assets.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-/// The extensions of the assets that are named without them.
-constexpr std::string_view extensions[] = {".xml", ".svg", ".score", ".txt", ".json"};
-
-/// The shipped files, with their extensions.
-const std::set<std::string>& ShippedFiles() {
-    static const std::set<std::string> files = [] {
-        std::set<std::string> found;
-        for (const std::string_view extension : extensions) {
-            for (const std::string& path : Assets::List("", extension)) found.insert(path + std::string(extension));
-        }
-        return found;
-    }();
-    return files;
-}
-
-/// Every name by which a shipped file or folder can be asked for: templates and tables by their path without the
-/// extension, sprites below "Atlas/" and scores below "Sound/" also without that folder, which their callers add.
-const std::set<std::string>& ShippedNames() {
-    static const std::set<std::string> names = [] {
-        std::set<std::string> found;
-        for (const std::string& file : ShippedFiles()) {
-            const std::string path = file.substr(0, file.rfind('.'));
-            std::vector<std::string> names{file, path};
-            for (auto slash = path.find('/'); slash != path.npos; slash = path.find('/', slash + 1)) {
-                names.push_back(path.substr(0, slash));
-            }
-            for (const std::string& name : names) {
-                found.insert(name);
-                for (const std::string_view folder : {"Atlas/", "Sound/"}) {
-                    if (name.starts_with(folder)) found.insert(name.substr(folder.size()));
-                }
-            }
-        }
-        return found;
-    }();
-    return names;
-}
-
-/// The first folders of the shipped names, by which a text in the code is told to be an asset's name.
-const std::set<std::string>& AssetFolders() {
-    static const std::set<std::string> folders = [] {
-        std::set<std::string> found;
-        for (const std::string& name : ShippedNames()) {
-            if (const auto slash = name.find('/'); slash != name.npos) found.insert(name.substr(0, slash));
-        }
-        return found;
-    }();
-    return folders;
-}
 
 /// A text of the code as part of a regular expression: what it gives at run time in place of "{0}" is unknown.
 std::string PatternOf(std::string_view text) {
@@ -344,5 +310,102 @@ TEST_F(ShippedAssets, EveryNameInTheCodeLeadsToAnAsset) {
             std::ranges::any_of(ShippedFiles(), [&](const auto& file) { return std::regex_match(file, pattern); }))
             << naming.where << ": " << naming.pattern;
     }
-    std::cout << literals.size() << " literals, " << calls.size() << " calls\n";
+}
+
+namespace {
+
+/// Every attribute of an expanded template whose value begins with an asset's folder: sprite="UI/coin_02",
+/// dot="Prefab/EggShot/AimDot", fieldBoard="EggMatch/FieldBoard".
+void CollectAssetNames(const Element& element, std::vector<std::pair<const Element*, std::string>>& found) {
+    for (const Element::Attribute& attribute : element.attributes) {
+        const std::string& value = attribute.value;
+        const auto slash = value.find('/');
+        if (slash != value.npos && value.find_first_of(" ${}") == value.npos &&
+            AssetFolders().contains(value.substr(0, slash))) {
+            found.emplace_back(&element, value);
+        }
+    }
+    for (const Element& child : element.children) CollectAssetNames(child, found);
+    for (const Element& child : element.nodes) CollectAssetNames(child, found);
+}
+
+}  // namespace
+
+TEST_F(ShippedAssets, EveryAssetThatATemplateNamesIsShipped) {
+    Play("start");
+    std::vector<std::pair<const Element*, std::string>> names;
+    for (const std::string& path : WholeTemplates()) {
+        if (const Element* root = Templates::Find(path)) CollectAssetNames(*root, names);
+    }
+    EXPECT_GT(names.size(), 1000);
+    for (const auto& [element, name] : names) {
+        EXPECT_TRUE(ShippedNames().contains(name)) << element->file << ":" << element->line << ": " << name;
+    }
+    for (const std::string& material : Assets::List("Material", ".xml")) EXPECT_TRUE(Material::Find(material));
+}
+
+TEST_F(ShippedAssets, EverySpriteIsDrawnAndEveryScoreRead) {
+    Play("start");
+    const Log::Sink previous = Log::SetSink([](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) ADD_FAILURE() << line;
+    });
+    const std::vector<std::string> sprites = Assets::List("Atlas", ".svg"), scores = Assets::List("Sound", ".score");
+    EXPECT_GT(sprites.size(), 400);
+    EXPECT_GT(scores.size(), 30);
+    for (const std::string& path : sprites) {
+        const Sprite sprite = Sprite::Find(std::string_view(path).substr(std::string_view("Atlas/").size()));
+        ASSERT_TRUE(sprite) << path;
+        EXPECT_TRUE(sprite.Rasterised(1).texture) << path;
+    }
+    for (const std::string& path : scores) EXPECT_TRUE(Audio::PlayOneShot(path)) << path;
+    Log::SetSink(previous);
+}
+
+TEST_F(ShippedAssets, EveryNameInATableIsShipped) {
+    Play("start");
+    std::vector<std::string> names;
+    const auto sprite = [&](std::string_view atlas, std::string_view name) {
+        names.push_back(fmt::format("Atlas/{}/{}.svg", atlas, name));
+    };
+    for (const auto& [id, row] : RefAchievement::cacheMap) sprite("UI", row.Icon);
+    for (const auto& [id, row] : RefBoost::cacheMap) sprite("UI", row.IconStr);
+    for (const auto& [id, row] : RefShop::cacheMap) sprite("UI", row.Icon);
+    for (const auto& [id, row] : RefTipGuide::cacheMap) sprite("UI", row.IconStr);
+    for (const auto& [id, row] : RefUpgrade::cacheMap) sprite("UI", row.Icon);
+    for (const auto& [id, row] : RefFarmAnimal::cacheMap) sprite("UI", row.IconStr);
+    for (const auto& [id, row] : RefManagerCard::cacheMap) sprite("UI/charIcon", row.IconStr);
+    for (const auto& [id, row] : RefManagerCardSkill::cacheMap) sprite("UI/skillIcon", row.IconStr);
+    for (const auto rarity : EnumValues<ManagerCardRarity>())
+        sprite("UI/charIconBg", ManagerCardMgr::GetRarityBG(rarity));
+    for (const auto& [id, row] : RefWorld::cacheMap) {
+        sprite("UI", row.IconStr);
+        names.push_back(fmt::format("Prefab/Portal/{}.xml", row.PortalName));
+    }
+    // The old map names a model for each factory; the new one a model for each of its steps.
+    for (const auto& [id, row] : RefMap::cacheMap) {
+        names.push_back(fmt::format("Prefab/Factory/{}.xml", row.MapName));
+        for (int step = 1; step <= 3; ++step)
+            names.push_back(fmt::format("Prefab/Factory/Factory_{}_{}.xml", id, step));
+    }
+    // An executive shows the building it keeps, or with the farm's buildings off, a face of its own.
+    for (const bool buildings : {true, false}) {
+        JsonMgr::Instance().jsonInfo.farm_build_enable = buildings;
+        for (const auto& [id, row] : RefCEO::cacheMap) sprite("UI", CEOInfo(row).GetCEOIcon());
+    }
+    for (const auto& [level, row] : EggShot::RefEggShotLevel::cacheMap) {
+        for (const char* model : {"Point", "stage", "enemy"}) {
+            names.push_back(fmt::format("Prefab/EggShot/{}_{:02}.xml", model, row.StageID));
+        }
+    }
+    EXPECT_GT(names.size(), 150);
+    for (const std::string& name : names) EXPECT_TRUE(ShippedFiles().contains(name)) << name;
+
+    const Handle<Node> battle = Scene::Instantiate("Prefab/EggShot/EggShotFight");
+    const auto surroundings = std::ranges::count_if(battle->At("EnvEggShot").Children(), [](const Handle<Node>& child) {
+        return Contains(child->name, "EnvEggShot");
+    });
+    EXPECT_GT(surroundings, 0);
+    for (const auto& [level, row] : EggShot::RefEggShotLevel::cacheMap) {
+        EXPECT_TRUE(1 <= row.EnvID && row.EnvID <= surroundings) << level;
+    }
 }
