@@ -9,6 +9,8 @@
 
 #include "economy/cards/manager_card_mgr.h"
 #include "economy/executives/ceo_info.h"
+#include "economy/factories/factory_mgr.h"
+#include "economy/factories/floor_info.h"
 #include "economy/tables/ref_achievement.h"
 #include "economy/tables/ref_boost.h"
 #include "economy/tables/ref_ceo.h"
@@ -397,6 +399,9 @@ TEST_F(ShippedAssets, EveryNameInATableIsShipped) {
             names.push_back(fmt::format("Prefab/EggShot/{}_{:02}.xml", model, row.StageID));
         }
     }
+    // Numbered series.
+    for (int skin = 0; skin <= FactoryMgr::maxSkinCount; ++skin) sprite("UI", fmt::format("conveyor_{:02}", skin));
+    for (int medal = 1; medal <= FloorInfo::maxPrestigeLv; ++medal) sprite("UI", fmt::format("ranking{}", medal));
     EXPECT_GT(names.size(), 150);
     for (const std::string& name : names) EXPECT_TRUE(ShippedFiles().contains(name)) << name;
 
