@@ -26,6 +26,7 @@ constexpr std::string_view grownSave = R"(
 
 constexpr const char* document = "Json/Yolkmere.json";
 constexpr const char* services = "SDKBundle/Settings.xml";
+constexpr const char* outside = "";  // a service of the phone, which works or fails
 
 /// One switch in its other position, and what it shows there.
 struct Position {
@@ -33,7 +34,8 @@ struct Position {
     const char* value;
     const char* file = document;
     const char* save = grownSave.data();
-    const char* expect = "";  // playtest lines, after the start
+    const char* expect = "";    // playtest lines, after the start
+    const char* reported = "";  // the errors that the game reports about it
 };
 
 void PrintTo(const Position& position, std::ostream* out) {
@@ -57,11 +59,16 @@ class Switches : public GameTest, public testing::WithParamInterface<Position> {
 
 TEST_P(Switches, TheGamePlaysWithTheSwitchInItsOtherPosition) {
     const Position& position = GetParam();
-    WriteAsset(position.file, WithValue(position));
+    if (position.file == outside) {
+        Play(fmt::format("service {} {}", position.name, position.value));
+    } else {
+        WriteAsset(position.file, WithValue(position));
+    }
+    Play(position.reported);
     Play(position.save);
     Play("start");
     Play(position.expect);
-    if (std::string_view(position.file).ends_with(".json")) {
+    if (position.file == document) {
         // A document's true is cached as "True".
         EXPECT_TRUE(
             EqualsIgnoringCase(JsonMgr::GetValue(fmt::format("DefaultValues.{}", position.name)), position.value));
@@ -98,6 +105,20 @@ INSTANTIATE_TEST_SUITE_P(Services, Switches,
                                          Position{"enableBanner", "true", services, grownSave.data(),
                                                   "expect visible ServiceOverlay/Banner"},
                                          Position{"ZTLogLevel", "ERROR", "ZTSDKBundle.xml"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A phone without advertisements, cloud, network, analytics (so without the document), consent, notifications, review
+// or vibration.
+INSTANTIATE_TEST_SUITE_P(Phone, Switches,
+                         testing::Values(Position{"ads", "down", outside}, Position{"cloud", "down", outside},
+                                         Position{"network", "down", outside},
+                                         Position{"analytics", "down", outside, grownSave.data(), "",
+                                                  "expect error \"Could not resolve all Firebase dependencies\"\n"
+                                                  "expect error \"Failed to initialize the Facebook SDK\""},
+                                         Position{"consent", "down", outside, grownSave.data(), "",
+                                                  "expect error \"Failed to gather consent\""},
+                                         Position{"notifications", "down", outside},
+                                         Position{"review", "down", outside}, Position{"haptics", "down", outside}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
