@@ -336,7 +336,9 @@ void CollectAssetNames(const Element& element, std::vector<std::pair<const Eleme
 TEST_F(ShippedAssets, EveryAssetThatATemplateNamesIsShipped) {
     Play("start");
     std::vector<std::pair<const Element*, std::string>> names;
-    for (const std::string& path : WholeTemplates()) {
+    std::vector<std::string> files = WholeTemplates();
+    std::ranges::copy(DataFiles(), std::back_inserter(files));
+    for (const std::string& path : files) {
         if (const Element* root = Templates::Find(path)) CollectAssetNames(*root, names);
     }
     EXPECT_GT(names.size(), 1000);

@@ -78,6 +78,14 @@ const std::set<std::string>& AssetFolders() {
     return folders;
 }
 
+std::vector<std::string> DataFiles() {
+    std::vector<std::string> paths = Assets::List("", ".xml");
+    std::erase_if(paths, [&](const std::string& path) {
+        return std::ranges::find(dataTags, RootTag(*Assets::Read(path + ".xml"))) == std::end(dataTags);
+    });
+    return paths;
+}
+
 std::vector<std::string> WholeTemplates() {
     std::vector<std::string> paths = Assets::List("", ".xml");
     std::string allText;

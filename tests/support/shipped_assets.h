@@ -17,3 +17,6 @@ const std::set<std::string>& AssetFolders();
 /// Every template that can be copied, without the fragments that are meant to be included: those are checked where
 /// they are used.
 std::vector<std::string> WholeTemplates();
+
+/// The files that hold data for a loader of their own: levels, materials, settings.
+std::vector<std::string> DataFiles();
