@@ -259,6 +259,10 @@ const Lookup lookups[] = {
     {"ObjectPool::GetZTModelImageTemplate(", "Prefab/{0}/{1}.xml"},
 };
 
+/// What the definitions of the lookups return.
+constexpr std::string_view returnTypes[] = {
+    "void ", "Sprite ", "Element* ", "Handle<Node> ", "std::optional<std::string> ", "bool "};
+
 /// The calls of the code that name an asset with at least one literal.
 std::vector<Naming> LookupCalls() {
     std::vector<Naming> found;
@@ -269,7 +273,9 @@ std::vector<Naming> LookupCalls() {
                 // Declarations and definitions take a type, not a name.
                 const auto lineStart = source.text.rfind('\n', at) + 1;
                 const std::string_view before(source.text.data() + lineStart, at - lineStart);
-                if (Contains(before, "void ") || Contains(before, "Sprite ") || Contains(before, "Element* ")) continue;
+                if (std::ranges::any_of(returnTypes, [&](std::string_view type) { return before.ends_with(type); })) {
+                    continue;
+                }
 
                 std::vector<std::string_view> arguments = Arguments(source.text, at + lookup.call.size() - 1);
                 const std::size_t given = arguments.size();
