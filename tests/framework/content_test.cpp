@@ -29,7 +29,7 @@ std::set<std::string_view> Placeholders(std::string_view text) {
 
 using ShippedTemplates = GameTest;
 
-TEST_F(ShippedTemplates, EveryWindowAndPrefabIsCopiedWithoutAnError) {
+TEST_F(ShippedTemplates, EveryTemplateIsCopiedWithoutAnError) {
     Play("start");
     const std::vector<std::string> paths = WholeTemplates();
     ASSERT_FALSE(paths.empty());

@@ -24,6 +24,21 @@ constexpr std::string_view grownSave = R"(
     set Diamond string 5000
 )";
 
+/// The same after reborns, with manager cards won and put to work.
+constexpr std::string_view veteranSave = R"(
+    set Factory_1_Step int 1
+    set 101_WorldUnlock int 1
+    set 1_Floor_1 int 25
+    set 1_Floor_2 int 12
+    set RebornCount int 3
+    set 1_MgrCardIsUnlock int 1
+    set 1_AssignFloorID int 1
+    set 2_MgrCardIsUnlock int 1
+    set 2_MgrCardLv int 3
+    set Gold string 1e42
+    set Diamond string 5000
+)";
+
 constexpr const char* document = "Json/Yolkmere.json";
 constexpr const char* services = "SDKBundle/Settings.xml";
 constexpr const char* outside = "";  // a service of the phone, which works or fails
@@ -53,6 +68,10 @@ std::string WithValue(const Position& position) {
     if (!std::regex_search(shipped, pattern))
         throw std::runtime_error(fmt::format("{} has no {}", position.file, position.name));
     return std::regex_replace(shipped, pattern, replacement);
+}
+
+std::string NameOf(const testing::TestParamInfo<Position>& test) {
+    return std::string(test.param.name) + (test.param.save == veteranSave.data() ? "_veteran" : "");
 }
 
 class Switches : public GameTest, public testing::WithParamInterface<Position> {};
@@ -86,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Position{"floor_prestige_enable", "false"}, Position{"floor_card_enable", "false"},
                     Position{"new_prestige_enable", "true"}, Position{"prestige_limit", "false"},
                     Position{"reborn_enable", "false"}, Position{"manager_card_enable", "false"},
+                    // What the save already holds of a feature that is then switched off.
+                    Position{"reborn_enable", "false", document, veteranSave.data()},
+                    Position{"manager_card_enable", "false", document, veteranSave.data()},
                     Position{"interad_cd_enable", "true"}, Position{"floor2_new_cost_enable", "true"},
                     Position{"new_world_tip_enable", "false"},
                     // Every feature is open from the first start.
@@ -94,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Position{"new_map_enable", "false"}, Position{"floor_unlock_cost_mul", "3"},
                     Position{"ad_reward_mul", "1"}, Position{"farm_animal_building_enable", "false"},
                     Position{"new_farm_enable", "false"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    NameOf);
 
 INSTANTIATE_TEST_SUITE_P(Services, Switches,
                          testing::Values(Position{"enableFPS", "true", services, grownSave.data(),
@@ -105,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Services, Switches,
                                          Position{"enableBanner", "true", services, grownSave.data(),
                                                   "expect visible ServiceOverlay/Banner"},
                                          Position{"ZTLogLevel", "ERROR", "ZTSDKBundle.xml"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         NameOf);
 
 // A phone without advertisements, cloud, network, analytics (so without the document), consent, notifications, review
 // or vibration.
@@ -119,6 +141,6 @@ INSTANTIATE_TEST_SUITE_P(Phone, Switches,
                                                   "expect error \"Failed to gather consent\""},
                                          Position{"notifications", "down", outside},
                                          Position{"review", "down", outside}, Position{"haptics", "down", outside}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         NameOf);
 
 }  // namespace
