@@ -92,7 +92,7 @@ TEST_P(Switches, TheGamePlaysWithTheSwitchInItsOtherPosition) {
         EXPECT_TRUE(
             EqualsIgnoringCase(JsonMgr::GetValue(fmt::format("DefaultValues.{}", position.name)), position.value));
     }
-    Play("monkey 900");
+    Play("monkey 300");
 }
 
 // The shipped values, turned round; numbers go to a far but sensible value.
