@@ -10,21 +10,9 @@
 #include "framework/settings/ref_language.h"
 #include "framework/ui/ui_root_two_d.h"
 #include "support/game_test.h"
+#include "support/shipped_assets.h"
 
 namespace {
-
-/// The windows and prefabs, without the fragments that are meant to be included: those are checked where they are used.
-std::vector<std::string> WholeTemplates() {
-    std::vector<std::string> paths = Assets::List("ui", ".xml");
-    for (const std::string& path : Assets::List("Prefab", ".xml")) paths.push_back(path);
-
-    std::string allText;
-    for (const std::string& path : paths) allText += *Assets::Read(path + ".xml");
-    std::erase_if(paths, [&](const std::string& path) {
-        return Contains(allText, "template=\"" + path + "\"") || Contains(allText, "template=\"" + path + "#");
-    });
-    return paths;
-}
 
 void CollectKeys(const Element& element, std::set<std::string>& keys) {
     if (element.tag == "Label" && !element.Text("key").empty()) keys.insert(element.Text("key"));
@@ -41,7 +29,7 @@ std::set<std::string_view> Placeholders(std::string_view text) {
 
 using ShippedTemplates = GameTest;
 
-TEST_F(ShippedTemplates, EveryWindowAndPrefabIsCopiedWithoutAnError) {
+TEST_F(ShippedTemplates, EveryTemplateIsCopiedWithoutAnError) {
     Play("start");
     const std::vector<std::string> paths = WholeTemplates();
     ASSERT_FALSE(paths.empty());
