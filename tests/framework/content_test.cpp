@@ -1,14 +1,20 @@
 // Checks of the shipped templates and texts as a whole, whichever feature they belong to.
 
+#include <fstream>
+#include <map>
 #include <set>
 
+#include "economy/cards/random_egg_offer.h"
+#include "economy/tables/ref_manager_card.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/templates.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "framework/data/ref_data_mgr.h"
 #include "framework/settings/ref_language.h"
+#include "framework/shared_enums.h"
 #include "framework/ui/ui_root_two_d.h"
+#include "platform/saved_game_service.h"
 #include "support/game_test.h"
 
 namespace {
@@ -37,6 +43,130 @@ std::set<std::string_view> Placeholders(std::string_view text) {
         found.insert(text.substr(open, text.find('}', open) - open + 1));
     }
     return found;
+}
+
+/// The code without its comments; strings and characters are kept as they are.
+std::string WithoutComments(std::string_view code) {
+    std::string kept;
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        if (code.substr(at, 2) == "//") {
+            at = code.find('\n', at);
+            if (at == code.npos) break;
+        } else if (code[at] == '"' || code[at] == '\'') {
+            const char quote = code[at];
+            const std::size_t start = at;
+            for (++at; at < code.size() && code[at] != quote; ++at) {
+                if (code[at] == '\\') ++at;
+            }
+            kept.append(code.substr(start, at - start));
+        }
+        if (at < code.size()) kept += code[at];
+    }
+    return kept;
+}
+
+/// The arguments of the call whose "(" is at `open`, split at its own commas.
+std::vector<std::string_view> Arguments(std::string_view code, std::size_t open) {
+    std::vector<std::string_view> arguments;
+    int depth = 0;
+    std::size_t start = open + 1;
+    for (std::size_t at = open; at < code.size(); ++at) {
+        const char c = code[at];
+        if (c == '"' || c == '\'') {
+            for (++at; at < code.size() && code[at] != c; ++at) {
+                if (code[at] == '\\') ++at;
+            }
+        } else if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ')' || c == ']' || c == '}') && --depth == 0) {
+            arguments.push_back(Trim(code.substr(start, at - start)));
+            break;
+        } else if (c == ',' && depth == 1) {
+            arguments.push_back(Trim(code.substr(start, at - start)));
+            start = at + 1;
+        }
+    }
+    return arguments;
+}
+
+bool IsChoiceMark(std::string_view between, bool before) {
+    between = Trim(between);
+    if (between.empty()) return true;
+    const bool colon = (before ? between.back() : between.front()) == ':' && !Contains(between, "::");
+    return colon || (before && between.back() == '?');
+}
+
+/// The keys of an argument that are written out: the argument when it is a string literal, or each literal branch of
+/// a choice such as `max ? "Max" : "Upgrade"`. A literal that is only part of a key, as in `"Level " + name`, is none.
+std::vector<std::string> WrittenKeys(std::string_view argument) {
+    std::vector<std::string> keys;
+    std::size_t previousEnd = 0;
+    for (std::size_t open = argument.find('"'); open != argument.npos; open = argument.find('"', previousEnd)) {
+        std::string key;
+        std::size_t at = open + 1;
+        for (; at < argument.size() && argument[at] != '"'; ++at) {
+            if (argument[at] == '\\') ++at;
+            key += argument[at];
+        }
+        const std::size_t nextStart = std::min(argument.find('"', at + 1), argument.size());
+        if (IsChoiceMark(argument.substr(previousEnd, open - previousEnd), true) &&
+            IsChoiceMark(argument.substr(at + 1, nextStart - at - 1), false)) {
+            keys.push_back(key);
+        }
+        previousEnd = at + 1;
+        if (previousEnd >= argument.size()) break;
+    }
+    return keys;
+}
+
+/// Every key written out in the place of a key of a call that translates, with the file where it stands.
+std::map<std::string, std::string> KeysWrittenInCode() {
+    struct Lookup {
+        std::string_view call;
+        std::size_t keyArgument;
+    };
+    constexpr Lookup lookups[] = {{"Util::SetText(", 1},
+                                  {"Util::SetTextList(", 1},
+                                  {"ShowTip(", 0},
+                                  {"RefLanguage::GetValue(", 0},
+                                  {"GetValueParam(", 0}};
+    std::map<std::string, std::string> keys;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(GameTest::ProjectPath("src"))) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        std::ifstream file(entry.path());
+        const std::string code = WithoutComments(std::string(std::istreambuf_iterator<char>(file), {}));
+        for (const Lookup& lookup : lookups) {
+            for (auto at = code.find(lookup.call); at != code.npos; at = code.find(lookup.call, at + 1)) {
+                const auto arguments = Arguments(code, at + lookup.call.size() - 1);
+                if (arguments.size() <= lookup.keyArgument) continue;
+                for (std::string& key : WrittenKeys(arguments[lookup.keyArgument])) {
+                    keys.emplace(std::move(key), entry.path().filename().string());
+                }
+            }
+        }
+    }
+    return keys;
+}
+
+/// The cells of one column of a shipped table.
+std::set<std::string> TableColumn(const std::string& table, std::string_view column) {
+    const std::string text = Assets::Read("refdata/" + table + ".txt").value();
+    auto lines = Split(text, '\n');
+    std::erase(lines, "");
+    const auto names = Split(lines.at(1), '\t');
+    const auto place = std::ranges::find(names, column) - names.begin();
+    EXPECT_LT(place, std::ssize(names)) << table << " has no column " << column;
+    std::set<std::string> cells;
+    for (const std::string_view line : std::span(lines).subspan(2)) {
+        const auto row = Split(line, '\t');
+        if (place < std::ssize(row) && !Trim(row[place]).empty()) cells.emplace(row[place]);
+    }
+    return cells;
+}
+
+template <class E>
+void AddEnumNames(std::set<std::string>& keys, std::string_view prefix = "") {
+    for (const E value : EnumValues<E>()) keys.insert(std::string(prefix) + EnumName(value));
 }
 
 using ShippedTemplates = GameTest;
@@ -90,6 +220,48 @@ TEST_F(LanguageTable, EveryKeyOfATemplateHasARow) {
         if (const Element* root = Templates::Find(path)) CollectKeys(*root, keys);
         for (const std::string& key : keys) EXPECT_TRUE(RefLanguage::cacheMap.contains(key)) << path << ": " << key;
     }
+}
+
+TEST_F(LanguageTable, EveryKeyWrittenInTheCodeHasARow) {
+    RefDataMgr::LoadGeneric(RefLanguage::cacheMap);
+    const auto keys = KeysWrittenInCode();
+    // Enough to show that the calls were found at all.
+    ASSERT_GT(keys.size(), 40u);
+    for (const auto& [key, file] : keys) {
+        if (!key.empty()) {
+            EXPECT_TRUE(RefLanguage::cacheMap.contains(key)) << file << ": " << key;
+        }
+    }
+}
+
+TEST_F(LanguageTable, EveryKeyThatTablesNamesAndLevelsHoldHasARow) {
+    RefDataMgr::LoadGeneric(RefLanguage::cacheMap);
+    std::set<std::string> keys;
+    // The columns that are shown translated.
+    constexpr std::pair<const char*, const char*> columns[] = {
+        {"achievement", "Desc"}, {"ceo", "Name"},        {"ceo", "Desc"},         {"ceo", "BuildingName"},
+        {"ceoskill", "Desc"},    {"farmanimal", "Desc"}, {"managercard", "Name"}, {"managercardskill", "Desc"},
+        {"mission", "Desc"},     {"shop", "Desc"},       {"tipgift", "Desc"},     {"tipguide", "Desc"},
+        {"tipnews", "Title"},    {"tipnews", "Desc"},    {"upgrade", "Name"},     {"upgrade", "Desc"},
+        {"world", "MapName"},
+    };
+    for (const auto& [table, column] : columns) keys.merge(TableColumn(table, column));
+    // Names of kinds, shown as the key of their name.
+    AddEnumNames<AnimalType>(keys);
+    AddEnumNames<ManagerCardRarity>(keys);
+    AddEnumNames<RandomEggRare>(keys);
+    for (const auto status : {platform::SignInStatus::Success, platform::SignInStatus::Canceled}) {
+        keys.insert(std::string("Login :") + platform::NameOf(status));
+    }
+    // The egg match's kinds of target describe themselves and their failure.
+    const Element* kinds = Templates::Find("Levels/TargetEditorScriptable");
+    ASSERT_TRUE(kinds);
+    for (const Element& kind : kinds->children) {
+        keys.insert(kind.Text("description"));
+        keys.insert(kind.Text("failed"));
+    }
+    keys.erase("");
+    for (const std::string& key : keys) EXPECT_TRUE(RefLanguage::cacheMap.contains(key)) << key;
 }
 
 }  // namespace
