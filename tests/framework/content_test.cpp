@@ -1,7 +1,9 @@
 // Checks of the shipped templates and texts as a whole, whichever feature they belong to.
 
+#include <cctype>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "economy/cards/random_egg_offer.h"
@@ -119,7 +121,74 @@ std::vector<std::string> WrittenKeys(std::string_view argument) {
     return keys;
 }
 
-/// Every key written out in the place of a key of a call that translates, with the file where it stands.
+struct Source {
+    std::string file;
+    std::string code;
+};
+
+/// The game's C++ files, without their comments.
+std::vector<Source> GameSources() {
+    std::vector<Source> sources;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(GameTest::ProjectPath("src"))) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        std::ifstream file(entry.path());
+        sources.push_back(
+            {entry.path().filename().string(), WithoutComments(std::string(std::istreambuf_iterator<char>(file), {}))});
+    }
+    return sources;
+}
+
+/// Just past the bracket that closes the one at `open`.
+std::size_t EndOfGroup(std::string_view code, std::size_t open) {
+    int depth = 0;
+    for (std::size_t at = open; at < code.size(); ++at) {
+        const char c = code[at];
+        if (c == '"' || c == '\'') {
+            for (++at; at < code.size() && code[at] != c; ++at) {
+                if (code[at] == '\\') ++at;
+            }
+        } else if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ')' || c == ']' || c == '}') && --depth == 0) {
+            return at + 1;
+        }
+    }
+    return code.size();
+}
+
+/// The keys that the bodies of the functions of that name return as written.
+std::vector<std::string> ReturnedKeys(const std::vector<Source>& sources, const std::string& function) {
+    static const std::regex opensBody(R"(^\s*(const\s*)?(override\s*)?(noexcept\s*)?\{)");
+    const std::string name = function + "(";
+    std::vector<std::string> keys;
+    for (const Source& source : sources) {
+        const std::string_view code = source.code;
+        for (auto found = code.find(name); found != code.npos; found = code.find(name, found + 1)) {
+            if (found > 0 && (std::isalnum(static_cast<unsigned char>(code[found - 1])) || code[found - 1] == '_')) {
+                continue;
+            }
+            // A definition, not a call: its parameters are followed by its body.
+            const std::size_t close = EndOfGroup(code, found + name.size() - 1);
+            std::cmatch head;
+            const char* const from = code.data() + close;
+            if (!std::regex_search(from, from + std::min<std::size_t>(40, code.size() - close), head, opensBody)) {
+                continue;
+            }
+            const std::size_t body = close + head.length() - 1;
+            const std::string_view block = code.substr(body, EndOfGroup(code, body) - body);
+            for (auto at = block.find("return "); at != block.npos; at = block.find("return ", at + 1)) {
+                const std::size_t start = at + 7;
+                std::ranges::move(WrittenKeys(block.substr(start, block.find(';', start) - start)),
+                                  std::back_inserter(keys));
+            }
+        }
+    }
+    return keys;
+}
+
+/// Every key written out in the place of a key of a call that translates, with the file where it stands: as the
+/// argument itself, or as what the function called there, or the function that filled the variable named there,
+/// returns as written.
 std::map<std::string, std::string> KeysWrittenInCode() {
     struct Lookup {
         std::string_view call;
@@ -130,18 +199,32 @@ std::map<std::string, std::string> KeysWrittenInCode() {
                                   {"ShowTip(", 0},
                                   {"RefLanguage::GetValue(", 0},
                                   {"GetValueParam(", 0}};
+    static const std::regex called(R"(^(?:\w+(?:\.|->))?(\w+)\()");
+    static const std::regex variable(R"(^\w+$)");
+    const std::vector<Source> sources = GameSources();
+    std::map<std::string, std::vector<std::string>> returned;
     std::map<std::string, std::string> keys;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(GameTest::ProjectPath("src"))) {
-        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
-        std::ifstream file(entry.path());
-        const std::string code = WithoutComments(std::string(std::istreambuf_iterator<char>(file), {}));
+    for (const Source& source : sources) {
+        const std::string& code = source.code;
         for (const Lookup& lookup : lookups) {
             for (auto at = code.find(lookup.call); at != code.npos; at = code.find(lookup.call, at + 1)) {
                 const auto arguments = Arguments(code, at + lookup.call.size() - 1);
                 if (arguments.size() <= lookup.keyArgument) continue;
-                for (std::string& key : WrittenKeys(arguments[lookup.keyArgument])) {
-                    keys.emplace(std::move(key), entry.path().filename().string());
+                const std::string argument(arguments[lookup.keyArgument]);
+                std::vector<std::string> found = WrittenKeys(argument);
+                std::smatch call;
+                std::string function;
+                if (std::regex_search(argument, call, called)) function = call[1];
+                if (std::regex_match(argument, variable)) {
+                    const auto filled = code.find(" " + argument + " = ");
+                    const std::string rest = filled == code.npos ? "" : code.substr(filled + argument.size() + 4, 80);
+                    if (std::regex_search(rest, call, called)) function = call[1];
                 }
+                if (!function.empty()) {
+                    if (!returned.contains(function)) returned[function] = ReturnedKeys(sources, function);
+                    std::ranges::copy(returned[function], std::back_inserter(found));
+                }
+                for (std::string& key : found) keys.emplace(std::move(key), source.file);
             }
         }
     }
