@@ -49,8 +49,12 @@ engine::Node& GameTest::Find(std::string_view path) {
     return playtest::NodeAt(path);
 }
 
+fs::path GameTest::ProjectPath(std::string_view relative) {
+    return fs::path(PROJECT_FOLDER) / relative;
+}
+
 void GameTest::UseAssets(const std::string& folder) {
-    const fs::path path = fs::path(PROJECT_FOLDER) / folder;
+    const fs::path path = ProjectPath(folder);
     if (!fs::is_directory(path)) playtest::Fail("{} is not a folder", folder);
     engine::Assets::AddFolder(path);
 }

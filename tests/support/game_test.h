@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@
 /// The real game on a temporary save, with a fixed clock and seed, played by playtest's script lines. Nothing is
 /// launched before a `start` line. An error in the log fails the test, unless an `expect error` line allows it.
 class GameTest : public ::testing::Test {
+public:
+    /// A file or folder of the project, such as "src".
+    static std::filesystem::path ProjectPath(std::string_view relative);
+
 protected:
     GameTest();
     ~GameTest() override;

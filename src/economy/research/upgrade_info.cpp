@@ -10,6 +10,7 @@
 #include "economy/worlds/world_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
+#include "framework/settings/ref_language.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ float UpgradeInfo::GetProfit(int lv) const {
 std::string UpgradeInfo::GetProfitStr(int lv) const {
     switch (refUpgrade->ProfitType) {
         case ProfitType::AutoCollectTime:
-        case ProfitType::BoostTime: return Format("+{0} min", GetProfit(lv));
+        case ProfitType::BoostTime: return RefLanguage::GetValueParam("+{0} min", GetProfit(lv));
         case ProfitType::ResearchCost: return "-" + NumberText(GetProfit(lv), "0.0%");
         case ProfitType::ConveyorSpeed:
         case ProfitType::ProductPrice:

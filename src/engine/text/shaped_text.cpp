@@ -53,6 +53,7 @@ ShapedText ShapedText::Shape(std::string_view richText) {
     const std::vector<Font*> fonts = ChooseFonts(text);
     const std::string language = std::ranges::any_of(text, IsKana) ? "ja" : FontSet::Instance().Language();
     result.tall = std::ranges::any_of(text, IsThai);
+    const std::vector<bool> thaiWords = result.tall ? ThaiWordStarts(text) : std::vector<bool>();
     result.glyphs.reserve(text.size());
 
     std::vector<Font::Glyph> run;
@@ -77,7 +78,8 @@ ShapedText ShapedText::Shape(std::string_view richText) {
                 .offset = run[i].offset,
                 .color = rich.colors[at],
                 .space = IsBreakingSpace(text[at]),
-                .startsWord = startsLetter && at > 0 && CanBreakBetween(text[at - 1], text[at]),
+                .startsWord = startsLetter && at > 0 &&
+                              (CanBreakBetween(text[at - 1], text[at]) || (result.tall && thaiWords[at])),
                 .startsLetter = startsLetter,
             });
         }

@@ -26,7 +26,7 @@ void FarmAIUpgradeView::SetData(FarmAIInfo& info) {
 void FarmAIUpgradeView::Refresh() {
     if (!aiInfo) return;
     const FarmAIInfo& farmer = *aiInfo;
-    Util::SetText(txtName, "Farmer_{0}", farmer.index);
+    Util::SetText(txtName, "Farmer {0}", farmer.index);
     Util::SetText(txtDesc, "Speed:{0}", "\n" + DescribeSpeed(farmer));
     Util::SetText(txtLv, "LV {0}", farmer.IsHired() ? NumberText(farmer.Lv.Value()) : "-");
     Util::SetText(btnUpgrade->Get<Label>("txtUpgrade"), farmer.IsHired() ? "Upgrade" : "Hire");

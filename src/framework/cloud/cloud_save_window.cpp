@@ -34,12 +34,12 @@ void CloudSaveWindow::Refresh() {
     btnLoad->SetActive(signedIn);
     btnLogin->SetActive(!signedIn);
 
-    txtDesc->SetText("Not save data");
+    txtDesc->SetText(RefLanguage::GetValue("Not save data"));
     ShowDate();
     if (signedIn) {
         CheckDate();
     } else {
-        txtDesc->SetText("Please login to google play first");
+        txtDesc->SetText(RefLanguage::GetValue("Please sign in first"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "windows/executives/ceo_actions.h"
 
 #include "economy/executives/ceo_info.h"
+#include "framework/settings/ref_language.h"
 #include "framework/settings/sound_mgr.h"
 #include "framework/ui/msg_tip_window.h"
 
@@ -8,7 +9,7 @@ std::string GetSkillLines(const CEOInfo& info) {
     std::string lines;
     for (const RefCEOSkill* skill : info.skillList) {
         if (!lines.empty()) lines += '\n';
-        lines += Format(skill->Desc, info.GetSkillValueText(skill));
+        lines += RefLanguage::GetValueParam(skill->Desc, info.GetSkillValueText(skill));
     }
     return lines;
 }

@@ -31,10 +31,10 @@ void CEOUpgradeWindow::InitMsg() {
 
 void CEOUpgradeWindow::Refresh() {
     if (!ceoInfo) return;
-    txtTitle->SetText(ceoInfo->GetName());
+    Util::SetText(txtTitle, ceoInfo->GetName());
     txtSkillDesc->SetText(GetSkillLines(*ceoInfo));
     Util::SetSprite(*imgIcon, ceoInfo->GetCEOIcon());
-    txtDesc->SetText(ceoInfo->refCEO->Desc);
+    Util::SetText(txtDesc, ceoInfo->refCEO->Desc);
     txtCost->SetText(ceoInfo->IsMax() ? "Max" : AcNumMgr::ACNum(ceoInfo->GetCost()));
     btnHire->SetActive(!ceoInfo->IsMax());
     for (int i = 0; i < stars->ChildCount(); ++i) stars->Child(i).At("on").SetActive(i < ceoInfo->Lv());

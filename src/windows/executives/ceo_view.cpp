@@ -38,7 +38,7 @@ void CEOView::Refresh() {
         Util::SetText(txtLv, "LV {0}", curLv);
         if (go->ActiveInTree()) imgIcon->Get<Animator>().Play("cheer");
     }
-    txtTitle->SetText(ceoInfo->GetName());
+    Util::SetText(txtTitle, ceoInfo->GetName());
     txtDesc->SetText(GetSkillLines(*ceoInfo));
     txtCost->SetText(AcNumMgr::ACNum(ceoInfo->GetCost()));
     btnUpgrade->SetActive(curLv > 0 && !ceoInfo->IsMax());

@@ -46,7 +46,7 @@ void ManagerInfoWindow::Refresh() {
     if (!cardInfo) return;
     ShowCardPortrait(*imgIconBG, *cardInfo);
     imgUnactive->SetActive(showUpgrade && !cardInfo->CanUpgrade());
-    txtName->SetText(cardInfo->refCard->Name);
+    Util::SetText(txtName, cardInfo->refCard->Name);
     Util::SetText(txtLv, "LV {0}", cardInfo->Lv());
     Util::SetText(txtUpgrade, showUpgrade ? "Upgrade" : "Get");
     ManagerCardSkillView::ShowAll(skillList, *cardInfo, showUpgrade);

@@ -49,12 +49,29 @@ TEST(ShapedText, ALatinWordKeepsToOneFont) {
 }
 
 TEST(LineBreaking, FollowsEachScriptsRules) {
-    for (const std::u32string_view pair : {U" a", U"-a", U"母鸡", U"。母", U"คไ"}) {
+    for (const std::u32string_view pair : {U" a", U"-a", U"母鸡", U"。母"}) {
         EXPECT_TRUE(CanBreakBetween(pair[0], pair[1])) << static_cast<int>(pair[0]);
     }
-    for (const std::u32string_view pair : {U"ab", U"-5", U" !", U"蛋。", U"「卵", U"ニッ", U"암탉", U"ไก", U"ก่"}) {
+    for (const std::u32string_view pair : {U"ab", U"-5", U" !", U"蛋。", U"「卵", U"ニッ", U"암탉", U"คไ", U"ก่"}) {
         EXPECT_FALSE(CanBreakBetween(pair[0], pair[1])) << static_cast<int>(pair[0]);
     }
+}
+
+TEST(LineBreaking, ThaiBreaksBetweenWordsOnly) {
+    auto startsOf = [](std::u32string_view text) {
+        std::vector<std::size_t> starts;
+        const std::vector<bool> found = ThaiWordStarts(text);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            if (found[i]) starts.push_back(i);
+        }
+        return starts;
+    };
+    // "The hen lays an egg": hen | lays | egg.
+    EXPECT_EQ(startsOf(U"ไก่ออกไข่"), (std::vector<std::size_t>{3, 6}));
+    // "Country" is one word, though a vowel that is written first stands inside it.
+    EXPECT_EQ(startsOf(U"ประเทศ"), std::vector<std::size_t>{});
+    // Only between two Thai letters: a Latin word or a space around them is left to the other rules.
+    EXPECT_EQ(startsOf(U"LV ไก่ 5"), std::vector<std::size_t>{});
 }
 
 TEST(TextBlock, NeverSpillsOutOfItsBox) {
