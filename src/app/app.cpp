@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <malloc.h>
+
 #include "app/components.h"
 #include "engine/assets/assets.h"
 #include "engine/core/clock.h"
@@ -9,7 +11,21 @@
 
 using namespace engine;
 
+namespace {
+
+/// Pictures, atlas pages and the software renderer's buffers come and go in blocks of megabytes. Given back to the
+/// system as soon as they are freed, they leave no holes in the heap that the process would keep resident.
+void ReturnLargeBlocksAtOnce() {
+#ifdef __GLIBC__
+    constexpr int largeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
+
+}  // namespace
+
 App::App(const AppOptions& options) {
+    ReturnLargeBlocksAtOnce();
     if (!options.assetsDir.empty()) Assets::AddFolder(options.assetsDir);
     platform::Start({options.dataDir, options.cloudDir});
     RegisterAllComponents();

@@ -1,5 +1,7 @@
 #include "egg_match/egg_match_ctrl.h"
 
+#include <gmock/gmock.h>
+
 #include "economy/factories/factory_mgr.h"
 #include "egg_match/board_fixture.h"
 #include "egg_match/items/kinds/item_time_bomb.h"
@@ -99,6 +101,24 @@ TEST_F(EggMatchCtrlTest, CoinsAndWindowsThatOutliveTheLevelDoNothing) {
     EXPECT_EQ(Status(), M3GameState::WaitForPopup);
     Play("wait 3");
     EXPECT_EQ(Ctrl().gainGold, 0);
+}
+
+TEST_F(EggMatchCtrlTest, EachGameLeavesBehindNoMoreThanTheFirst) {
+    Enter(oneMoveWin);
+    std::vector<int> nodesAfter;
+    for (int game = 0; game < 3; ++game) {
+        if (game > 0) {
+            Send::SendMsg(SendType::AddEggMatchChance, 1);
+            Ctrl().StartMatch(true);
+            Play("wait 2");
+        }
+        MatchInTheMiddle();
+        Play("wait 0.5");
+        Find("BtnExit").Get<Button>().Click();
+        Play("wait 3\nuntil visible BtnMatch3");
+        nodesAfter.push_back(engine::Scene::NodeCount());
+    }
+    EXPECT_THAT(nodesAfter, testing::Each(nodesAfter.front()));
 }
 
 TEST_F(EggMatchCtrlTest, AnAdvertisementEndsItsOwnPauseButNotAWindows) {

@@ -23,6 +23,17 @@ TEST_F(AnalyticsTest, EarlyEventsWaitForTheServiceAndLeaveByKind) {
     EXPECT_EQ(Reported("social custom social"), 1);
 }
 
+TEST_F(AnalyticsTest, EventsWaitingForTheServiceStopAtTheirLimit) {
+    for (std::size_t i = 0; i < maxStoredEvents + 500; ++i) {
+        SDKBundle::TrackFirebaseCustomEvent(fmt::format("early{}", i));
+        SDKBundle::TrackFaceBookCustomEvent(fmt::format("early{}", i));
+    }
+    Play("start");
+    // Both channels keep the first ones.
+    EXPECT_EQ(Reported(fmt::format("custom early{}", maxStoredEvents - 1)), 2);
+    EXPECT_EQ(Reported(fmt::format("custom early{}", maxStoredEvents)), 0);
+}
+
 TEST_F(AnalyticsTest, ValuesAndPropertiesBecomeEventNames) {
     SDKBundle::TrackCustomEvent("farm", EventProperties{{"hens", "3"}, {"cows", "1"}});
     SDKBundle::TrackCustomEvent("many", EventValues{"1", "2", "3", "4", "5"});

@@ -248,6 +248,15 @@ void SeparateNodes(Element& element) {
     element.children = std::move(data);
 }
 
+/// An expanded template is kept for the whole run, so without the room that growing left.
+void Compact(Element& element) {
+    for (std::vector<Element>* list : {&element.children, &element.nodes}) {
+        for (Element& child : *list) Compact(child);
+        list->shrink_to_fit();
+    }
+    element.attributes.shrink_to_fit();
+}
+
 const Element* ExpandFile(const Source* source) {
     if (!source) return nullptr;
     Element call;
@@ -258,6 +267,7 @@ const Element* ExpandFile(const Source* source) {
         Elements made = Expander(*source, call, 0).Expand(source->document.document_element(), nullptr);
         if (made.size() != 1) throw std::runtime_error("a template must make exactly one top node");
         SeparateNodes(made.front());
+        Compact(made.front());
         return &TheLibrary().expanded.emplace_back(std::move(made.front()));
     } catch (const std::runtime_error& mistake) {
         call.Error(mistake.what());

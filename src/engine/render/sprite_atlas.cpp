@@ -5,8 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr int pageSide = 2048;
-constexpr std::size_t pageBudget = 5;
+constexpr int ownPageSide = 512;    // a block with a side above this takes a page of its own
 constexpr int shelfStep = 16;       // shelf heights are multiples of this, so that similar sprites share one
 constexpr float shelfSlack = 1.5f;  // how much taller than a sprite its shelf may be
 constexpr std::size_t pixelBytes = 4;
@@ -34,6 +33,12 @@ SpriteAtlas& SpriteAtlas::Shared() {
 
 Sprite::Region SpriteAtlas::Add(const Bitmap& bitmap, Vec2 used) {
     const Bitmap block = WithRim(bitmap);
+    if (block.width > ownPageSide || block.height > ownPageSide) {
+        Texture& page = NewPage(block.width, block.height);
+        page.Update(0, 0, block.width, block.height, block.pixels.data());
+        const Vec2 size(block.width, block.height);
+        return {&page, (Vec2(1) + Vec2(0, used.y)) / size, (Vec2(1) + Vec2(used.x, 0)) / size};
+    }
     Shelf& shelf = ShelfFor(block.width, block.height);
     shelf.page->Update(shelf.filled, shelf.y, block.width, block.height, block.pixels.data());
     const Vec2 topLeft(shelf.filled + 1, shelf.y + 1);
@@ -47,19 +52,37 @@ SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(int width, int height) {
         const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * shelfSlack;
         if (suits && shelf.filled + width <= pageSide) return shelf;
     }
-    if (pages.empty() || lastPageFilled + shelfHeight > pageSide) {
-        pages.push_back(std::make_unique<Texture>(pageSide, pageSide));
-        lastPageFilled = 0;
+    if (!shelves.empty() && lastPageFilled + shelfHeight <= pageSide) {
+        shelves.push_back({shelves.back().page, lastPageFilled, shelfHeight});
+        lastPageFilled += shelfHeight;
+        return shelves.back();
     }
-    shelves.push_back({pages.back().get(), lastPageFilled, shelfHeight});
-    lastPageFilled += shelfHeight;
+    // Before a new page, any taller shelf with room will do.
+    Shelf* roomiest = nullptr;
+    for (Shelf& shelf : shelves) {
+        if (shelf.height >= shelfHeight && shelf.filled + width <= pageSide &&
+            (!roomiest || shelf.height < roomiest->height)) {
+            roomiest = &shelf;
+        }
+    }
+    if (roomiest) return *roomiest;
+    shelves.push_back({&NewPage(pageSide, pageSide), 0, shelfHeight});
+    lastPageFilled = shelfHeight;
     return shelves.back();
 }
 
+Texture& SpriteAtlas::NewPage(int width, int height) {
+    pages.push_back(std::make_unique<Texture>(width, height));
+    texels += std::int64_t{width} * height;
+    return *pages.back();
+}
+
 void SpriteAtlas::Trim() {
-    if (pages.size() <= pageBudget) return;
+    if (texels <= texelBudget) return;
     shelves.clear();
     pages.clear();
+    lastPageFilled = 0;
+    texels = 0;
     ++generation;
 }
 

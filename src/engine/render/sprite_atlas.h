@@ -16,10 +16,13 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;
 };
 
-/// The pages that rasterised sprites share, filled shelf by shelf.
+/// The pages that rasterised sprites share, filled shelf by shelf. A large sprite has a page of its own, just its size.
 class SpriteAtlas {
 public:
     static constexpr int largestSide = 2040;
+    static constexpr int pageSide = 2048;
+    /// The texels that the pages may hold before `Trim` starts afresh: a few screens' worth.
+    static constexpr std::int64_t texelBudget = 2 * pageSide * pageSide;
 
     static SpriteAtlas& Shared();
 
@@ -30,6 +33,8 @@ public:
     void Trim();
     /// Changes when `Trim` has made all earlier regions void.
     int Generation() const { return generation; }
+    /// The texels of every page, shared or not.
+    std::int64_t Texels() const { return texels; }
 
 private:
     struct Shelf {
@@ -39,11 +44,13 @@ private:
     };
 
     Shelf& ShelfFor(int width, int height);
+    Texture& NewPage(int width, int height);
 
     std::vector<std::unique_ptr<Texture>> pages;
     std::vector<Shelf> shelves;
     int lastPageFilled = 0;  // rows
     int generation = 0;
+    std::int64_t texels = 0;
 };
 
 }  // namespace engine

@@ -20,22 +20,25 @@ void Texture::Update(int x, int y, int blockWidth, int blockHeight, const std::u
         throw std::out_of_range("The block of pixels lies outside the texture");
     }
     const std::size_t bytes = BytesPerPixel();
+    const std::size_t blockRowBytes = bytes * blockWidth;
+    if (id != 0) {
+        pending.push_back({x, y, blockWidth, blockHeight, {rows, rows + blockRowBytes * blockHeight}});
+        return;
+    }
     pixels.resize(bytes * width * height);
     for (int row = 0; row < blockHeight; ++row) {
-        std::copy_n(rows + bytes * blockWidth * row, bytes * blockWidth, &pixels[bytes * ((y + row) * width + x)]);
+        std::copy_n(rows + blockRowBytes * row, blockRowBytes, &pixels[bytes * ((y + row) * width + x)]);
     }
-    dirtyBegin = dirtyBegin < dirtyEnd ? std::min(dirtyBegin, y) : y;
-    dirtyEnd = std::max(dirtyEnd, y + blockHeight);
 }
 
 void Texture::Bind() const {
     const GLenum channels = format == Format::Rgba ? GL_RGBA : GL_RED;
-    const std::size_t rowBytes = static_cast<std::size_t>(BytesPerPixel()) * width;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
     if (id == 0) {
         const GLint wrapMode = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        const std::vector<std::uint8_t> blank(pixels.empty() ? rowBytes * height : 0);
+        const std::vector<std::uint8_t> blank(
+            pixels.empty() ? static_cast<std::size_t>(BytesPerPixel()) * width * height : 0);
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -44,14 +47,16 @@ void Texture::Bind() const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
         glTexImage2D(GL_TEXTURE_2D, 0, format == Format::Rgba ? GL_RGBA8 : GL_R8, width, height, 0, channels,
                      GL_UNSIGNED_BYTE, pixels.empty() ? blank.data() : pixels.data());
-    } else {
-        glBindTexture(GL_TEXTURE_2D, id);
-        if (dirtyBegin < dirtyEnd) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyBegin, width, dirtyEnd - dirtyBegin, channels, GL_UNSIGNED_BYTE,
-                            &pixels[rowBytes * dirtyBegin]);
-        }
+        // The graphics card has its own copy now.
+        std::vector<std::uint8_t>().swap(pixels);
+        return;
     }
-    dirtyBegin = dirtyEnd = 0;
+    glBindTexture(GL_TEXTURE_2D, id);
+    for (const Block& block : pending) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, channels, GL_UNSIGNED_BYTE,
+                        block.rows.data());
+    }
+    std::vector<Block>().swap(pending);
 }
 
 }  // namespace engine

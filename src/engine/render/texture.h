@@ -5,8 +5,9 @@
 
 namespace engine {
 
-/// Pixels that quads can be drawn with. They are kept in memory and reach the graphics card at the first draw, so a
-/// texture can be made and filled without a GL context. The first row of pixels is at v = 0.
+/// Pixels that quads can be drawn with. They are kept in memory until the first draw hands them to the graphics card,
+/// so a texture can be made and filled without a GL context; after that only the blocks written since the last draw
+/// are kept. The first row of pixels is at v = 0.
 class Texture {
 public:
     enum class Format {
@@ -34,6 +35,11 @@ protected:
     unsigned Id() const { return id; }
 
 private:
+    struct Block {
+        int x, y, width, height;
+        std::vector<std::uint8_t> rows;
+    };
+
     int BytesPerPixel() const { return format == Format::Rgba ? 4 : 1; }
 
     int width;
@@ -41,10 +47,9 @@ private:
     Format format;
     Wrap wrap;
 
-    std::vector<std::uint8_t> pixels;
+    mutable std::vector<std::uint8_t> pixels;  // the whole picture, until it is first uploaded
+    mutable std::vector<Block> pending;        // what changed since, in the order written
     mutable unsigned id = 0;
-    mutable int dirtyBegin = 0;  // rows that the graphics card has not seen
-    mutable int dirtyEnd = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,3 +10,6 @@ using EventValues = std::vector<std::string>;
 
 /// The named values of an analytics event, as text, in the order they are sent.
 using EventProperties = std::vector<std::pair<std::string, std::string>>;
+
+/// Events made while a service has not started wait for it, up to this many: one that never starts costs no more.
+inline constexpr std::size_t maxStoredEvents = 1000;

@@ -47,6 +47,8 @@ void FBMgr::OnApplicationResume() {
 void FBMgr::LogEvent(const std::string& name, const EventProperties& properties) {
     if (IsServiceStarted()) {
         platform::Analytics().Send(channel, "custom", name, {properties.begin(), properties.end()});
+    } else if (!HasRoomToStore()) {
+        return;
     } else if (properties.empty()) {
         storedEvent.push_back(name);
     } else {

@@ -17,6 +17,7 @@ public:
 
 private:
     void InitCallback();
+    bool HasRoomToStore() const { return storedEvent.size() + storedComplexEvent.size() < maxStoredEvents; }
 
     bool isInit = false;  // the service has answered, whichever way
     std::vector<std::string> storedEvent;

@@ -39,6 +39,8 @@ void FirebaseMgr::LogEvent(const std::string& name, const EventProperties& prope
     if (isInit) {
         if (properties.empty()) LogParameterEvent(name, {});
         for (const auto& [key, value] : properties) LogParameterEvent(name, {{key, value}});
+    } else if (!HasRoomToStore()) {
+        return;
     } else if (properties.empty()) {
         storedEvent.push_back(name);
     } else {
@@ -49,7 +51,7 @@ void FirebaseMgr::LogEvent(const std::string& name, const EventProperties& prope
 void FirebaseMgr::LogParameterEvent(const std::string& name, const platform::AnalyticsParameters& parameters) {
     if (isInit) {
         platform::Analytics().Send(channel, "custom", name, parameters);
-    } else {
+    } else if (HasRoomToStore()) {
         storedParameterEvent.emplace_back(name, parameters);
     }
 }

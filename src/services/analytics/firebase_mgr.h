@@ -27,6 +27,9 @@ private:
     void OnStarted(bool available);
     void LogParameterEvent(const std::string& name, const platform::AnalyticsParameters& parameters);
     void SetLastADRevenue(float value);
+    bool HasRoomToStore() const {
+        return storedEvent.size() + storedComplexEvent.size() + storedParameterEvent.size() < maxStoredEvents;
+    }
 
     float m_lastADRevenue = 0;
     bool isInit = false;

@@ -21,6 +21,13 @@ float MeanScale(const Mat4& matrix) {
 Mesh MeshBuilder::Build(const Element& model) {
     MeshBuilder builder;
     builder.AddChildren(model, Inherit(model, {}));
+    // Kept for the whole run, so without the room that growing left.
+    for (Mesh::Chunk& chunk : builder.mesh.chunks) {
+        chunk.vertices.shrink_to_fit();
+        chunk.indices.shrink_to_fit();
+    }
+    builder.mesh.chunks.shrink_to_fit();
+    builder.mesh.shadows.shrink_to_fit();
     return std::move(builder.mesh);
 }
 
