@@ -5,8 +5,9 @@
 
 namespace engine {
 
-/// Pixels that quads can be drawn with. They are kept in memory and reach the graphics card at the first draw, so a
-/// texture can be made and filled without a GL context. The first row of pixels is at v = 0.
+/// Pixels that quads can be drawn with. Blocks written before a draw wait in memory and reach the graphics card when
+/// the texture is next bound, so a texture can be made and filled without a GL context; after that only the card keeps
+/// them. The first row of pixels is at v = 0.
 class Texture {
 public:
     enum class Format {
@@ -34,17 +35,25 @@ protected:
     unsigned Id() const { return id; }
 
 private:
+    /// Tightly packed rows that the graphics card has not seen yet.
+    struct Block {
+        int x, y, width, height;
+        std::vector<std::uint8_t> rows;
+    };
+
     int BytesPerPixel() const { return format == Format::Rgba ? 4 : 1; }
+    std::size_t WholeBytes() const { return static_cast<std::size_t>(BytesPerPixel()) * width * height; }
+    /// Folds the waiting blocks into one that covers the texture, so that they never outgrow it.
+    void MergeWaiting();
 
     int width;
     int height;
     Format format;
     Wrap wrap;
 
-    std::vector<std::uint8_t> pixels;
+    mutable std::vector<Block> waiting;  // in the order written, later ones over earlier ones
+    mutable std::size_t waitingBytes = 0;
     mutable unsigned id = 0;
-    mutable int dirtyBegin = 0;  // rows that the graphics card has not seen
-    mutable int dirtyEnd = 0;
 };
 
 }  // namespace engine
