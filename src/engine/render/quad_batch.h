@@ -44,7 +44,9 @@ public:
         float slot, edge, sharpness, grey;
     };
 
-    static constexpr int textureSlots = 4;
+    /// Every pixel of a run samples each of its textures, which costs more on the software renderer than the draw
+    /// calls that a third texture starts.
+    static constexpr int textureSlots = 2;
 
     /// A stretch of indices that one draw call covers.
     struct Run {

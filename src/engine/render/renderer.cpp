@@ -16,6 +16,7 @@
 #include "engine/render/gl/painter.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/scene_contents.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_atlas.h"
 
 namespace engine {
@@ -76,10 +77,15 @@ void Stage::Draw(std::span<Camera* const> cameras, const SceneContents& contents
     // Sprites and text bring their own soft edges, so the passes above the last solid model skip multisampling.
     std::size_t multisampled = 0;
     passes.resize(std::max(passes.size(), cameras.size()));
-    for (std::size_t i = 0; i < cameras.size(); ++i) {
-        passes[i].Build(*cameras[i], contents);
-        if (!passes[i].solids.Indices().empty()) multisampled = i + 1;
-    }
+    const auto build = [&] {
+        multisampled = 0;
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            passes[i].Build(*cameras[i], contents);
+            if (!passes[i].solids.Indices().empty()) multisampled = i + 1;
+        }
+    };
+    // A window's first frame may want dozens of new pictures: they are drawn side by side rather than in turn.
+    if (Sprite::RasteriseAhead(build)) build();
 
     const GLuint framebuffer = target.Framebuffer();
     multisampled > 0 ? MultisampleBufferFor(target).Bind() : glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -2,9 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -25,15 +29,26 @@ std::string PathOf(std::string_view name) {
     return fmt::format("Atlas/{}.svg", name);
 }
 
-/// Gives a clear bitmap when the picture cannot be drawn.
-Bitmap Rasterise(const std::string& name, const std::string& svg, int width, int height) {
+/// A picture drawn at some size. Any thread may make one; only the main thread logs.
+struct Raster {
+    Bitmap bitmap;
+    Vec2 used;
+    std::string error;  // and a clear bitmap
+
+    void LogError() const {
+        if (!error.empty()) Log::Error("{}", error);
+    }
+};
+
+/// Gives a clear bitmap, and says why, when the picture cannot be drawn.
+Bitmap Rasterise(const std::string& name, const std::string& svg, int width, int height, std::string& error) {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
     if (stream) SDL_RWclose(stream);
 
     Bitmap bitmap{width, height, std::vector<std::uint8_t>(4 * static_cast<std::size_t>(width) * height)};
     if (!surface) {
-        Log::Error("{}: {}", PathOf(name), SDL_GetError());
+        error = fmt::format("{}: {}", PathOf(name), SDL_GetError());
         return bitmap;
     }
     for (int y = 0; y < std::min(height, surface->h); ++y) {
@@ -54,14 +69,22 @@ struct Sprite::Data {
     /// Logs what is wrong, and gives nothing, when the file is missing or malformed.
     static std::unique_ptr<Data> Load(std::string_view name);
 
-    /// The whole picture in about `scale` pixels a unit, and the part of the bitmap that it covers.
-    std::pair<Bitmap, Vec2> Draw(float scale) const {
+    /// The whole picture in about `scale` pixels a unit, and the part of the bitmap that it covers. Safe on any
+    /// thread.
+    Raster Draw(float scale) const {
         scale = std::min(scale, SpriteAtlas::largestSide / std::max(size.x, size.y));
         const Vec2 pixels = glm::max(glm::ceil(size * scale), Vec2(1));
         // The rasteriser keeps the proportions, and fills the tighter axis.
         const float fitted = std::min(pixels.x / size.x, pixels.y / size.y);
-        return {Rasterise(name, svg, static_cast<int>(pixels.x), static_cast<int>(pixels.y)), size * fitted};
+        Raster raster;
+        raster.bitmap = Rasterise(name, svg, static_cast<int>(pixels.x), static_cast<int>(pixels.y), raster.error);
+        raster.used = size * fitted;
+        return raster;
     }
+    Raster DrawLevel(int level) const { return Draw(std::ldexp(1.0f, level)); }
+
+    /// While `RasteriseAhead` runs a frame's drawing: the levels that it asked for and the atlas lacks, in order.
+    static inline std::vector<std::pair<Data*, int>>* wanted = nullptr;
 
     std::string name;
     std::string svg;
@@ -147,17 +170,58 @@ Sprite::Region Sprite::Rasterised(float scale) const {
     int level = coarsestLevel;
     while (level < finestLevel && std::ldexp(allowedStretch, level) < scale) ++level;
     Region& region = data->levels[level - coarsestLevel];
-    if (!region.texture) {
-        const auto [bitmap, used] = data->Draw(std::ldexp(1.0f, level));
-        region = atlas.Add(bitmap, used);
+    if (!region.texture && Data::wanted) {
+        const std::pair asked(data, level);
+        if (std::ranges::find(*Data::wanted, asked) == Data::wanted->end()) Data::wanted->push_back(asked);
+    } else if (!region.texture) {
+        const Raster raster = data->DrawLevel(level);
+        raster.LogError();
+        region = atlas.Add(raster.bitmap, raster.used);
     }
     return region;
+}
+
+bool Sprite::RasteriseAhead(const std::function<void()>& draw) {
+    std::vector<std::pair<Data*, int>> missing;
+    Data::wanted = &missing;
+    try {
+        draw();
+    } catch (...) {
+        Data::wanted = nullptr;
+        throw;
+    }
+    Data::wanted = nullptr;
+    if (missing.empty()) return false;
+
+    // Each picture is drawn apart from the others; they join the atlas in the order asked for, as one by one.
+    std::vector<Raster> rasters(missing.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < missing.size();) rasters[i] = missing[i].first->DrawLevel(missing[i].second);
+    };
+    constexpr std::size_t mostHelpers = 3;  // besides this thread; a phone has about four fast cores
+    const std::size_t helpers =
+        std::min({missing.size() - 1, mostHelpers, std::size_t{std::thread::hardware_concurrency()}});
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        work();
+    }
+    SpriteAtlas& atlas = SpriteAtlas::Shared();
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        const auto [data, level] = missing[i];
+        rasters[i].LogError();
+        data->levels[level - coarsestLevel] = atlas.Add(rasters[i].bitmap, rasters[i].used);
+    }
+    return true;
 }
 
 const Texture* Sprite::Tiled() const {
     if (!data) return nullptr;
     if (!data->tiled) {
-        const Bitmap bitmap = data->Draw(1).first;
+        const Raster raster = data->Draw(1);
+        raster.LogError();
+        const Bitmap& bitmap = raster.bitmap;
         data->tiled =
             std::make_unique<Texture>(bitmap.width, bitmap.height, Texture::Format::Rgba, Texture::Wrap::Repeat);
         data->tiled->Update(0, 0, bitmap.width, bitmap.height, bitmap.pixels.data());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,10 @@ public:
     Region Rasterised(float scale) const;
     /// The sprite alone in a texture that repeats, with its top at v = 0.
     const Texture* Tiled() const;
+
+    /// Runs `draw` once to learn which rasterisations it lacks, giving it no regions for those, and then makes them
+    /// side by side. True when it lacked some: what it drew then is to be thrown away and drawn again.
+    static bool RasteriseAhead(const std::function<void()>& draw);
 
 private:
     struct Data;

@@ -5,9 +5,9 @@
 
 namespace engine {
 
-/// Pixels that quads can be drawn with. They are kept in memory until the first draw hands them to the graphics card,
-/// so a texture can be made and filled without a GL context; after that only the blocks written since the last draw
-/// are kept. The first row of pixels is at v = 0.
+/// Pixels that quads can be drawn with. Blocks written before a draw wait in memory and reach the graphics card when
+/// the texture is next bound, so a texture can be made and filled without a GL context; after that only the card keeps
+/// them. The first row of pixels is at v = 0.
 class Texture {
 public:
     enum class Format {
@@ -35,20 +35,24 @@ protected:
     unsigned Id() const { return id; }
 
 private:
+    /// Tightly packed rows that the graphics card has not seen yet.
     struct Block {
         int x, y, width, height;
         std::vector<std::uint8_t> rows;
     };
 
     int BytesPerPixel() const { return format == Format::Rgba ? 4 : 1; }
+    std::size_t WholeBytes() const { return static_cast<std::size_t>(BytesPerPixel()) * width * height; }
+    /// Folds the waiting blocks into one that covers the texture, so that they never outgrow it.
+    void MergeWaiting();
 
     int width;
     int height;
     Format format;
     Wrap wrap;
 
-    mutable std::vector<std::uint8_t> pixels;  // the whole picture, until it is first uploaded
-    mutable std::vector<Block> pending;        // what changed since, in the order written
+    mutable std::vector<Block> waiting;  // in the order written, later ones over earlier ones
+    mutable std::size_t waitingBytes = 0;
     mutable unsigned id = 0;
 };
 

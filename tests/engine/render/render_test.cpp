@@ -158,6 +158,30 @@ TEST_F(RenderTest, SpritesCompareByIdentityAndAMissingOneIsReportedOnce) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("Fx/nothing")));
 }
 
+TEST_F(RenderTest, AFrameLearnsWhichPicturesItLacksAndGetsThemAllAtOnce) {
+    const Sprite dot = Sprite::Find("Fx/dot"), star = Sprite::Find("Fx/star"), ring = Sprite::Find("Fx/ring");
+    std::vector<Sprite::Region> regions;
+    int draws = 0;
+    const auto draw = [&] {
+        ++draws;
+        regions = {dot.Rasterised(1), star.Rasterised(4), dot.Rasterised(1), ring.Rasterised(0.5f)};
+    };
+    ASSERT_TRUE(Sprite::RasteriseAhead(draw));
+    for (const Sprite::Region& region : regions) EXPECT_EQ(region.texture, nullptr);
+
+    ASSERT_FALSE(Sprite::RasteriseAhead(draw));
+    EXPECT_EQ(draws, 2);
+    for (const Sprite::Region& region : regions) EXPECT_NE(region.texture, nullptr);
+    EXPECT_EQ(regions[0].uvMin, regions[2].uvMin);
+    // Each picture went to its own sprite, at the size that it was asked for.
+    const auto pixelsPerUnit = [&](int i, Sprite sprite) {
+        return std::abs(regions[i].uvMax.x - regions[i].uvMin.x) / sprite.Size().x;
+    };
+    EXPECT_FLOAT_EQ(pixelsPerUnit(1, star), 4 * pixelsPerUnit(0, dot));
+    EXPECT_FLOAT_EQ(pixelsPerUnit(3, ring), pixelsPerUnit(0, dot) / 2);
+    EXPECT_THAT(errors, ElementsAre());
+}
+
 TEST_F(RenderTest, EveryShippedSpriteLoads) {
     constexpr std::string_view folder = "Atlas/";
     const std::vector<std::string> paths = Assets::List("Atlas", ".svg");

@@ -1,6 +1,9 @@
 #include "engine/render/gl/painter.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include <fmt/format.h>
 
 #include "engine/render/model/mesh_batch.h"
 #include "engine/render/quad_batch.h"
@@ -44,23 +47,27 @@ void main() {
     pixel = vec4(color.rgb * (texel.rgb + 1.0 - texel.a), 1.0);
 })";
 
-// style: texture slot (negative for none), distance-field edge, distance-field sharpness, greyness.
-constexpr const char* quadShader = R"(
-uniform sampler2D page0, page1, page2, page3;
-in vec2 uv;
+/// The program for quads whose run holds `pages` textures. Each page is sampled for every pixel, whichever one the
+/// quad uses, so a run is drawn with no more pages than it holds.
+/// style: texture slot (negative for none), distance-field edge, distance-field sharpness, greyness.
+std::string QuadShader(int pages) {
+    std::string samplers, sampling;
+    for (int page = 0; page < pages; ++page) {
+        samplers += fmt::format("uniform sampler2D page{};\n", page);
+        sampling += fmt::format("    if (style.x == {}.0) texel = textureLod(page{}, uv, 0.0);\n", page, page);
+    }
+    return samplers + R"(in vec2 uv;
 in vec4 color;
 flat in vec4 style;
 out vec4 pixel;
 void main() {
     vec4 texel = vec4(1.0);
-    if (style.x == 0.0) texel = textureLod(page0, uv, 0.0);
-    if (style.x == 1.0) texel = textureLod(page1, uv, 0.0);
-    if (style.x == 2.0) texel = textureLod(page2, uv, 0.0);
-    if (style.x == 3.0) texel = textureLod(page3, uv, 0.0);
-    if (style.z > 0.0) texel = vec4(clamp((texel.r - style.y) * style.z + 0.5, 0.0, 1.0));
+)" + sampling +
+           R"(    if (style.z > 0.0) texel = vec4(clamp((texel.r - style.y) * style.z + 0.5, 0.0, 1.0));
     texel *= color;
     pixel = vec4(mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), style.w), texel.a);
 })";
+}
 
 void Point(Attribute attribute, int components, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
@@ -74,10 +81,7 @@ void Switch(GLenum capability, bool on) {
 
 }  // namespace
 
-Painter::Painter()
-    : solid(vertexShader, solidShader),
-      texturedSolid(vertexShader, texturedSolidShader),
-      quads(vertexShader, quadShader) {
+Painter::Painter() : solid(vertexShader, solidShader), texturedSolid(vertexShader, texturedSolidShader) {
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
     glFrontFace(GL_CW);
@@ -132,13 +136,15 @@ void Painter::Draw(const QuadBatch& batch, const Mat4& viewProjection) {
     if (batch.Indices().empty()) return;
     Upload(batch.Vertices(), batch.Indices());
     Point(styleAttribute, 4, GL_FLOAT, sizeof(QuadBatch::Vertex), offsetof(QuadBatch::Vertex, slot));
-    quads.Use(viewProjection);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
 
     std::size_t first = 0;
     for (const QuadBatch::Run& run : batch.Runs()) {
+        // Slots fill from the first, so the pages in use are those before the first empty one.
+        const auto pages = static_cast<int>(std::ranges::find(run.textures, nullptr) - run.textures.begin());
+        QuadProgram(pages).Use(viewProjection);
         for (int slot = 0; slot < QuadBatch::textureSlots; ++slot) {
             glActiveTexture(GL_TEXTURE0 + slot);
             run.textures[slot] ? run.textures[slot]->Bind() : glBindTexture(GL_TEXTURE_2D, 0);
@@ -148,6 +154,12 @@ void Painter::Draw(const QuadBatch& batch, const Mat4& viewProjection) {
         first += run.indexCount;
     }
     glDepthMask(GL_TRUE);
+}
+
+const Program& Painter::QuadProgram(int pages) {
+    std::unique_ptr<Program>& program = quads[pages];
+    if (!program) program = std::make_unique<Program>(vertexShader, QuadShader(pages));
+    return *program;
 }
 
 }  // namespace engine::gl

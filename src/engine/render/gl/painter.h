@@ -1,13 +1,15 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/render/gl/program.h"
+#include "engine/render/quad_batch.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
 class MeshBatch;
-class QuadBatch;
 }  // namespace engine
 
 namespace engine::gl {
@@ -27,10 +29,12 @@ private:
     template <class Vertex>
     void Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
     void DrawTriangles(std::size_t firstIndex, std::size_t indexCount);
+    /// Made when first needed: most screens use only some of them.
+    const Program& QuadProgram(int pages);
 
     Program solid;
     Program texturedSolid;
-    Program quads;
+    std::array<std::unique_ptr<Program>, QuadBatch::textureSlots + 1> quads;  // by the number of pages in a run
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
 };
