@@ -30,10 +30,14 @@ float StoredValues::GetFactor(const std::string& key, float missing, float min, 
 }
 
 double StoredValues::GetAmount(const std::string& key, bool saveData) {
-    double amount = 0;
-    if (!Util::TryDoubleParse(LocalSave::GetString(key, "0", saveData), amount) || !std::isfinite(amount)) return 0;
-    if (amount < 0) Log::Warning("The saved amount \"{}\" is negative and is read as 0", key);
-    return std::max(amount, 0.0);
+    const std::string text = LocalSave::GetString(key, "0", saveData);
+    const std::optional<double> amount = ParseDouble(text);
+    if (!amount || !std::isfinite(*amount)) {
+        Log::Warning("The saved amount \"{}\" cannot be read from \"{}\" and is read as 0", key, text);
+        return 0;
+    }
+    if (*amount < 0) Log::Warning("The saved amount \"{}\" is negative and is read as 0", key);
+    return std::max(*amount, 0.0);
 }
 
 void StoredValues::SetAmount(const std::string& key, double amount) {
