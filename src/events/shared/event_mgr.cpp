@@ -73,6 +73,9 @@ void EventMgr::m_Update() {
         curTime += Clock::Delta();
         if (curTime >= checkTime) {
             curTime = 0;
+            // A cycle that starts after today means that the clock was set back: it starts today instead, so that it
+            // lasts its days and no more.
+            if (StartTime() > TodayStamp()) m_startTime.SetValue(TodayStamp());
             if (IsComplete()) CheckCoolDownTime();
             OnSecond();
         }

@@ -68,6 +68,9 @@ void ParkourGameCtrl::GameOver(bool /*success*/) {
 }
 
 void ParkourGameCtrl::CheckCoolDownTime() {
+    // A game over after now means that the clock was set back: the cool-down starts again now.
+    const std::int64_t now = TimeMgr::GetTimeStamp(true);
+    if (m_lastTime > now) SetLastTime(now);
     CheckCurTimeSpan(LimitMinute);
     if (timeSpan <= 0) Reset();
 }
