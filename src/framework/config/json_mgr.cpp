@@ -146,7 +146,9 @@ void JsonMgr::InitData(const std::string& key, const std::string& defaultValue) 
         std::ranges::find(switches, std::string_view(key).substr(defaultsPrefix.size()), &Switch::name);
     if (entry == std::end(switches) || std::visit([&](auto field) { return Fits(field, cached); }, entry->field))
         return CoverData(key, cached);
-    Log::Warning("The saved setting \"{}\" cannot be \"{}\" and is read as {}", GetSaveKey(key), cached, defaultValue);
+    constexpr std::size_t shownText = 40;
+    Log::Warning("The saved setting \"{}\" cannot be \"{}\" and is read as {}", GetSaveKey(key),
+                 cached.substr(0, shownText), defaultValue);
     CoverData(key, defaultValue);
 }
 
