@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int64_t lastStamp = 253'402'300'799;  // the end of the year 9999
+constexpr std::size_t shownText = 40;           // characters of a damaged value that a warning repeats
 
 template <class T>
 T Limited(const std::string& key, T value, T min, T max) {
@@ -30,10 +31,15 @@ float StoredValues::GetFactor(const std::string& key, float missing, float min, 
 }
 
 double StoredValues::GetAmount(const std::string& key, bool saveData) {
-    double amount = 0;
-    if (!Util::TryDoubleParse(LocalSave::GetString(key, "0", saveData), amount) || !std::isfinite(amount)) return 0;
-    if (amount < 0) Log::Warning("The saved amount \"{}\" is negative and is read as 0", key);
-    return std::max(amount, 0.0);
+    const std::string text = LocalSave::GetString(key, "0", saveData);
+    const std::optional<double> amount = ParseDouble(text);
+    if (!amount || !std::isfinite(*amount)) {
+        Log::Warning("The saved amount \"{}\" cannot be read from \"{}\" and is read as 0", key,
+                     text.substr(0, shownText));
+        return 0;
+    }
+    if (*amount < 0) Log::Warning("The saved amount \"{}\" is negative and is read as 0", key);
+    return std::max(*amount, 0.0);
 }
 
 void StoredValues::SetAmount(const std::string& key, double amount) {

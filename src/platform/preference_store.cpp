@@ -19,18 +19,31 @@ bool PreferenceStore::HasKey(std::string_view key) const {
     return Find(key) != nullptr;
 }
 
+template <class T>
+const T* PreferenceStore::Typed(std::string_view key) const {
+    const Value* value = Find(key);
+    if (!value) return nullptr;
+    if (const T* typed = std::get_if<T>(value)) return typed;
+    static constexpr const char* kinds[] = {"a whole number", "a number", "a text"};
+    if (mistyped.emplace(key).second) {
+        engine::Log::Warning("The saved value \"{}\" is {}, not {}, and is read as missing", key, kinds[value->index()],
+                             kinds[Value(T{}).index()]);
+    }
+    return nullptr;
+}
+
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
-    const auto* value = std::get_if<std::int32_t>(Find(key));
+    const auto* value = Typed<std::int32_t>(key);
     return value ? *value : defaultValue;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
-    const auto* value = std::get_if<float>(Find(key));
+    const auto* value = Typed<float>(key);
     return value ? *value : defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    const auto* value = std::get_if<std::string>(Find(key));
+    const auto* value = Typed<std::string>(key);
     return value ? *value : std::string(defaultValue);
 }
 

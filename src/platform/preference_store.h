@@ -23,7 +23,7 @@ public:
     explicit PreferenceStore(const std::string& folder);
     ~PreferenceStore();
 
-    /// A key that is absent, or holds another type, gives the default.
+    /// A key that is absent, or holds another type, gives the default. Another type is reported, once a key.
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -49,10 +49,13 @@ private:
     static constexpr int retryFrames = 120;
 
     void Set(std::string_view key, Value value);
+    template <class T>
+    const T* Typed(std::string_view key) const;
 
     std::unique_ptr<PreferenceFile> file;
     Values values;
     Keys changed;
+    mutable Keys mistyped;  // reported already
     bool failing = false;
     int framesUntilRetry = 0;
 };

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "economy/boosts/boost_mgr.h"
 #include "economy/economy_fixture.h"
 #include "economy/executives/ceo_mgr.h"
@@ -44,8 +46,13 @@ TEST_F(Money, AnnouncesChangesOnlyWhereTheyAreShown) {
     EXPECT_EQ(missions.count, 1);
 }
 
-TEST_F(Money, DamagedAmountsAndStampsReadAsZero) {
-    Play("expect error Error:");
+TEST_F(Money, DamagedAmountsAndStampsReadAsZeroWithAWarning) {
+    std::string warnings;
+    Log::Sink game;
+    game = Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.append(line).append("\n");
+        game(level, line);
+    });
     LocalSave::SetString("Gold", "1e999");
     LocalSave::SetString("Diamond", "lots");
     LocalSave::SetString("Factory1_Coin", "NaN");
@@ -60,6 +67,10 @@ TEST_F(Money, DamagedAmountsAndStampsReadAsZero) {
     EXPECT_EQ(OfflineMgr::Instance().CountOffTime(), 0);
     EXPECT_EQ(Floor(6).StartUnlockTime(), 0);
     EXPECT_EQ(BoostMgr::Instance().totalMul, 1);
+    Log::SetSink(game);
+    for (const char* key :
+         {"Gold", "Diamond", "Factory1_Coin", "Factory2_Coin", "OfflineDate", "BoostTotalTime_Boost_x2"})
+        EXPECT_THAT(warnings, testing::HasSubstr(fmt::format("\"{}\"", key)));
 }
 
 TEST_F(Floors, ImpossibleSavedNumbersReadAsTheNearestPossibleOnes) {

@@ -85,3 +85,27 @@ TEST_F(FarmModel, ARebornStartsNoConstruction) {
     Play("away 400\nwait 2");
     EXPECT_FALSE(Pen(AnimalType::Cow).IsBuilt());
 }
+
+TEST_F(FarmModel, ImpossibleSavedLevelsAndAmountsReadAsTheNearestSoundOnes) {
+    Play(R"(
+        set Farm_1_AI_1_Lv int -2147483648
+        set Farm_1_AI_2_Lv int 99
+        set Farm_1_Decoration_Road int 2147483647
+        set Farm_1_Decoration_Pumpkin int -1
+        set 1_FarmAnimal_1_Lv int -2147483648
+        set 1_FarmAnimal_1_Cash string nan
+        set Farm_1_Reward_Cash string -inf
+        set Farm_1_Reward_Diamond string junk
+        start
+        wait 1
+    )");
+    EXPECT_EQ(Farm().GetAIInfo(0)->Lv.Value(), 0);
+    EXPECT_EQ(Farm().GetAIInfo(1)->Lv.Value(), 10);
+    EXPECT_EQ(Road().Lv.Value(), 9);
+    EXPECT_EQ(Farm().GetDecorationInfo(FarmDecorationType::Pumpkin)->Lv.Value(), 0);
+    EXPECT_EQ(Pen().Lv(), 0);
+    EXPECT_EQ(Pen().Income(), 0);
+    EXPECT_EQ(Farm().rewardCash.Value(), 0);
+    EXPECT_EQ(Farm().rewardDiamond.Value(), 0);
+    Play("expect pref Farm_1_AI_1_Lv = 0\nexpect pref Farm_1_Decoration_Road = 9");
+}

@@ -80,4 +80,16 @@ TEST_F(Configuration, BadDocumentsAndBadValuesChangeNothing) {
     EXPECT_EQ(callbacks, 0);
 }
 
+TEST_F(Configuration, DamagedCachedValuesReadAsTheBuiltInOnesAndAreMended) {
+    LocalSave::SetString("DefaultValues.ad_reward_mul_CurKey", "junk");
+    LocalSave::SetString("DefaultValues.tip_enable_CurKey", "");
+    LocalSave::SetString("DefaultValues.floor_unlock_cost_mul_CurKey", "2");
+    Restart("A");
+    EXPECT_EQ(info.ad_reward_mul, 0.666f);
+    EXPECT_TRUE(info.tip_enable);
+    EXPECT_EQ(info.floor_unlock_cost_mul, 2);
+    EXPECT_EQ(JsonMgr::GetValue("DefaultValues.ad_reward_mul"), "0.666");
+    EXPECT_EQ(JsonMgr::GetValue("DefaultValues.tip_enable"), "true");
+}
+
 }  // namespace

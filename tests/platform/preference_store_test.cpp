@@ -9,6 +9,7 @@
 #include <csignal>
 #include <random>
 
+#include "engine/core/log.h"
 #include "platform/local/whole_file.h"
 #include "platform/platform.h"
 #include "scratch_folder.h"
@@ -58,10 +59,18 @@ TEST(PreferenceStore, KeepsValuesAndTheirTypesAcrossRuns) {
     EXPECT_FALSE(store.HasKey("gone"));
     EXPECT_FALSE(store.HasKey("uncommitted"));
 
+    std::vector<std::string> warnings;
+    const engine::Log::Sink former = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    EXPECT_EQ(store.GetInt("digits", 7), 7);
     EXPECT_EQ(store.GetInt("digits", 7), 7);
     EXPECT_EQ(store.GetInt("whole", 7), 7);
     EXPECT_EQ(store.GetFloat("int", 7), 7);
     EXPECT_EQ(store.GetString("int", "none"), "none");
+    engine::Log::SetSink(former);
+    ASSERT_EQ(warnings.size(), 3u) << "once a key";
+    EXPECT_EQ(warnings[0], R"(The saved value "digits" is a text, not a whole number, and is read as missing)");
 }
 
 TEST(PreferenceStore, RefusesASecondCopyUntilTheFirstEnds) {

@@ -5,10 +5,12 @@
 #include "economy/currency_mgr.h"
 #include "engine/core/clock.h"
 #include "engine/core/input.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "framework/flow/battle_mgr.h"
 #include "framework/ui/window_mgr.h"
+#include "minigames/egg_shot/battle/egg_shot_fight_view.h"
 #include "platform/local/local_platform.h"
 #include "playtest/finger.h"
 #include "playtest/script_error.h"
@@ -39,6 +41,23 @@ const Button* WayHome(double secondsOut) {
         if (button->node().name == "btnClose") return &*button;
     }
     return nullptr;
+}
+
+/// The drag from `from` that fires along an egg-shot battle's hint arc, while a battle waits for one. Aimed at random,
+/// the eggs can miss the last enemy chicken for longer than any outing may last, and a battle has no other way out.
+std::optional<Vec2> AlongTheHint(Vec2 from) {
+    const Handle<EggShot::EggShotFightView> battle = Scene::FindActive<EggShot::EggShotFightView>();
+    if (!battle || !battle->CanAim() || battle->targetForce == Vec3(0)) return std::nullopt;
+    constexpr float step = 4;  // pixels
+    Vec2 best{0};
+    float miss = std::numeric_limits<float>::infinity();
+    for (float dx = step - from.x; from.x + dx < Screen::Size().x; dx += step) {
+        for (float dy = step - from.y; dy <= 0; dy += step) {
+            const float off = glm::length(battle->GetDragForce({dx, dy}) - battle->targetForce);
+            if (off < miss) std::tie(best, miss) = std::pair(Vec2{dx, dy}, off);
+        }
+    }
+    return from + best;
 }
 
 }  // namespace
@@ -79,6 +98,7 @@ void Monkey::Act() {
         session.Step();
     } else if (const Button* wayOut = WayHome(Clock::RealTime() - lastAtHome)) {
         finger.Tap(Interface::ScreenCentre(wayOut->node()).value());
+    } else if (Clock::RealTime() - lastAtHome > homesickAfter && AimInBattle()) {
     } else if (Chance(dragShare)) {
         Drag();
     } else if (Chance(blindTapShare)) {
@@ -86,6 +106,16 @@ void Monkey::Act() {
     } else {
         TapButton();
     }
+}
+
+bool Monkey::AimInBattle() {
+    const Vec2 from = Screen::Size() * Vec2(0.9f, 0.8f);
+    const std::optional<Vec2> to = AlongTheHint(from);
+    if (!to) return false;
+    finger.Press(from);
+    finger.Move(*to, longestDrag);
+    finger.Release();
+    return true;
 }
 
 void Monkey::TapButton() {

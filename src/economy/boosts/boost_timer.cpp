@@ -59,7 +59,13 @@ void BoostTimer::m_Update() {
 
 void BoostTimer::CountTime() {
     const bool wasInUse = inUse;
-    OffestTime = m_totalTime - TimeMgr::GetTimeStamp(true);
+    const int64_t now = TimeMgr::GetTimeStamp(true);
+    // Before the last stamp, the clock has been set back: what was left then is left now, and no more.
+    if (m_lastTime > now) {
+        SetTotalTime(now + GetChange());
+        SetLastTime(now);
+    }
+    OffestTime = m_totalTime - now;
     inUse = OffestTime > 0;
     if (wasInUse && !inUse) BoostMgr::Instance().GetTotalMul();
     Send::SendMsg(SendType::BoostTime, type, OffestTime, multiple);

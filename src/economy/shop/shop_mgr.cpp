@@ -75,6 +75,9 @@ std::string ShopMgr::GetFreeGiftTimeStr() const {
 }
 
 void ShopMgr::CheckCoolDownTime() {
+    // A gift taken after now means that the clock was set back: the wait starts again now, or it would last as long.
+    const int64_t now = TimeMgr::GetTimeStamp(true);
+    if (m_freeGiftLastTime > now) SetFreeGiftLastTime(now);
     if (GetSecondsLeft() > 0) return;
     SetFreeGiftLastTime(0);
     Send::SendMsg(SendType::RefreshShopFreeGift);

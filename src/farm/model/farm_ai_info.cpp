@@ -8,7 +8,9 @@
 #include "framework/core/send.h"
 
 FarmAIInfo::FarmAIInfo(FarmInfo& farm, int number)
-    : index(number), Lv(Format("Farm_{0}_AI_{1}_Lv", farm.farmID, number), 0), farmInfo(farm) {}
+    : index(number), Lv(Format("Farm_{0}_AI_{1}_Lv", farm.farmID, number), 0), farmInfo(farm) {
+    Lv.Limit(maxLv);
+}
 
 void FarmAIInfo::m_Update() {
     if (!inWork || curTime >= workTime) return;

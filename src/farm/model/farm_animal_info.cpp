@@ -2,12 +2,12 @@
 
 #include "economy/currency_mgr.h"
 #include "economy/factories/factory_mgr.h"
+#include "economy/stored_values.h"
 #include "engine/core/enum_names.h"
 #include "farm/model/farm_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
 #include "framework/time/time_mgr.h"
-#include "framework/tools/util.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ void FarmAnimalInfo::InitData() {
         }
     }
     lvUpgrade = GetUpgradeInfo(FarmAnimalUpgradeType::Lv);
-    Util::TryDoubleParse(LocalSave::GetString(GetKey("Cash"), "0"), m_income);
-    m_lastTime = ParseInt64(LocalSave::GetString(GetKey("LastTime"), "0")).value_or(0);
+    m_income = StoredValues::GetAmount(GetKey("Cash"));
+    m_lastTime = StoredValues::GetStamp(GetKey("LastTime"));
 }
 
 std::string FarmAnimalInfo::GetKey(std::string_view field) const {

@@ -21,6 +21,7 @@ FarmAnimalUpgradeInfo::FarmAnimalUpgradeInfo(FarmAnimalInfo& pen, FarmAnimalUpgr
 
 void FarmAnimalUpgradeInfo::Reset() {
     Lv.SetKey(GetKey(animalInfo.refAnimal->FarmID, animalInfo.refAnimal->Index, type), 0);
+    Lv.Limit(IsCount() ? maxCount : animalInfo.refAnimal->MaxLv);
 }
 
 bool FarmAnimalUpgradeInfo::IsMax() const {

@@ -29,7 +29,9 @@ constexpr Terms TermsOf(FarmDecorationType type) {
 }  // namespace
 
 FarmDecorationInfo::FarmDecorationInfo(const FarmInfo& farm, FarmDecorationType kind)
-    : type(kind), Lv(Format("Farm_{0}_Decoration_{1}", farm.farmID, EnumName(kind)), 0), farmInfo(farm) {}
+    : type(kind), Lv(Format("Farm_{0}_Decoration_{1}", farm.farmID, EnumName(kind)), 0), farmInfo(farm) {
+    Lv.Limit(type == FarmDecorationType::Road ? roadPieces : 1);
+}
 
 void FarmDecorationInfo::LvUp(bool isFree) {
     if (!isFree) CurrencyMgr::Instance().AddDiamond(-GetCost());

@@ -1,5 +1,7 @@
 #include "framework/cloud/cloud_save_mgr.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/strings.h"
@@ -32,20 +34,28 @@ std::optional<bool> ParseBool(std::string_view text) {
     return std::nullopt;
 }
 
-/// Through LocalSave, so the mirror changes only when the store does: a bad value is never uploaded again.
-void Restore(const SaveDataInfo& info, const std::string& text) {
+/// Through LocalSave, so the mirror changes only when the store does: a bad value is never uploaded again. False when
+/// the text is not a value of the key's type.
+bool Restore(const SaveDataInfo& info, const std::string& text) {
     switch (info.type) {
-        case SaveDataType::S_Int:
-            if (const auto value = ParseInt(text)) LocalSave::SetInt(info.key, *value);
-            break;
-        case SaveDataType::S_Float:
-            if (const auto value = ParseFloat(text)) LocalSave::SetFloat(info.key, *value);
-            break;
-        case SaveDataType::S_String: LocalSave::SetString(info.key, text); break;
-        case SaveDataType::S_Bool:
-            if (const auto value = ParseBool(text)) LocalSave::SetBool(info.key, *value);
-            break;
+        case SaveDataType::S_Int: {
+            const auto value = ParseInt(text);
+            if (value) LocalSave::SetInt(info.key, *value);
+            return value.has_value();
+        }
+        case SaveDataType::S_Float: {
+            const auto value = ParseFloat(text);
+            if (value) LocalSave::SetFloat(info.key, *value);
+            return value.has_value();
+        }
+        case SaveDataType::S_String: LocalSave::SetString(info.key, text); return true;
+        case SaveDataType::S_Bool: {
+            const auto value = ParseBool(text);
+            if (value) LocalSave::SetBool(info.key, *value);
+            return value.has_value();
+        }
     }
+    return false;
 }
 
 }  // namespace
@@ -75,11 +85,19 @@ void CloudSaveMgr::LoadData(const std::string& json) {
     const Json blob = ParseBlob(json);
     if (!blob.is_object()) return;
     Log::Info("Merging with existing game progress.");
+    constexpr std::size_t namesShown = 10, longestName = 40;
+    std::vector<std::string> unread;
+    std::size_t unreadCount = 0;
     for (const auto& member : blob.items()) {
         const SaveDataInfo* info = dataDic.Find(member.key());
         const auto text = TextOf(member.value());
-        if (info && text) Restore(*info, *text);
+        if (info && text && Restore(*info, *text)) continue;
+        if (unread.size() < namesShown) unread.push_back(member.key().substr(0, longestName));
+        ++unreadCount;
     }
+    if (unreadCount == 0) return;
+    Log::Warning("The cloud save holds {} values that cannot be read, which stay as they were: {}{}", unreadCount,
+                 fmt::join(unread, ", "), unreadCount > namesShown ? ", ..." : "");
 }
 
 void CloudSaveMgr::Update() {

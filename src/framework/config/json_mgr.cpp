@@ -74,6 +74,15 @@ bool Assign(float& field, const std::string& text) {
     return true;
 }
 
+/// Whether the text is a value of the field's type, without a word in the log.
+bool Fits(bool JsonInfo::*, const std::string& text) {
+    bool ignored = false;
+    return Assign(ignored, text);
+}
+bool Fits(float JsonInfo::*, const std::string& text) {
+    return ParseFloat(text).has_value();
+}
+
 std::optional<JsonNode> ParseDocument(std::string_view json) {
     auto document = JsonNode::Parse(json);
     if (!document) Log::Error("【JsonMgr】the configuration document is not a JSON object");
@@ -132,7 +141,15 @@ void JsonMgr::CoverData(const std::string& key, const std::string& value) {
 }
 
 void JsonMgr::InitData(const std::string& key, const std::string& defaultValue) {
-    CoverData(key, LocalSave::GetString(GetSaveKey(key), defaultValue));
+    const std::string cached = LocalSave::GetString(GetSaveKey(key), defaultValue);
+    const Switch* entry =
+        std::ranges::find(switches, std::string_view(key).substr(defaultsPrefix.size()), &Switch::name);
+    if (entry == std::end(switches) || std::visit([&](auto field) { return Fits(field, cached); }, entry->field))
+        return CoverData(key, cached);
+    constexpr std::size_t shownText = 40;
+    Log::Warning("The saved setting \"{}\" cannot be \"{}\" and is read as {}", GetSaveKey(key),
+                 cached.substr(0, shownText), defaultValue);
+    CoverData(key, defaultValue);
 }
 
 std::string JsonMgr::GetSaveKey(const std::string& key) {

@@ -1,5 +1,8 @@
 #include "framework/save/zt_values.h"
 
+#include <cmath>
+
+#include "engine/core/log.h"
 #include "framework/save/local_save.h"
 
 namespace {
@@ -19,7 +22,9 @@ void Load(Key key, std::string_view fallback, std::string& value) {
     value = LocalSave::GetString(key, fallback);
 }
 void Load(Key key, std::string_view fallback, double& value) {
-    value = ParseDouble(LocalSave::GetString(key, fallback)).value_or(0);
+    const std::optional<double> amount = ParseDouble(LocalSave::GetString(key, fallback));
+    value = amount && std::isfinite(*amount) && *amount >= 0 ? *amount : 0;
+    if (!amount || value != *amount) Log::Warning("The saved amount \"{}\" cannot be read and is read as 0", key);
 }
 
 void Store(Key key, int value) {
@@ -50,6 +55,14 @@ template <class T, class Default>
 void ZTValue<T, Default>::SaveValue() {
     ZTBaseDataSave<T>::SaveValue();
     Store(this->KEY, this->m_value);
+}
+
+template <class T, class Default>
+void ZTValue<T, Default>::Limit(T max) requires std::is_same_v<T, int> {
+    const T value = this->m_value;
+    if (value >= T{} && value <= max) return;
+    Log::Warning("The saved value \"{}\" cannot be {} and is read as {}", this->KEY, value, value < T{} ? T{} : max);
+    this->SetValue(value < T{} ? T{} : max);
 }
 
 template class ZTValue<int>;

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "economy/cards/manager_card_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/factories/factory_mgr.h"
@@ -69,7 +71,15 @@ TEST_F(CloudSaveTest, TheBlobCarriesRegisteredKeysAndSkipsWhatDoesNotParse) {
     LocalSave::SetInt("local", 1);
     EXPECT_EQ(cloud.GetDataJson(), R"({"name":"Hen \"One\"","level":"3","profit":"0.5","open":"False"})");
 
+    std::string warnings;
+    Log::Sink game;
+    game = Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.append(line);
+        game(level, line);
+    });
     cloud.LoadData(R"({"open":"True","level":"many","local":"5","name":{"level":"8"},"profit":2.5})");
+    Log::SetSink(game);
+    EXPECT_THAT(warnings, testing::HasSubstr("2 values that cannot be read, which stay as they were: level, local"));
     EXPECT_EQ(cloud.GetDataJson(), R"({"name":"Hen \"One\"","level":"3","profit":"2.5","open":"True"})");
     EXPECT_EQ(LocalSave::GetInt("open"), 1);
     EXPECT_EQ(LocalSave::GetInt("local"), 1);

@@ -120,9 +120,7 @@ void EggShotFightView::OnFrame() {
     }
     if (!isHold) return;
     if (Input::Held()) {
-        // In a small window the finger would run out of room before the eggs reached the enemy.
-        const float gain = std::max(1.f, narrowestScreen / Screen::Size().x);
-        fireForce = GetForce((Input::Position() - firstInputPos) * gain, enemyPoint->Position());
+        fireForce = GetDragForce(Input::Position() - firstInputPos);
         playerStageView->RefreshForward(fireForce);
         RefreshLine(curLine, fireForce);
     }
@@ -130,6 +128,12 @@ void EggShotFightView::OnFrame() {
         PlayerFire();
         SettingsMgr::Vibrate(HapticType::LightImpact);
     }
+}
+
+Vec3 EggShotFightView::GetDragForce(Vec2 drag) const {
+    // In a small window the finger would run out of room before the eggs reached the enemy.
+    const float gain = std::max(1.f, narrowestScreen / Screen::Size().x);
+    return GetForce(drag * gain, enemyPoint->Position());
 }
 
 Vec3 EggShotFightView::GetForce(Vec2 input, Vec3 target) const {
@@ -229,7 +233,8 @@ void EggShotFightView::RefreshTargetEnemy() {
     const EggShotFightChickenPointView* targetEnemy = enemyStageView->GetTargetPoint();
     if (!targetEnemy) return;
     const Vec3 target = targetEnemy->ItemGO->Position();
-    RefreshLine(targetLine, EggShotCtrl::GetTargetForce(playerFirePoint->Position(), target, hintHeight));
+    targetForce = EggShotCtrl::GetTargetForce(playerFirePoint->Position(), target, hintHeight);
+    RefreshLine(targetLine, targetForce);
 }
 
 void EggShotFightView::RefreshLine(TrajectoryProxy& line, Vec3 forceV) {

@@ -30,12 +30,15 @@ public:
 
     /// The launch velocity for a drag in pixels: down is higher, left is farther.
     Vec3 GetForce(Vec2 input, Vec3 target) const;
+    /// The launch velocity for a drag of the finger, in pixels with y up.
+    Vec3 GetDragForce(Vec2 drag) const;
     /// The start, the top, the start's height again and the ground; `time` is how long eggs take over it.
     static std::vector<Vec3> GetForcePath(Vec3 start, Vec3 force, float& time);
 
     Handle<EggShotFightStageView> playerStageView, enemyStageView;  // empty between battles
     Handle<Model> eggMesh;
     EggShotFightState state = EggShotFightState::PlayerRound;
+    Vec3 targetForce{0};  // of the hint arc, towards one enemy chicken
 
 private:
     static constexpr float forceMul = 0.025f;  // units for a pixel of drag
