@@ -129,10 +129,6 @@ Tween Tween::LocalMove(Node& node, Axis axis, float to, float seconds) {
     return DriveAxis(node, &Node::LocalPosition, &Node::SetLocalPosition, axis, to, seconds);
 }
 
-Tween Tween::AnchoredMove(Node& node, Vec2 to, float seconds) {
-    return Drive(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, seconds, Fixed(to));
-}
-
 Tween Tween::Scale(Node& node, Vec3 to, float seconds) {
     return Drive<Vec3>(node, &Node::LocalScale, &Node::SetLocalScale, seconds, Fixed(to));
 }
@@ -185,11 +181,6 @@ Tween Tween::SetEase(Ease ease) const {
 
 Tween Tween::SetEase(std::function<float(float)> curve) const {
     if (state) state->curve = std::move(curve);
-    return *this;
-}
-
-Tween Tween::SetDelay(float seconds) const {
-    if (state) state->elapsed = -seconds;
     return *this;
 }
 

@@ -33,7 +33,6 @@ public:
     static Tween Move(Node& node, Axis axis, float to, float seconds);
     static Tween LocalMove(Node& node, Vec3 to, float seconds);
     static Tween LocalMove(Node& node, Axis axis, float to, float seconds);
-    static Tween AnchoredMove(Node& node, Vec2 to, float seconds);
     static Tween Scale(Node& node, Vec3 to, float seconds);
     static Tween Scale(Node& node, float to, float seconds) { return Scale(node, Vec3(to), seconds); }
     /// Each angle takes the short way round.
@@ -64,7 +63,6 @@ public:
     /// Quad-out unless set.
     Tween SetEase(Ease ease) const;
     Tween SetEase(std::function<float(float)> curve) const;
-    Tween SetDelay(float seconds) const;
     Tween SetLoops(int passes, LoopType type = LoopType::Restart) const;
     /// Ignores the clock's time scale.
     Tween SetRealTime(bool realTime = true) const;

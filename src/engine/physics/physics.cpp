@@ -103,15 +103,6 @@ std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float maxDistance, std::
     return hits;
 }
 
-std::vector<Handle<Collider>> Physics::OverlapPoint(Vec3 point, std::uint32_t layers) {
-    std::vector<Handle<Collider>> found;
-    for (Collider* collider : Colliders()) {
-        if (collider->Running() && collider->node().IsIn(layers) && collider->Contains(point))
-            found.emplace_back(collider);
-    }
-    return found;
-}
-
 void Physics::Step(float seconds) {
     if (std::ranges::none_of(Bodies(), &RigidBody::Running)) return Contacts().clear();
 
