@@ -156,7 +156,7 @@ Tween Tween::LocalMoveAlong(Node& node, std::vector<Vec3> points, float seconds,
 Tween Tween::Along(Node& node, std::vector<Vec3> points, float seconds, PathType type, bool local) {
     const Vec3 start = local ? node.LocalPosition() : node.Position();
     if (points.empty() || glm::distance(points.front(), start) > 1e-4f) points.insert(points.begin(), start);
-    const Tween tween = Run(node, seconds, {});
+    Tween tween = Run(node, seconds, {});
     tween.state->path = Path(points, type);
     tween.state->apply = [&node, &path = tween.state->path, local](float t) {
         local ? node.SetLocalPosition(path.PointAt(t)) : node.SetPosition(path.PointAt(t));
@@ -238,6 +238,8 @@ Vec3 Tween::PathPoint(float fraction) const {
 }
 
 void Tween::StepAll() {
+    // By index: a tween that starts during the walk adds to the list, and waits for the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = Tweens().size(); i < count; ++i) {
         TweenState& tween = *Tweens()[i];
         if (tween.Running()) tween.Step(tween.realTime ? Clock::RealDelta() : Clock::Delta());

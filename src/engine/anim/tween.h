@@ -50,9 +50,8 @@ public:
     static Tween Run(Owner owner, float seconds, std::function<void(float)> apply);
     /// Calls `set` with values from `from` to `to`: numbers, vectors or colours.
     template <class T, class Set>
-    static Tween Value(Owner owner, T from, std::type_identity_t<T> to, float seconds, Set set) {
-        return Run(std::move(owner), seconds,
-                   [=](float t) mutable { set(t == 1 ? to : static_cast<T>(from + (to - from) * t)); });
+    static Tween Value(const Owner& owner, T from, std::type_identity_t<T> to, float seconds, Set set) {
+        return Run(owner, seconds, [=](float t) mutable { set(t == 1 ? to : static_cast<T>(from + (to - from) * t)); });
     }
     /// Moves a field of the owner from its present value: `Tween::Field(image, image->fill, 1, 0.3f)`.
     template <class T>
