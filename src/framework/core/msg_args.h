@@ -68,6 +68,8 @@ private:
             Write(value);
         }
     }
+    // Pointers are among the values, so `sizeof` of a pointer is meant here.
+    // NOLINTBEGIN(bugprone-sizeof-expression)
     template <class T>
     void Write(const T& raw) {
         static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(bytes));
@@ -80,6 +82,7 @@ private:
         std::memcpy(&raw, bytes.data(), sizeof(T));
         return raw;
     }
+    // NOLINTEND(bugprone-sizeof-expression)
     [[noreturn]] void ThrowWrongType(TypeTag wanted) const;
 
     TypeTag type = nullptr;
