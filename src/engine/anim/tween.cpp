@@ -239,7 +239,6 @@ Vec3 Tween::PathPoint(float fraction) const {
 
 void Tween::StepAll() {
     // By index: a tween that starts during the walk adds to the list, and waits for the next frame.
-    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = Tweens().size(); i < count; ++i) {
         TweenState& tween = *Tweens()[i];
         if (tween.Running()) tween.Step(tween.realTime ? Clock::RealDelta() : Clock::Delta());

@@ -21,6 +21,15 @@ std::vector<Contact>& Contacts() {
     return *contacts;
 }
 
+/// Gives the running bodies that are not kinematic their gravity, and moves them by their velocity.
+void Move(const std::vector<RigidBody*>& bodies, float step) {
+    for (RigidBody* body : bodies) {
+        if (!body->Running() || body->isKinematic) continue;
+        if (body->useGravity) body->velocity.y -= Physics::gravity * step;
+        if (body->velocity != Vec3(0)) body->node().SetPosition(body->node().Position() + body->velocity * step);
+    }
+}
+
 /// Lifts a body out of whatever it has sunk into from above.
 void Land(Shape& shape, float fallen, const std::vector<Shape>& shapes) {
     const Vec3 middle = shape.bounds.Centre();
@@ -110,11 +119,7 @@ void Physics::Step(float seconds) {
     const int steps = std::max(1, static_cast<int>(std::ceil(seconds / Clock::fixedStep)));
     const float step = seconds / static_cast<float>(steps);
     for (int i = 0; i < steps; ++i) {
-        for (RigidBody* body : Bodies()) {
-            if (!body->Running() || body->isKinematic) continue;
-            if (body->useGravity) body->velocity.y -= gravity * step;
-            if (body->velocity != Vec3(0)) body->node().SetPosition(body->node().Position() + body->velocity * step);
-        }
+        Move(Bodies(), step);
 
         std::vector<Shape> shapes;
         for (Collider* collider : Colliders()) {

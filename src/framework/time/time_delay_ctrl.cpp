@@ -15,6 +15,5 @@ TimeDelayProxy& TimeDelayCtrl::GetDelay() {
 
 void TimeDelayCtrl::OnFrame() {
     // By index: an action may add a delay, which voids every iterator of the list, and it is stepped this frame too.
-    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < delayList.size(); ++i) delayList[i].m_Update();
 }

@@ -45,7 +45,6 @@ void ZTUILoopList::RefreshList(bool refreshData) {
         if (view.child && !IsInView(*view.cell)) std::exchange(view.child, nullptr)->SetActive(false);
     }
     // By index: an update may add cells, which can move the list.
-    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < cellList.size(); ++i) {
         Node& cell = *cellList[i].cell;
         if (!IsInView(cell) || (cellList[i].child && !refreshData)) continue;
