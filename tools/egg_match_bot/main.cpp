@@ -146,6 +146,7 @@ void Soak(const Options& options) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside the try only a mistake in the options can throw.
 int main(int argc, char** argv) {
     Options options;
     CLI::App command("Plays the egg match's levels and prints how often each is won");

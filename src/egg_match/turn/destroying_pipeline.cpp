@@ -9,7 +9,6 @@ void DestroyingPipeline::DestroyItems(std::vector<ItemRef> items, Delays delays,
     pipeline.push_back({std::move(items), std::move(delays), std::move(callback)});
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): one bunch after another, each with its own waits.
 Routine DestroyingPipeline::Run() {
     while (true) {
         co_await FixedStep();

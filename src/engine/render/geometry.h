@@ -49,8 +49,6 @@ inline float SignedArea(std::span<const Vec2> outline) {
 }
 
 inline std::array<std::uint8_t, 4> PackColor(float red, float green, float blue, float alpha) {
-    // Never negative, so adding a half before truncating rounds to the nearest byte.
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
     return {byte(red), byte(green), byte(blue), byte(alpha)};
 }

@@ -17,7 +17,6 @@ bool MakesNode(const Element& element) {
 }
 
 /// Two or four shares, or words such as "top-left", "stretch" and "bottom-stretch".
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): a flat choice among words, which reads easily.
 bool ParseAnchors(std::string_view text, Vec2& min, Vec2& max) {
     if (std::vector<float> shares; ParseValue(text, shares)) {
         if (shares.size() != 2 && shares.size() != 4) return false;

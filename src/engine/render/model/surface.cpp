@@ -137,8 +137,6 @@ Surface Surface::Ellipsoid(Vec3 size, float egg, int segments) {
     constexpr float fullTaper = 0.3f;
     const float taper = egg * fullTaper;
     std::vector<Edge> profile;
-    // Never negative, so adding a half before truncating rounds to the nearest.
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const int rings = std::max(3, static_cast<int>(segments * ringsPerSegment + 0.5f));
     AddArc(profile, {0, 0}, 1, -quarterTurn, quarterTurn, rings);
     for (auto& [position, normal] : profile) {
