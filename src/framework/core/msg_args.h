@@ -78,7 +78,7 @@ private:
     template <class T>
     T Read() const {
         static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(bytes));
-        T raw;
+        T raw{};
         std::memcpy(&raw, bytes.data(), sizeof(T));
         return raw;
     }
