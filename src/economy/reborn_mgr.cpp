@@ -45,6 +45,7 @@ void RebornMgr::CountRebornCost() {
     if (!nextRefReborn) return;
     const RefFloor* floor = RefFloor::GetRef(nextRefReborn->TargetFloor);
     const RefFloor* previous = floor ? RefFloor::GetRef(floor->FloorID - 1) : nullptr;
+    // NOLINTNEXTLINE(readability-suspicious-call-argument): the target floor, then the one below it.
     if (previous) rebornCost = priceMul * FactoryMgr::GetFloorUnlockCost(floor, previous, 0);
 }
 

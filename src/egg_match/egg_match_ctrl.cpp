@@ -242,7 +242,7 @@ void EggMatchCtrl::OnPlaying() {
 void EggMatchCtrl::DelayLoadTutorial() {
     tutorialItems.clear();
     for (Item* item : Engine().field().GetItems()) {
-        if (item->tutorialItem) tutorialItems.push_back(item);
+        if (item->tutorialItem) tutorialItems.emplace_back(item);
     }
     if (tutorialItems.empty()) return;
     tutorialItems.front()->tutorialUsableItem = true;

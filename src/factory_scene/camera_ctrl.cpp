@@ -153,7 +153,7 @@ void CameraCtrl::ScrollTo(float z) {
 Handle<RayButtonProxy> CameraCtrl::GetRayButton() const {
     const auto hit = Physics::Raycast(m_camera->ScreenRay(Input::Position()), rayLength, Layers::Mask("Ray"));
     if (!hit) return {};
-    if (const auto button = hit->node->TryGet<RayButtonProxy>()) return button;
+    if (auto button = hit->node->TryGet<RayButtonProxy>()) return button;
     if (hit->node->tag == "Product") RandomEggMgr::Instance().ClearRandomEgg();
     return {};
 }

@@ -80,7 +80,7 @@ void FactoryCtrl::ResetAll() {
 }
 
 Handle<FactoryView> FactoryCtrl::GetView(int factoryID, FactoryInfo* info) {
-    if (const auto view = FindView(factoryID)) return view;
+    if (auto view = FindView(factoryID)) return view;
     if (!info) info = FactoryMgr::Instance().GetInfo(factoryID);
     if (!info) return {};
     const Handle<Node> model = ObjectPool::Get("Factory", info->GetFactoryModelMap(), node(), false);

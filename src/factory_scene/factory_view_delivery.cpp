@@ -186,8 +186,8 @@ void FactoryView::CoinCollect() {
 
     ShowBox(curBoxCount);  // the last one may still be on its way to the stack
     collectAnim = true;
-    const int shown = std::min<int>(std::exchange(curBoxCount, 0), std::ssize(boxList));
-    for (int i = 0; i < std::min<int>(shown, std::ssize(carBoxPoints)); ++i) {
+    const int shown = std::min(std::exchange(curBoxCount, 0), static_cast<int>(boxList.size()));
+    for (int i = 0; i < std::min(shown, static_cast<int>(carBoxPoints.size())); ++i) {
         const float delay = static_cast<float>(i) * boxFlyGap;
         boxList[shown - 1 - i]->MoveToCar(*carBoxPoints[i], boxFlyTime, delay, [this] { BoxFlyComplete(); });
     }

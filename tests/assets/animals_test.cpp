@@ -67,9 +67,9 @@ TEST_F(AnimalsTest, EveryProductHasAMeshAndRestsUntilItIsPushed) {
 TEST_F(AnimalsTest, ParametersLeadToTheirAnimationsAndBack) {
     struct Step {
         Animator& animator;
-        const char* parameter;
-        float value;
-        const char* clip;
+        const char* parameter = nullptr;
+        float value = 0;
+        const char* clip = nullptr;
         float seconds = 0.1f;
     };
     Animator& hen = *Scene::Instantiate("Prefab/Chicken/Chicken_1")->FindBelow<Animator>();

@@ -182,7 +182,7 @@ TEST_F(Rewards, TheWheelsFollowTheirWeights) {
         coins += spin.GetSpinIndex() == 1;
         ++surges[spin.GetSurgeSpinMul()];
     }
-    EXPECT_NEAR(coins, draws / 4, 200);
+    EXPECT_NEAR(coins, draws / 4.0, 200);
     EXPECT_NEAR(surges[4], 1000, 120);
     EXPECT_NEAR(surges[1], 5000, 220);
 

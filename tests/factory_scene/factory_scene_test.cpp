@@ -62,9 +62,9 @@ protected:
     static RandomEggMgr& Eggs() { return RandomEggMgr::Instance(); }
 
     static int WoolShown(int floorID) {
-        return std::ranges::count_if(Ctrl().FindFloorView(floorID)->animal->Descendants(), [](const auto& node) {
-            return node->ActiveSelf() && Contains(node->name, "wool");
-        });
+        return static_cast<int>(
+            std::ranges::count_if(Ctrl().FindFloorView(floorID)->animal->Descendants(),
+                                  [](const auto& node) { return node->ActiveSelf() && Contains(node->name, "wool"); }));
     }
 
     template <class Test>

@@ -82,7 +82,10 @@ TEST_F(ScriptTest, ALineThatDoesNotHoldSaysWhy) {
         {"ad finish", "no advertisement"},
         {"service tea down", "no service"},
     };
-    for (const auto& [line, reason] : cases) EXPECT_THAT([&] { Play(line); }, FailsWith(reason)) << line;
+    for (const auto& [line, reason] : cases) {
+        const auto script = line;
+        EXPECT_THAT([&] { Play(script); }, FailsWith(reason)) << line;
+    }
     EXPECT_THAT(clicked, testing::IsEmpty());
 }
 

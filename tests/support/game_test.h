@@ -20,6 +20,16 @@ protected:
     GameTest();
     ~GameTest() override;
 
+    /// Starts a factory of three lines, with every feature open, and plays its first half second.
+    static constexpr std::string_view threeOpenLines = R"(
+        set 1_Floor_1 int 5
+        set 1_Floor_2 int 1
+        set 1_Floor_3 int 1
+        set FeaturesOpenID int 11
+        start
+        wait 0.5
+    )";
+
     /// Gives what the lines printed. A line that does not hold throws, which ends the test with the reason.
     std::string Play(std::string_view lines);
     /// The node at a script's PATH; throws when there is none.

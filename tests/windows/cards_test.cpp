@@ -23,14 +23,7 @@ class CardWindowsTest : public GameTest {
 protected:
     void Start(std::string_view seeds = {}) {
         Play(seeds);
-        Play(R"(
-            set 1_Floor_1 int 5
-            set 1_Floor_2 int 1
-            set 1_Floor_3 int 1
-            set FeaturesOpenID int 11
-            start
-            wait 0.5
-        )");
+        Play(threeOpenLines);
     }
 
     void StartWithManager() { Start("set 1_MgrCardIsUnlock int 1\nset 1_MgrCardLv int 1"); }

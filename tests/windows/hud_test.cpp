@@ -33,16 +33,7 @@ bool WasPaid(const std::string& shown, double gold) {
 /// A factory of three lines, with every feature open.
 class HudTest : public GameTest {
 protected:
-    void SetUp() override {
-        Play(R"(
-            set 1_Floor_1 int 5
-            set 1_Floor_2 int 1
-            set 1_Floor_3 int 1
-            set FeaturesOpenID int 11
-            start
-            wait 0.5
-        )");
-    }
+    void SetUp() override { Play(threeOpenLines); }
 
     static double Gold() { return CurrencyMgr::Instance().Gold(); }
     static std::string Text(std::string_view path) { return Find(path).Get<Label>().Text(); }

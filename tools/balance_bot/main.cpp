@@ -28,6 +28,7 @@ void Benchmark() {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside the try only a mistake in the options can throw.
 int main(int argc, char** argv) {
     playtest::Session::Options sessionOptions;
     Bot::Options options;

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <map>
 #include <ranges>
 
@@ -137,13 +138,15 @@ void Soak(const Options& options) {
                 moves += attempt.Manager().moveID;
             });
     }
-    const int rarest = pairs.empty() ? 0 : std::ranges::min(std::views::values(pairs));
+    const int rarest =
+        pairs.empty() ? 0 : std::ranges::min_element(pairs, {}, &decltype(pairs)::value_type::second)->second;
     fmt::print("{} moves in {} attempts; {} of {} ordered pairs of bonuses, each at least {} times\n", moves, attempts,
                pairs.size(), bonuses.size() * bonuses.size(), rarest);
 }
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside the try only a mistake in the options can throw.
 int main(int argc, char** argv) {
     Options options;
     CLI::App command("Plays the egg match's levels and prints how often each is won");

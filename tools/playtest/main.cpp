@@ -24,6 +24,7 @@ void Play(const playtest::Session::Options& options, const std::string& script) 
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside the try only a mistake in the options can throw.
 int main(int argc, char** argv) {
     playtest::Session::Options options;
     std::string script;

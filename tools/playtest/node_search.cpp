@@ -110,10 +110,11 @@ std::string WhyNotFound(std::string_view path) {
 }
 
 void Describe(const Node& node, int depth, std::string& text) {
-    text += std::string(2 * depth, ' ') + node.name;
+    text += std::string(2 * static_cast<std::size_t>(depth), ' ') + node.name;
     for (const auto& component : node.Components()) {
         constexpr std::string_view enginePrefix = "engine::";
-        const std::string type = TypeName(typeid(*component));
+        const Component& each = *component;
+        const std::string type = TypeName(typeid(each));
         text += fmt::format(" <{}>", type.substr(type.starts_with(enginePrefix) ? enginePrefix.size() : 0));
     }
     if (const Label* label = node.Peek<Label>()) text += fmt::format(" {:?}", label->Text());

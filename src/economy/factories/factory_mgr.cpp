@@ -10,6 +10,7 @@
 #include "economy/research/upgrade_mgr.h"
 #include "economy/stored_values.h"
 #include "economy/worlds/world_mgr.h"
+#include "engine/core/backwards.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
@@ -235,7 +236,7 @@ void FactoryMgr::ReSortMgrCard() {
         }
     }
     // From the top down, so that each card finds the floor above it empty.
-    for (FloorInfo* floor : managed | std::views::reverse) {
+    for (FloorInfo* floor : engine::Backwards(managed)) {
         FloorInfo* above = GetFloorInfo(floor->FloorID() + 1);
         if (!above) continue;
         const int card = floor->MgrCardID();

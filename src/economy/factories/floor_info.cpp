@@ -73,11 +73,6 @@ void FloorInfo::SetMgrCardID(int value) {
     LocalSave::SetInt(GetKey(FLOOR_MGR_CARD_ID_KEY), value);
 }
 
-void FloorInfo::SetFloorReset(bool value) {
-    m_floorReset = value;
-    LocalSave::SetBool(GetKey(FLOOR_INTER_KEY), value);
-}
-
 void FloorInfo::ResetAll() {
     curTime = 0;
     productList.clear();

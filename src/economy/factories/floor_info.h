@@ -53,7 +53,6 @@ public:
     int MgrCardID() const { return m_mgrCardID; }
     void SetMgrCardID(int value);
     bool FloorReset() const { return m_floorReset; }
-    void SetFloorReset(bool value);
 
     // Income.
     void RefreshProfit();

@@ -35,7 +35,8 @@ bool Combine::Contains(const Item* item) const {
 }
 
 void Combine::CorrectCombine() {
-    std::map<int, int> perColumn, perRow;
+    using Counts = std::map<int, int>;
+    Counts perColumn, perRow;
     for (const Item* item : items) {
         ++perColumn[item->square->col];
         ++perRow[item->square->row];
@@ -43,8 +44,8 @@ void Combine::CorrectCombine() {
     hCount = static_cast<int>(perColumn.size());
     vCount = static_cast<int>(perRow.size());
     if (hCount == vCount && !items.empty()) {
-        hCount = std::ranges::max(std::views::values(perRow));
-        vCount = std::ranges::max(std::views::values(perColumn));
+        hCount = std::ranges::max_element(perRow, {}, &Counts::value_type::second)->second;
+        vCount = std::ranges::max_element(perColumn, {}, &Counts::value_type::second)->second;
     }
 }
 

@@ -12,7 +12,7 @@ namespace egg_match {
 class ItemCombineBehaviour : public Component {
 public:
     /// One grid, row by row: which cells belong to the shape.
-    using ItemTemplates = std::array<bool, Matrix::maxCols * Matrix::maxRows>;
+    using ItemTemplates = std::array<bool, static_cast<std::size_t>(Matrix::maxCols) * Matrix::maxRows>;
 
     void Load(const Element& element) override;
     /// The marked cells of each grid; nothing at all while any grid is blank.

@@ -99,6 +99,7 @@ std::vector<Item*> Matrix::GetLinearMatrix(Cell step) const {
         if (run.size() > longest.size()) longest = std::move(run);
     }
     std::vector<Item*> items;
+    items.reserve(longest.size());
     for (const ItemTemplate* cell : longest) items.push_back(cell->itemRef);
     return items;
 }

@@ -31,6 +31,7 @@ constexpr float idleDirectionPeriod = 3;
 
 std::vector<Item*> ItemsOn(const std::vector<Square*>& squares) {
     std::vector<Item*> items;
+    items.reserve(squares.size());
     for (const Square* square : squares) items.push_back(square->GetItem());
     return WhereNotNull(std::move(items));
 }

@@ -129,10 +129,6 @@ Tween Tween::LocalMove(Node& node, Axis axis, float to, float seconds) {
     return DriveAxis(node, &Node::LocalPosition, &Node::SetLocalPosition, axis, to, seconds);
 }
 
-Tween Tween::AnchoredMove(Node& node, Vec2 to, float seconds) {
-    return Drive(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, seconds, Fixed(to));
-}
-
 Tween Tween::Scale(Node& node, Vec3 to, float seconds) {
     return Drive<Vec3>(node, &Node::LocalScale, &Node::SetLocalScale, seconds, Fixed(to));
 }
@@ -160,7 +156,7 @@ Tween Tween::LocalMoveAlong(Node& node, std::vector<Vec3> points, float seconds,
 Tween Tween::Along(Node& node, std::vector<Vec3> points, float seconds, PathType type, bool local) {
     const Vec3 start = local ? node.LocalPosition() : node.Position();
     if (points.empty() || glm::distance(points.front(), start) > 1e-4f) points.insert(points.begin(), start);
-    const Tween tween = Run(node, seconds, {});
+    Tween tween = Run(node, seconds, {});
     tween.state->path = Path(points, type);
     tween.state->apply = [&node, &path = tween.state->path, local](float t) {
         local ? node.SetLocalPosition(path.PointAt(t)) : node.SetPosition(path.PointAt(t));
@@ -185,11 +181,6 @@ Tween Tween::SetEase(Ease ease) const {
 
 Tween Tween::SetEase(std::function<float(float)> curve) const {
     if (state) state->curve = std::move(curve);
-    return *this;
-}
-
-Tween Tween::SetDelay(float seconds) const {
-    if (state) state->elapsed = -seconds;
     return *this;
 }
 
@@ -247,6 +238,7 @@ Vec3 Tween::PathPoint(float fraction) const {
 }
 
 void Tween::StepAll() {
+    // By index: a tween that starts during the walk adds to the list, and waits for the next frame.
     for (std::size_t i = 0, count = Tweens().size(); i < count; ++i) {
         TweenState& tween = *Tweens()[i];
         if (tween.Running()) tween.Step(tween.realTime ? Clock::RealDelta() : Clock::Delta());

@@ -33,7 +33,6 @@ public:
     static Tween Move(Node& node, Axis axis, float to, float seconds);
     static Tween LocalMove(Node& node, Vec3 to, float seconds);
     static Tween LocalMove(Node& node, Axis axis, float to, float seconds);
-    static Tween AnchoredMove(Node& node, Vec2 to, float seconds);
     static Tween Scale(Node& node, Vec3 to, float seconds);
     static Tween Scale(Node& node, float to, float seconds) { return Scale(node, Vec3(to), seconds); }
     /// Each angle takes the short way round.
@@ -51,9 +50,8 @@ public:
     static Tween Run(Owner owner, float seconds, std::function<void(float)> apply);
     /// Calls `set` with values from `from` to `to`: numbers, vectors or colours.
     template <class T, class Set>
-    static Tween Value(Owner owner, T from, std::type_identity_t<T> to, float seconds, Set set) {
-        return Run(std::move(owner), seconds,
-                   [=](float t) mutable { set(t == 1 ? to : static_cast<T>(from + (to - from) * t)); });
+    static Tween Value(const Owner& owner, T from, std::type_identity_t<T> to, float seconds, Set set) {
+        return Run(owner, seconds, [=](float t) mutable { set(t == 1 ? to : static_cast<T>(from + (to - from) * t)); });
     }
     /// Moves a field of the owner from its present value: `Tween::Field(image, image->fill, 1, 0.3f)`.
     template <class T>
@@ -64,7 +62,6 @@ public:
     /// Quad-out unless set.
     Tween SetEase(Ease ease) const;
     Tween SetEase(std::function<float(float)> curve) const;
-    Tween SetDelay(float seconds) const;
     Tween SetLoops(int passes, LoopType type = LoopType::Restart) const;
     /// Ignores the clock's time scale.
     Tween SetRealTime(bool realTime = true) const;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/assets/element.h"
+#include "engine/core/backwards.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
@@ -265,8 +266,8 @@ private:
 }  // namespace
 
 const std::string* Scope::Find(std::string_view name) const {
-    for (auto entry = values.rbegin(); entry != values.rend(); ++entry) {
-        if (entry->first == name) return &entry->second;
+    for (const auto& [key, value] : Backwards(values)) {
+        if (key == name) return &value;
     }
     return outer ? outer->Find(name) : nullptr;
 }

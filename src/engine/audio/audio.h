@@ -14,9 +14,9 @@ public:
     static bool HasClip(std::string_view clip);
 
     /// Plays a clip once, over whatever is sounding. A missing or malformed score is logged and gives false.
-    static bool PlayOneShot(std::string_view clip);
+    static bool PlayOneShot(std::string_view name);
     /// Loops a clip from its start in place of the current music. A bad score is logged and changes nothing.
-    static bool PlayMusic(std::string_view clip);
+    static bool PlayMusic(std::string_view name);
     static void StopMusic();
 
     /// Volumes run from 0 to 1 and also apply to what is already sounding.
@@ -28,7 +28,7 @@ public:
     /// The looping clip; empty when there is none.
     static const std::string& Music();
     /// How often a clip has been started as an effect since launch.
-    static int PlayCount(std::string_view clip);
+    static int PlayCount(std::string_view name);
 
     // For the host.
     static void OpenDevice();

@@ -108,7 +108,7 @@ private:
                 instrument.partials = ReadPartials(value);
                 continue;
             }
-            const auto setting = std::ranges::find(settings, key, &Setting::name);
+            const auto* const setting = std::ranges::find(settings, key, &Setting::name);
             if (setting == std::end(settings)) Fail(fmt::format("an instrument has no setting '{}'", key));
             instrument.*setting->field = static_cast<float>(Number(value, setting->min, setting->max));
         }

@@ -16,6 +16,7 @@ struct DateTime {
     DateTime Date() const { return {year, month, day}; }
     DateTime AddDays(int days) const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the literal 0 that a defaulted <=> is compared with.
     auto operator<=>(const DateTime&) const = default;
 };
 

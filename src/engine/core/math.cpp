@@ -69,20 +69,12 @@ Quat Quat::Euler(Vec3 angles) {
            Quat{0, 0, std::sin(half.z), std::cos(half.z)};
 }
 
-Quat Quat::AngleAxis(float degrees, Vec3 axis) {
-    return FromGlm(glm::angleAxis(Radians(degrees), Normalized(axis)));
-}
-
 Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
     forward = Normalized(forward);
     if (forward == Vec3(0)) return {};
     Vec3 right = Normalized(glm::cross(up, forward));
     if (right == Vec3(0)) right = Normalized(glm::cross(Vec3(up.y, up.z, up.x), forward));
     return FromGlm(glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward)));
-}
-
-Quat Quat::Slerp(Quat from, Quat to, float t) {
-    return FromGlm(glm::slerp(ToGlm(from), ToGlm(to), Clamp01(t)));
 }
 
 Vec3 Quat::ToEuler() const {

@@ -57,10 +57,8 @@ struct Quat {
     float x = 0, y = 0, z = 0, w = 1;
 
     static Quat Euler(Vec3 angles);
-    static Quat AngleAxis(float degrees, Vec3 axis);
     /// Turns +z to `forward`.
     static Quat LookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
-    static Quat Slerp(Quat from, Quat to, float t);
 
     /// Each angle in [0, 360).
     Vec3 ToEuler() const;

@@ -39,7 +39,7 @@ public:
 
 private:
     struct Listener {
-        int id;
+        int id = 0;
         Owner owner;
         std::function<void(Args...)> action;
     };

@@ -60,12 +60,6 @@ Bounds Collider::WorldBounds() const {
     return Bounds{centre - size * 0.5f, centre + size * 0.5f}.Transformed(node().WorldMatrix());
 }
 
-bool Collider::Contains(Vec3 point) const {
-    if (!WorldBounds().Overlaps({point, point})) return false;
-    const Vec3 p = glm::abs(ToShape(*this, point));
-    return (round ? glm::length(p) : std::max({p.x, p.y, p.z})) <= 1;
-}
-
 std::optional<float> Collider::Intersect(const Ray& ray) const {
     const Vec3 origin = ToShape(*this, ray.origin), direction = ToShape(*this, ray.At(1)) - origin;
     return round ? EnterBall(origin, direction) : EnterBox(origin, direction);

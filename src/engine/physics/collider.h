@@ -18,7 +18,6 @@ public:
 
     Bounds WorldBounds() const;
     Vec3 ClosestPoint(Vec3 point) const { return WorldBounds().ClosestPoint(point); }
-    bool Contains(Vec3 point) const;
     /// How far along the ray it is entered; a ray that starts inside hits nothing.
     std::optional<float> Intersect(const Ray& ray) const;
 

@@ -21,6 +21,15 @@ std::vector<Contact>& Contacts() {
     return *contacts;
 }
 
+/// Gives the running bodies that are not kinematic their gravity, and moves them by their velocity.
+void Move(const std::vector<RigidBody*>& bodies, float step) {
+    for (RigidBody* body : bodies) {
+        if (!body->Running() || body->isKinematic) continue;
+        if (body->useGravity) body->velocity.y -= Physics::gravity * step;
+        if (body->velocity != Vec3(0)) body->node().SetPosition(body->node().Position() + body->velocity * step);
+    }
+}
+
 /// Lifts a body out of whatever it has sunk into from above.
 void Land(Shape& shape, float fallen, const std::vector<Shape>& shapes) {
     const Vec3 middle = shape.bounds.Centre();
@@ -103,15 +112,6 @@ std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float maxDistance, std::
     return hits;
 }
 
-std::vector<Handle<Collider>> Physics::OverlapPoint(Vec3 point, std::uint32_t layers) {
-    std::vector<Handle<Collider>> found;
-    for (Collider* collider : Colliders()) {
-        if (collider->Running() && collider->node().IsIn(layers) && collider->Contains(point))
-            found.emplace_back(collider);
-    }
-    return found;
-}
-
 void Physics::Step(float seconds) {
     if (std::ranges::none_of(Bodies(), &RigidBody::Running)) return Contacts().clear();
 
@@ -119,11 +119,7 @@ void Physics::Step(float seconds) {
     const int steps = std::max(1, static_cast<int>(std::ceil(seconds / Clock::fixedStep)));
     const float step = seconds / static_cast<float>(steps);
     for (int i = 0; i < steps; ++i) {
-        for (RigidBody* body : Bodies()) {
-            if (!body->Running() || body->isKinematic) continue;
-            if (body->useGravity) body->velocity.y -= gravity * step;
-            if (body->velocity != Vec3(0)) body->node().SetPosition(body->node().Position() + body->velocity * step);
-        }
+        Move(Bodies(), step);
 
         std::vector<Shape> shapes;
         for (Collider* collider : Colliders()) {

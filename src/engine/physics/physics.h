@@ -26,7 +26,6 @@ public:
     static std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, std::uint32_t layers = Layers::all);
     /// Every hit, nearest first.
     static std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layers = Layers::all);
-    static std::vector<Handle<Collider>> OverlapPoint(Vec3 point, std::uint32_t layers = Layers::all);
 
     /// Called by the frame loop. Bodies move every frame, not in fixed steps, so that they glide.
     static void Step(float seconds);

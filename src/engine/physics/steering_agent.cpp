@@ -21,10 +21,6 @@ void SteeringAgent::OnFrame() {
     if (to == route.front()) route.erase(route.begin());
 }
 
-Vec3 SteeringAgent::Destination() const {
-    return route.empty() ? node().Position() : route.back();
-}
-
 void SteeringAgent::Warp(Vec3 point) {
     node().SetPosition(point);
     ResetPath();

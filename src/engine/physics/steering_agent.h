@@ -16,8 +16,6 @@ public:
     void SetDestination(Vec3 point) { SetRoute({point}); }
     /// Through each of the points in turn.
     void SetRoute(std::vector<Vec3> points) { route = std::move(points); }
-    /// The end of the route, or the present place without one.
-    Vec3 Destination() const;
     bool HasPath() const { return !route.empty(); }
     void ResetPath() { route.clear(); }
     /// Jumps there and forgets the route.

@@ -4,6 +4,7 @@
 #include <ranges>
 #include <utility>
 
+#include "engine/core/backwards.h"
 #include "engine/core/input.h"
 #include "engine/render/render_texture.h"
 
@@ -61,7 +62,7 @@ std::vector<Camera*> Camera::OnScreen() {
 
 Camera* Camera::Seeing(const Node& subject) {
     const std::vector<Camera*> cameras = OnScreen();
-    for (Camera* camera : cameras | std::views::reverse) {
+    for (Camera* camera : Backwards(cameras)) {
         if (camera->Sees(subject)) return camera;
     }
     return nullptr;

@@ -24,10 +24,10 @@ public:
 private:
     /// A drawable or, when there is none, a translucent chunk.
     struct Blended {
-        SortingLayer layer;
-        int order;
-        float depth;
-        Drawable* drawable;
+        SortingLayer layer{};
+        int order = 0;
+        float depth = 0;
+        Drawable* drawable = nullptr;
         PlacedChunk chunk;
     };
 

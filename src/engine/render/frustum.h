@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include <glm/matrix.hpp>
 
@@ -14,19 +16,18 @@ public:
     explicit Frustum(const Mat4& viewProjection) {
         const Mat4 rows = glm::transpose(viewProjection);
         for (int axis = 0; axis < 3; ++axis) {
-            planes[2 * axis] = rows[3] + rows[axis];
-            planes[2 * axis + 1] = rows[3] - rows[axis];
+            planes[2 * static_cast<std::size_t>(axis)] = rows[3] + rows[axis];
+            planes[2 * static_cast<std::size_t>(axis) + 1] = rows[3] - rows[axis];
         }
     }
 
     /// False only when a box, given in the space of `toWorld`, lies wholly outside.
     bool Touches(Vec3 min, Vec3 max, const Mat4& toWorld) const {
-        for (const Vec4& worldPlane : planes) {
+        return std::ranges::all_of(planes, [&](const Vec4& worldPlane) {
             const Vec4 plane = worldPlane * toWorld;
             const Vec3 farthest = glm::max(Vec3(plane) * min, Vec3(plane) * max);
-            if (farthest.x + farthest.y + farthest.z + plane.w < 0) return false;
-        }
-        return true;
+            return farthest.x + farthest.y + farthest.z + plane.w >= 0;
+        });
     }
 
 private:

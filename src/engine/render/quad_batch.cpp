@@ -23,7 +23,7 @@ struct Cuts {
         share = {0, first / native, 1 - last / native, 1};
     }
 
-    std::array<float, 4> at, share;
+    std::array<float, 4> at{}, share{};
 };
 
 }  // namespace

@@ -58,7 +58,7 @@ public:
     Style style;
 
     /// Forgets all shapes and starts collecting for a camera.
-    void Begin(const Camera& camera);
+    void Begin(const Camera& viewer);
     /// Goes back to the plain style, no transform and no clip.
     void Reset();
     const Camera& Viewer() const { return *camera; }
@@ -93,7 +93,7 @@ private:
     /// Points with dot(normal, point) >= distance are kept.
     struct ClipPlane {
         Vec3 normal;
-        float distance;
+        float distance = 0;
     };
 
     void ClipPolygon(const ClipPlane& plane);

@@ -137,8 +137,8 @@ bool Renderer::SavePng(const std::string& path) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     for (int row = 0; row < height / 2; ++row) {
-        const auto top = pixels.begin() + row * pitch;
-        std::swap_ranges(top, top + pitch, pixels.begin() + (height - 1 - row) * pitch);
+        const auto top = pixels.begin() + static_cast<std::ptrdiff_t>(row) * pitch;
+        std::swap_ranges(top, top + pitch, pixels.begin() + static_cast<std::ptrdiff_t>(height - 1 - row) * pitch);
     }
     for (std::size_t alpha = pixelBytes - 1; alpha < pixels.size(); alpha += pixelBytes) pixels[alpha] = UINT8_MAX;
 

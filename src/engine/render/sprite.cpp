@@ -52,7 +52,8 @@ Bitmap Rasterise(const std::string& name, const std::string& svg, int width, int
         return bitmap;
     }
     for (int y = 0; y < std::min(height, surface->h); ++y) {
-        const std::uint8_t* from = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        const std::uint8_t* from =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         std::uint8_t* to = &bitmap.pixels[4 * static_cast<std::size_t>(y) * width];
         for (int x = 0; x < std::min(width, surface->w); ++x, from += 4, to += 4) {
             for (int channel = 0; channel < 3; ++channel) to[channel] = (from[channel] * from[3] + 127) / 255;

@@ -38,8 +38,8 @@ public:
 
 private:
     struct Shelf {
-        Texture* page;
-        int y, height;
+        Texture* page = nullptr;
+        int y = 0, height = 0;
         int filled = 0;
     };
 

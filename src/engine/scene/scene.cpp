@@ -122,10 +122,6 @@ void Scene::SetFocus(bool focused) {
     }
 }
 
-bool Scene::HasFocus() {
-    return TheLoop().focused;
-}
-
 void Scene::TicksChanged() {
     TheLoop().ticksChanged = true;
 }

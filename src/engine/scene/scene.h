@@ -41,7 +41,6 @@ public:
     static void OnPhase(Phase phase, std::function<void()> action);
     /// Tells every running component, when it changes.
     static void SetFocus(bool focused);
-    static bool HasFocus();
 
 private:
     friend class Component;

@@ -38,7 +38,7 @@ void LowerSquaredDistances(const Edge& edge, int width, int height, float reach,
     const Vec2 along = edge.to - edge.from;
     const Vec2 projector = along / glm::dot(along, along);
     for (int y = first.y; y <= last.y; ++y) {
-        float* row = field.data() + y * width;
+        float* row = field.data() + static_cast<std::ptrdiff_t>(y) * width;
         for (int x = first.x; x <= last.x; ++x) {
             const Vec2 cell = Vec2(x, y) + 0.5f - edge.from;
             const Vec2 gap = cell - along * std::clamp(glm::dot(cell, projector), 0.0f, 1.0f);
@@ -72,7 +72,7 @@ std::vector<float> DistanceField(const std::vector<std::vector<Vec2>>& contours,
         }
         std::ranges::sort(crossings);
 
-        float* row = field.data() + y * width;
+        float* row = field.data() + static_cast<std::ptrdiff_t>(y) * width;
         auto next = crossings.begin();
         int winding = 0;
         for (int x = 0; x < width; ++x) {

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/core/backwards.h"
 #include "engine/core/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/quad_batch.h"
@@ -82,7 +83,7 @@ Camera* Canvas::GetCamera() const {
     }
 
     const std::vector<Camera*> cameras = Camera::OnScreen();
-    for (Camera* candidate : std::views::reverse(cameras)) {
+    for (Camera* candidate : Backwards(cameras)) {
         if (candidate == interfaceCamera || !candidate->Sees(node())) continue;
         if (mode == Mode::Camera) return candidate;
         const float depth = candidate->WorldToScreen(node().Position()).z;

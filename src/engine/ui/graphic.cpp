@@ -10,14 +10,7 @@ void Graphic::Load(const Element& element) {
 }
 
 bool Graphic::Animate(std::string_view field, Vec4 value) {
-    if (field == "color") {
-        color = {value.x, value.y, value.z, value.w};
-    } else if (field == "alpha") {
-        color.a = value.x;
-    } else {
-        return false;
-    }
-    return true;
+    return AnimateColor(color, field, value);
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ std::string ModelName(AnimalType type, int animalID) {
 }
 
 Handle<Node> TakeAnimal(std::string_view path, std::string_view name, Node& parent) {
-    const Handle<Node> model = ObjectPool::Get(path, name, parent);
+    Handle<Node> model = ObjectPool::Get(path, name, parent);
     if (!model) return {};
     Tween::KillAll(model);
     model->SetLocalScale(1);

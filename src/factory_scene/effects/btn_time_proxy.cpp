@@ -34,7 +34,7 @@ std::string BtnTimeProxy::GetTime() const {
 }
 
 std::string BtnTimeProxy::GetTimeFormat(std::int64_t seconds) const {
-    const std::string ofHour = Format("{0:00}:{1:00}", seconds % hour / minute, seconds % minute);
+    std::string ofHour = Format("{0:00}:{1:00}", seconds % hour / minute, seconds % minute);
     switch (type) {
         case ShowTimeType::Minute: return ofHour;
         case ShowTimeType::Hour: return Format("{0:00}:{1}", seconds % day / hour, ofHour);

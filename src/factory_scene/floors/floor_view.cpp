@@ -254,7 +254,7 @@ void FloorView::ShowEarn(double gain) {
 
 Handle<FxEarnProxy> FloorView::GetFxEarn() {
     if (!fxWaitUsePool.empty()) {
-        const Handle<FxEarnProxy> fx = fxWaitUsePool.front();
+        Handle<FxEarnProxy> fx = fxWaitUsePool.front();
         fxWaitUsePool.erase(fxWaitUsePool.begin());
         return fx;
     }

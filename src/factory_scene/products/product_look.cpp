@@ -22,7 +22,7 @@ float ModelScale(const Node& product, bool isBigProduct, bool isRandomEgg) {
 
 Handle<Node> AddTapHint(Node& egg) {
     if (RandomEggMgr::Instance().RandomEggGuideComplete()) return {};
-    const Handle<Node> hint = ObjectPool::Get("SceneFinger", egg);
+    Handle<Node> hint = ObjectPool::Get("SceneFinger", egg);
     if (!hint) return {};
     const Vec3 forward = CameraCtrl::Instance().node().Forward();
     hint->SetForward(forward);

@@ -110,7 +110,7 @@ void MiniGameChickenCtrl::SpawnEgg(int id, Vec3 pos, bool animal) {
 }
 
 Handle<Node> MiniGameChickenCtrl::GetChickenTarget(const Handle<Node>& lastPoint) {
-    const Handle<Node> point = PickAny(chickenPointList);
+    Handle<Node> point = PickAny(chickenPointList);
     std::erase(chickenPointList, point);
     if (lastPoint) chickenPointList.push_back(lastPoint);
     return point;

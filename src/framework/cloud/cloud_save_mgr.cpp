@@ -125,10 +125,11 @@ bool CloudSaveMgr::HasAuth() const {
 }
 
 void CloudSaveMgr::CheckData(std::function<void(bool)> action) {
-    GPG_CloudSaveSystem::Instance().CheckGameData([this, action](const GPG_CloudSaveSystem::Metadata& game) {
-        gameData = game;
-        if (action) action(game.has_value());
-    });
+    GPG_CloudSaveSystem::Instance().CheckGameData(
+        [this, action = std::move(action)](const GPG_CloudSaveSystem::Metadata& game) {
+            gameData = game;
+            if (action) action(game.has_value());
+        });
 }
 
 std::string CloudSaveMgr::GetDataDate() const {

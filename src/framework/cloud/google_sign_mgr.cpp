@@ -23,8 +23,9 @@ void GoogleSignMgr::SetLoadCloudSave(bool value) {
 }
 
 void GoogleSignMgr::ManuallyAuthenticate(SignInAction action) {
-    platform::SavedGames().Authenticate(
-        [this, action](bool success, const std::string& message) { ProcessAuthentication(success, message, action); });
+    platform::SavedGames().Authenticate([this, action = std::move(action)](bool success, const std::string& message) {
+        ProcessAuthentication(success, message, action);
+    });
 }
 
 void GoogleSignMgr::ProcessAuthentication(bool success, const std::string& message, const SignInAction& action) {

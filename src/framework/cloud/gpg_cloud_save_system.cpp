@@ -12,17 +12,19 @@ bool GPG_CloudSaveSystem::Authenticated() const {
 }
 
 void GPG_CloudSaveSystem::CheckGameData(std::function<void(const Metadata&)> action) {
-    SavedGames().OpenWithAutomaticConflictResolution(m_saveName, [action](Status status, const Metadata& game) {
-        if (status != Status::Success) Log::Warning("Error opening game: {}", NameOf(status));
-        action(game);
-    });
+    SavedGames().OpenWithAutomaticConflictResolution(m_saveName,
+                                                     [action = std::move(action)](Status status, const Metadata& game) {
+                                                         if (status != Status::Success)
+                                                             Log::Warning("Error opening game: {}", NameOf(status));
+                                                         action(game);
+                                                     });
 }
 
 void GPG_CloudSaveSystem::SaveToCloud(Action action) {
     if (!Authenticated()) return Log::Info("Not authenticated!");
     Log::Info("Saving progress to the cloud... filename: {}", m_saveName);
 
-    const auto onWritten = [action](Status status, const Metadata& game) {
+    const auto onWritten = [action = std::move(action)](Status status, const Metadata& game) {
         if (status != Status::Success) return Log::Warning("Error saving game: {}", NameOf(status));
         Log::Info("Game {} written", game->description);
         if (action) action();
@@ -40,7 +42,7 @@ void GPG_CloudSaveSystem::LoadFromCloud(Action action) {
 
     saveString.reset();
     const int load = pendingLoad = ++loadCount;
-    const auto onRead = [this, load, action](Status status, const std::string& bytes) {
+    const auto onRead = [this, load, action = std::move(action)](Status status, const std::string& bytes) {
         if (pendingLoad == load) OnRead(status, bytes, action);
     };
     CheckGameData([this, load, onRead](const Metadata& game) {

@@ -47,6 +47,6 @@ private:
 
     Owner owner;
     void* object;
-    MethodBytes methodBytes;
+    MethodBytes methodBytes{};
     void (*call)(const BroadcastCallBack&, const MsgArgs&);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -37,9 +38,12 @@ public:
         } else {
             static_assert(MsgValue<T> || std::is_same_v<T, std::string_view>, "no message carries this type");
             if (type != &Type<T>) ThrowWrongType(&Type<T>);
-            T value;
-            std::memcpy(static_cast<void*>(&value), bytes, sizeof(T));
-            return value;
+            if constexpr (std::is_same_v<T, engine::Vec3>) {
+                const auto xyz = Read<Xyz>();
+                return {xyz[0], xyz[1], xyz[2]};
+            } else {
+                return Read<T>();
+            }
         }
     }
 
@@ -52,16 +56,37 @@ private:
         return __PRETTY_FUNCTION__;
     }
 
+    /// A `Vec3` is not trivially copyable (its constructor zeroes it), so it travels as its three floats.
+    using Xyz = std::array<float, 3>;
+
     template <class T>
     void Store(const T& value) {
-        static_assert(sizeof(T) <= sizeof(bytes));
         type = &Type<T>;
-        std::memcpy(bytes, &value, sizeof(T));
+        if constexpr (std::is_same_v<T, engine::Vec3>) {
+            Write(Xyz{value.x, value.y, value.z});
+        } else {
+            Write(value);
+        }
     }
+    // Pointers are among the values, so `sizeof` of a pointer is meant here.
+    // NOLINTBEGIN(bugprone-sizeof-expression)
+    template <class T>
+    void Write(const T& raw) {
+        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(bytes));
+        std::memcpy(bytes.data(), &raw, sizeof(T));
+    }
+    template <class T>
+    T Read() const {
+        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(bytes));
+        T raw{};
+        std::memcpy(&raw, bytes.data(), sizeof(T));
+        return raw;
+    }
+    // NOLINTEND(bugprone-sizeof-expression)
     [[noreturn]] void ThrowWrongType(TypeTag wanted) const;
 
     TypeTag type = nullptr;
-    std::byte bytes[sizeof(std::string_view)]{};
+    std::array<std::byte, sizeof(std::string_view)> bytes{};
 };
 
 /// The payload of a message, by position.

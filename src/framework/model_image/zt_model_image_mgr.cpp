@@ -8,7 +8,7 @@ namespace {
 template <class T>
 Handle<T> TakeFirst(std::vector<Handle<T>>& list) {
     if (list.empty()) return {};
-    const Handle<T> first = list.front();
+    Handle<T> first = list.front();
     list.erase(list.begin());
     return first;
 }
@@ -41,7 +41,7 @@ Handle<ZTModelImageScene> ZTModelImageMgr::GetScene() {
 void ZTModelImageMgr::RecycleScene(ZTModelImageScene& scene) {
     if (std::erase(inUseScenes, &scene) == 0) return;
     scene.SetActive(false);
-    freeScenes.push_back(scene);
+    freeScenes.emplace_back(scene);
 }
 
 void ZTModelImageMgr::RecycleAllInUseScene() {

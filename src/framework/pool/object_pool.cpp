@@ -74,7 +74,7 @@ Node& ObjectPool::Recycle(Node& go, bool resetParent) {
 }
 
 Handle<Node> ObjectPool::PlayFx(std::string_view fxName, float time, Vec3 position, Vec3 scale) {
-    const Handle<Node> fx = GetGO("Particle", fxName, PoolTrans(), false);
+    Handle<Node> fx = GetGO("Particle", fxName, PoolTrans(), false);
     if (!fx) return {};
     fx->SetPosition(position);
     fx->SetLocalScale(scale);
@@ -117,7 +117,7 @@ Handle<Node> ObjectPool::TakeIdle(const std::string& key) {
     auto& idle = poolDic[key];
     // Copies that were left under their last parent are destroyed with it.
     while (!idle.empty()) {
-        const Handle<Node> go = std::move(idle.front());
+        Handle<Node> go = std::move(idle.front());
         idle.erase(idle.begin());
         if (go && !IsBeingDestroyed(*go)) return go;
     }

@@ -46,6 +46,7 @@ void Store(Key key, double value) {
 }  // namespace
 
 template <class T, class Default>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the key is moved, which the check misses in templates.
 void ZTValue<T, Default>::SetKey(std::string key, Default defaultValue) {
     this->KEY = std::move(key);
     Load(this->KEY, defaultValue, this->m_value);

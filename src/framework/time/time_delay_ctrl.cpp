@@ -14,5 +14,6 @@ TimeDelayProxy& TimeDelayCtrl::GetDelay() {
 }
 
 void TimeDelayCtrl::OnFrame() {
+    // By index: an action may add a delay, which voids every iterator of the list, and it is stepped this frame too.
     for (std::size_t i = 0; i < delayList.size(); ++i) delayList[i].m_Update();
 }

@@ -75,9 +75,7 @@ float ToolMgr::GetAnimatorClipTime(const Animator& anim, std::string_view clipNa
     return anim.ClipLength(clipName);
 }
 
-Tween ToolMgr::DoNumber(Owner owner, double start, double end, float duration, std::function<void(double)> action,
-                        Ease easeType, bool ignoreTimeScale) {
-    return Tween::Value(std::move(owner), start, end, duration, std::move(action))
-        .SetEase(easeType)
-        .SetRealTime(ignoreTimeScale);
+Tween ToolMgr::DoNumber(const Owner& owner, double start, double end, float duration,
+                        std::function<void(double)> action, Ease easeType, bool ignoreTimeScale) {
+    return Tween::Value(owner, start, end, duration, std::move(action)).SetEase(easeType).SetRealTime(ignoreTimeScale);
 }

@@ -32,6 +32,7 @@ public:
     /// Seconds; of all its clips together when the name is empty.
     static float GetAnimatorClipTime(const Animator& anim, std::string_view clipName = {});
     /// Calls `action` with every value on the way, for as long as `owner` lives.
-    static Tween DoNumber(Owner owner, double start, double end, float duration, std::function<void(double)> action,
-                          Ease easeType = Ease::Linear, bool ignoreTimeScale = false);
+    static Tween DoNumber(const Owner& owner, double start, double end, float duration,
+                          std::function<void(double)> action, Ease easeType = Ease::Linear,
+                          bool ignoreTimeScale = false);
 };

@@ -42,7 +42,7 @@ void BaseWindow::OnClose() {
 
 void BaseWindow::Listen(Button& button, std::function<void()> action, bool vibrate) {
     Util::AddListener(button, this, std::move(action), vibrate);
-    wiredButtons.push_back(button);
+    wiredButtons.emplace_back(button);
 }
 
 void BaseWindow::ClickAndClose() {

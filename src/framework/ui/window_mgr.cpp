@@ -11,7 +11,7 @@
 namespace {
 
 Handle<BaseWindow> WantedWindow(const std::string& name) {
-    const Handle<BaseWindow> window = WindowMgr::GetWindow(name);
+    Handle<BaseWindow> window = WindowMgr::GetWindow(name);
     if (!window) Log::Error("open window fail window is null {}", name);
     return window;
 }
@@ -80,7 +80,7 @@ Handle<BaseWindow> WindowMgr::MakeWindow(const std::string& name) {
     go.name = "Win_" + name;
     go.SetActive(false);
 
-    const Handle<BaseWindow> window = go.TryGet<BaseWindow>();
+    Handle<BaseWindow> window = go.TryGet<BaseWindow>();
     if (!window) {
         Log::Error("预制上没有挂对应的脚本:{}", name);
         go.Destroy();

@@ -44,6 +44,7 @@ void ZTUILoopList::RefreshList(bool refreshData) {
     for (ZTUILoopListCellView& view : cellList) {
         if (view.child && !IsInView(*view.cell)) std::exchange(view.child, nullptr)->SetActive(false);
     }
+    // By index: an update may add cells, which can move the list.
     for (std::size_t i = 0; i < cellList.size(); ++i) {
         Node& cell = *cellList[i].cell;
         if (!IsInView(cell) || (cellList[i].child && !refreshData)) continue;

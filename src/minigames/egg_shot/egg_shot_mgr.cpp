@@ -80,7 +80,8 @@ void EggShotMgr::TrackLevel() const {
 }
 
 double EggShotMgr::GetBattleCost(int lv) {
-    return (lv - 1) / 3 + 2;
+    const int steps = (lv - 1) / 3;  // whole steps of three levels
+    return steps + 2;
 }
 
 double EggShotMgr::GetTotalReward() {

@@ -1,5 +1,7 @@
 #include "minigames/egg_shot/ref_egg_shot_level.h"
 
+#include <cmath>
+
 #include "minigames/egg_shot/egg_shot_mgr.h"
 
 namespace EggShot {

@@ -15,7 +15,7 @@ class CompletionQueue;
 /// Writes each event as a line of analytics.log. A full log becomes analytics.log.1, replacing the one before it.
 class LocalAnalytics : public AnalyticsService, public LocalService {
 public:
-    static constexpr std::uintmax_t maxLogBytes = 512 * 1024;
+    static constexpr std::uintmax_t maxLogBytes = std::uintmax_t{512} * 1024;
 
     LocalAnalytics(CompletionQueue& queue, const std::string& folder);
 

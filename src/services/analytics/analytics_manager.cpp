@@ -1,5 +1,7 @@
 #include "services/analytics/analytics_manager.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/log.h"
 #include "platform/analytics_service.h"
 #include "platform/platform.h"
@@ -63,7 +65,7 @@ void AnalyticsManager::TrackAdShown(const std::string& adType, const std::string
 
 void AnalyticsManager::TrackCustomEvent(const std::string& eventName, const EventProperties& eventProperties) {
     if (eventProperties.empty()) SendDesignEvent(eventName);
-    for (const auto& [key, value] : eventProperties) SendDesignEvent(eventName + ":" + key + ":" + value);
+    for (const auto& [key, value] : eventProperties) SendDesignEvent(fmt::format("{}:{}:{}", eventName, key, value));
 }
 
 void AnalyticsManager::TrackCustomEvent(const std::string& eventName, const EventValues& values) {

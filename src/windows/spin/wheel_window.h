@@ -37,11 +37,11 @@ protected:
     }
 
     /// Three turns, and on until the segment that lies at `angle` is under the pointer.
-    void TurnTo(float angle, std::function<void()> done) {
+    void TurnTo(float angle, const std::function<void()>& done) {
         canClose = false;
         ShowReady(false);
         const float way = -angle - spinParent->LocalEuler().z + turns * fullTurn;
-        tweener = Tween::LocalRotateBy(*spinParent, {0, 0, way}, turnTime).OnComplete(this, std::move(done));
+        tweener = Tween::LocalRotateBy(*spinParent, {0, 0, way}, turnTime).OnComplete(this, done);
     }
 
     Routine Shine() {

@@ -58,7 +58,8 @@ TEST(Synthesizer, ANoteSoundsAtItsPitchAndALoopCarriesItsTailRound) {
     EXPECT_EQ(Peak(once, 0, 1), 0);
     EXPECT_NEAR(Peak(once, 1, 2), 16383, 20);
     int rises = 0;
-    for (size_t i = audioSampleRate * audioChannels; i < 2 * audioSampleRate * audioChannels; i += audioChannels) {
+    const size_t second = static_cast<size_t>(audioSampleRate) * audioChannels;
+    for (size_t i = second; i < 2 * second; i += audioChannels) {
         rises += once[i - audioChannels] <= 0 && once[i] > 0;
     }
     EXPECT_EQ(rises, 440);

@@ -1,6 +1,7 @@
 #include "engine/host/window_loop.h"
 
 #include <SDL2/SDL.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -34,7 +35,7 @@ protected:
                                           : (Input::Released() ? "release" : "frame"));
         onFrame(++frames);
     }
-    void SetFocus(bool focused) override { events.push_back(focused ? "focus" : "no focus"); }
+    void SetFocus(bool focused) override { events.emplace_back(focused ? "focus" : "no focus"); }
 
     static void Send(SDL_Event event) { SDL_PushEvent(&event); }
 

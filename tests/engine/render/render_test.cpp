@@ -129,7 +129,7 @@ TEST_F(RenderTest, BlendedThingsSortByLayerThenOrderThenDepth) {
         <SpriteRenderer name="d" sprite="Fx/ring" pos="0 0 1"/>)");
     const QuadBatch& quads = Pass(scene).quads;
     ASSERT_EQ(quads.Vertices().size(), 16u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(std::lround(quads.Vertices()[4 * i].position.x), i);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(std::lround(quads.Vertices()[4 * static_cast<std::size_t>(i)].position.x), i);
     EXPECT_EQ(quads.Runs().size(), 1u);
 }
 

@@ -71,8 +71,9 @@ void main() {
 
 void Point(Attribute attribute, int components, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
+    // GL takes an offset into the bound buffer in the place of a pointer.
     glVertexAttribPointer(attribute, components, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 void Switch(GLenum capability, bool on) {
@@ -99,17 +100,20 @@ Painter::~Painter() {
 template <class Vertex>
 void Painter::Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STREAM_DRAW);
     Point(positionAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     Point(uvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     Point(colorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
 void Painter::DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));  // NOLINT(performance-no-int-to-ptr)
     stats.triangles += static_cast<int>(indexCount / 3);
     ++stats.drawCalls;
 }

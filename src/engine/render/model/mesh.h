@@ -45,12 +45,6 @@ struct Mesh {
         Color color;
     };
 
-    int TriangleCount() const {
-        std::size_t count = 0;
-        for (const Chunk& chunk : chunks) count += chunk.indices.size() / 3;
-        return static_cast<int>(count);
-    }
-
     std::vector<Chunk> chunks;
     std::vector<Shadow> shadows;
     MeshBounds bounds;       // without the shadows

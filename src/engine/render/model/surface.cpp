@@ -137,8 +137,8 @@ Surface Surface::Ellipsoid(Vec3 size, float egg, int segments) {
     constexpr float fullTaper = 0.3f;
     const float taper = egg * fullTaper;
     std::vector<Edge> profile;
-    AddArc(profile, {0, 0}, 1, -quarterTurn, quarterTurn,
-           std::max(3, static_cast<int>(segments * ringsPerSegment + 0.5f)));
+    const int rings = std::max(3, static_cast<int>(segments * ringsPerSegment + 0.5f));
+    AddArc(profile, {0, 0}, 1, -quarterTurn, quarterTurn, rings);
     for (auto& [position, normal] : profile) {
         const float width = 1 - taper * position.y;
         normal.y = position.y * width + taper * position.x * position.x;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/core/backwards.h"
 #include "engine/render/quad_batch.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -118,7 +119,7 @@ void CanvasContents::Draw(QuadBatch& batch) const {
 }
 
 Node* CanvasContents::Hit(const Ray& ray) const {
-    for (const Item& item : std::views::reverse(items)) {
+    for (const Item& item : Backwards(items)) {
         if (!item.takesPresses || !item.state.blocksPresses || !PassesThrough(ray, *item.node)) continue;
         int clip = item.state.clip;
         while (clip != none && PassesThrough(ray, *clips[clip].node)) clip = clips[clip].outer;

@@ -33,9 +33,9 @@ private:
     };
 
     struct Item {
-        Node* node;
-        Drawable* drawable;  // none: only a rectangle that takes presses
-        bool takesPresses;
+        Node* node = nullptr;
+        Drawable* drawable = nullptr;  // none: only a rectangle that takes presses
+        bool takesPresses = false;
         Inherited state;
     };
 

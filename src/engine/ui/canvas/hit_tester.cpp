@@ -4,6 +4,7 @@
 #include <ranges>
 #include <tuple>
 
+#include "engine/core/backwards.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
@@ -36,7 +37,7 @@ HitTester::HitTester() {
     }
 
     const std::vector<Camera*> cameras = Camera::OnScreen();
-    for (const Camera* camera : std::views::reverse(cameras)) {
+    for (const Camera* camera : Backwards(cameras)) {
         std::vector<Canvas*> canvases;
         for (const Layer& layer : shown) {
             if (layer.camera == camera) canvases.push_back(layer.canvas);

@@ -21,8 +21,8 @@ public:
 
 private:
     struct Layer {
-        Canvas* canvas;
-        const Camera* camera;
+        Canvas* canvas = nullptr;
+        const Camera* camera = nullptr;
         std::optional<CanvasContents> contents{};  // collected when a press gets this far down
     };
 

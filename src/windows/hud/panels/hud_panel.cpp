@@ -12,7 +12,7 @@ void HudPanel::ClearMsg() {
 
 void HudPanel::Listen(Button& button, std::function<void()> action, bool vibrate) {
     Util::AddListener(button, this, std::move(action), vibrate);
-    wiredButtons.push_back(button);
+    wiredButtons.emplace_back(button);
 }
 
 void HudPanel::Wire(Button& button, std::function<void()> action) {
