@@ -200,12 +200,12 @@ bool Sprite::RasteriseAhead(const std::function<void()>& draw) {
     const auto work = [&] {
         for (std::size_t i; (i = next++) < missing.size();) rasters[i] = missing[i].first->DrawLevel(missing[i].second);
     };
-    constexpr std::size_t mostHelpers = 3;  // besides this thread; a phone has about four fast cores
-    const std::size_t helpers =
-        std::min({missing.size() - 1, mostHelpers, std::size_t{std::thread::hardware_concurrency()}});
+    constexpr std::size_t mostWorkers = 3;  // besides this thread; a phone has about four fast cores
+    const std::size_t workers =
+        std::min({missing.size() - 1, mostWorkers, std::size_t{std::thread::hardware_concurrency()}});
     {
         std::vector<std::jthread> threads;
-        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        for (std::size_t i = 0; i < workers; ++i) threads.emplace_back(work);
         work();
     }
     SpriteAtlas& atlas = SpriteAtlas::Shared();
