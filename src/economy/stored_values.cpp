@@ -34,7 +34,7 @@ double StoredValues::GetAmount(const std::string& key, bool saveData) {
     const std::string text = LocalSave::GetString(key, "0", saveData);
     const std::optional<double> amount = ParseDouble(text);
     if (!amount || !std::isfinite(*amount)) {
-        Log::Warning("The saved amount \"{}\" cannot be read from \"{}\" and is read as 0", key,
+        Log::Warning(R"(The saved amount "{}" cannot be read from "{}" and is read as 0)", key,
                      text.substr(0, shownText));
         return 0;
     }

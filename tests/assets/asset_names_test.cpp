@@ -85,11 +85,11 @@ Source ReadSource(const fs::path& file) {
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text.compare(at, 2, "//") == 0) {
             const auto end = endOf("\n", at) - 1;
-            std::fill(text.begin() + at, text.begin() + end, ' ');
+            std::fill_n(text.begin() + std::ptrdiff_t(at), end - at, ' ');
             at = end;
         } else if (text.compare(at, 2, "/*") == 0) {
             const auto end = endOf("*/", at);
-            std::fill(text.begin() + at, text.begin() + end, ' ');
+            std::fill_n(text.begin() + std::ptrdiff_t(at), end - at, ' ');
             at = end - 1;
         } else if (text[at] == '\'' && (at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1])))) {
             at = endOf("'", at + (text[at + 1] == '\\' ? 3 : 2)) - 1;  // a character, not a digit separator
@@ -128,7 +128,8 @@ struct Naming {
 };
 
 std::string Where(const Source& source, std::size_t offset) {
-    return fmt::format("{}:{}", source.path, std::count(source.text.begin(), source.text.begin() + offset, '\n') + 1);
+    return fmt::format("{}:{}", source.path,
+                       std::count(source.text.begin(), source.text.begin() + std::ptrdiff_t(offset), '\n') + 1);
 }
 
 /// Whether the literal after `previous` is the path of a node: Get<Image>("UI/icon"), At("UI/bar").

@@ -10,7 +10,7 @@ using ClockTest = GameTest;
 // Each timer counts from a stamp of the past. With the clock set a year back, that stamp lies in the future, and the
 // wait would have lasted the year, or the boost run for it.
 TEST_F(ClockTest, AClockSetBackLeavesNoTimerLongerThanItsOwnLength) {
-    constexpr std::int64_t now = 1803902400, today = 1803859200, year = 365 * 24 * 3600;
+    constexpr std::int64_t now = 1803902400, today = 1803859200, year = std::int64_t{365} * 24 * 3600;
     constexpr std::int64_t boostLeft = 600;
     Play(fmt::format(R"(
         set 100_WorldUnlock int 1

@@ -174,6 +174,21 @@ std::vector<std::string> ReturnedKeys(const std::vector<Source>& sources, const 
     return keys;
 }
 
+/// The function whose result an argument is: called there, or called to fill the variable named there.
+std::string FunctionBehind(const std::string& code, const std::string& argument) {
+    static const std::regex called(R"(^(?:\w+(?:\.|->))?(\w+)\()");
+    static const std::regex variable(R"(^\w+$)");
+    std::smatch call;
+    std::string function;
+    if (std::regex_search(argument, call, called)) function = call[1];
+    if (std::regex_match(argument, variable)) {
+        const auto filled = code.find(" " + argument + " = ");
+        const std::string rest = filled == code.npos ? "" : code.substr(filled + argument.size() + 4, 80);
+        if (std::regex_search(rest, call, called)) function = call[1];
+    }
+    return function;
+}
+
 /// Every key written out in the place of a key of a call that translates, with the file where it stands: as the
 /// argument itself, or as what the function called there, or the function that filled the variable named there,
 /// returns as written.
@@ -187,8 +202,6 @@ std::map<std::string, std::string> KeysWrittenInCode() {
                                   {"ShowTip(", 0},
                                   {"RefLanguage::GetValue(", 0},
                                   {"GetValueParam(", 0}};
-    static const std::regex called(R"(^(?:\w+(?:\.|->))?(\w+)\()");
-    static const std::regex variable(R"(^\w+$)");
     const std::vector<Source> sources = GameSources();
     std::map<std::string, std::vector<std::string>> returned;
     std::map<std::string, std::string> keys;
@@ -200,15 +213,7 @@ std::map<std::string, std::string> KeysWrittenInCode() {
                 if (arguments.size() <= lookup.keyArgument) continue;
                 const std::string argument(arguments[lookup.keyArgument]);
                 std::vector<std::string> found = WrittenKeys(argument);
-                std::smatch call;
-                std::string function;
-                if (std::regex_search(argument, call, called)) function = call[1];
-                if (std::regex_match(argument, variable)) {
-                    const auto filled = code.find(" " + argument + " = ");
-                    const std::string rest = filled == code.npos ? "" : code.substr(filled + argument.size() + 4, 80);
-                    if (std::regex_search(rest, call, called)) function = call[1];
-                }
-                if (!function.empty()) {
+                if (const std::string function = FunctionBehind(code, argument); !function.empty()) {
                     if (!returned.contains(function)) returned[function] = ReturnedKeys(sources, function);
                     std::ranges::copy(returned[function], std::back_inserter(found));
                 }

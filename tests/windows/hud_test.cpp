@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "economy/currency_mgr.h"
 #include "economy/factories/factory_mgr.h"
 #include "economy/reborn_mgr.h"
@@ -275,6 +277,6 @@ TEST(BtnTimeProxyTest, WritesTheTimeLeft) {
 
 TEST_F(HudTest, ATipWindowOpenedWithoutATipSaysSoAndCloses) {
     for (const std::string window : {"TipGiftWindow", "TipGuideWindow", "TipNewsWindow"}) {
-        Play("expect error \"opened without a tip\"\nopen " + window + "\nwait 0.5\nexpect hidden Win_" + window);
+        Play(fmt::format("expect error \"opened without a tip\"\nopen {0}\nwait 0.5\nexpect hidden Win_{0}", window));
     }
 }

@@ -60,7 +60,7 @@ std::vector<Node*> MatchesOf(const Query& query) {
     if (query.names.empty()) return {&Scene::Root()};
     std::vector<Node*> found;
     Collect(Scene::Root(), query, found);
-    std::ranges::stable_partition(found, &Node::ActiveInTree);
+    std::stable_partition(found.begin(), found.end(), [](const Node* each) { return each->ActiveInTree(); });
     return found;
 }
 
@@ -157,7 +157,8 @@ std::string WhyNotVisible(std::string_view path) {
 std::string TextOf(const Node& node) {
     auto labels = node.FindAllBelow<Label>();
     if (labels.empty()) Fail("there is no label on or below {}", node.Path());
-    std::ranges::stable_partition(labels, [](const Handle<Label>& label) { return label->node().ActiveInTree(); });
+    std::stable_partition(labels.begin(), labels.end(),
+                          [](const Handle<Label>& label) { return label->node().ActiveInTree(); });
     return labels.front()->Text();
 }
 

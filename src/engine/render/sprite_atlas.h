@@ -22,7 +22,7 @@ public:
     static constexpr int largestSide = 2040;
     static constexpr int pageSide = 2048;
     /// The texels that the pages may hold before `Trim` starts afresh: a few screens' worth.
-    static constexpr std::int64_t texelBudget = 2 * pageSide * pageSide;
+    static constexpr std::int64_t texelBudget = std::int64_t{2} * pageSide * pageSide;
 
     static SpriteAtlas& Shared();
 

@@ -38,7 +38,8 @@ void Texture::MergeWaiting() {
                         &whole.rows[pixelBytes * ((block.y + row) * static_cast<std::size_t>(width) + block.x)]);
         }
     }
-    waiting.assign(1, std::move(whole));
+    waiting.clear();
+    waiting.push_back(std::move(whole));
     waitingBytes = WholeBytes();
 }
 

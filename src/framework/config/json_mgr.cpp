@@ -147,7 +147,7 @@ void JsonMgr::InitData(const std::string& key, const std::string& defaultValue) 
     if (entry == std::end(switches) || std::visit([&](auto field) { return Fits(field, cached); }, entry->field))
         return CoverData(key, cached);
     constexpr std::size_t shownText = 40;
-    Log::Warning("The saved setting \"{}\" cannot be \"{}\" and is read as {}", GetSaveKey(key),
+    Log::Warning(R"(The saved setting "{}" cannot be "{}" and is read as {})", GetSaveKey(key),
                  cached.substr(0, shownText), defaultValue);
     CoverData(key, defaultValue);
 }

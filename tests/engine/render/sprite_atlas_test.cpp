@@ -20,7 +20,7 @@ TEST(SpriteAtlasTest, ALargeSpriteTakesATextureOfItsOwnSize) {
     EXPECT_NE(large.texture, small.texture);
     EXPECT_EQ(large.texture->Width(), 1102);
     EXPECT_EQ(large.texture->Height(), 762);
-    EXPECT_EQ(atlas.Texels(), page + 1102 * 762);
+    EXPECT_EQ(atlas.Texels(), page + std::int64_t{1102} * 762);
     // The rim of one texel stays outside the region.
     EXPECT_FLOAT_EQ(large.uvMin.x, 1.0f / 1102);
     EXPECT_FLOAT_EQ(large.uvMax.x, 1101.0f / 1102);
