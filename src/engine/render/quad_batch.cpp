@@ -1,6 +1,7 @@
 #include "engine/render/quad_batch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/camera.h"
 #include "engine/render/geometry.h"
@@ -82,16 +83,31 @@ void QuadBatch::ClipPolygon(const ClipPlane& plane) {
     polygon.swap(clipped);
 }
 
-int QuadBatch::TakeSlot() {
+bool QuadBatch::CoversMuchOfTheScreen() const {
+    float area = 0;  // in normalised device coordinates, where the screen is 2 by 2
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec4 a = viewProjection * Vec4(polygon[i].position, 1);
+        const Vec4 b = viewProjection * Vec4(polygon[(i + 1) % polygon.size()].position, 1);
+        if (a.w <= 0 || b.w <= 0) return false;
+        area += a.x / a.w * b.y / b.w - b.x / b.w * a.y / a.w;
+    }
+    return std::abs(area) / 2 > 1;
+}
+
+int QuadBatch::TakeSlot(bool wide) {
     if (!runs.empty() && runs.back().depthTest == style.depthTest) {
-        if (!style.texture) return noSlot;
-        for (int slot = 0; slot < textureSlots; ++slot) {
-            const Texture*& held = runs.back().textures[slot];
+        Run& run = runs.back();
+        if (!style.texture && (!wide || run.plain || !run.textures[0])) {
+            run.plain = run.plain || wide;
+            return noSlot;
+        }
+        for (int slot = 0; style.texture && !run.plain && slot < textureSlots; ++slot) {
+            const Texture*& held = run.textures[slot];
             if (!held) held = style.texture;
             if (held == style.texture) return slot;
         }
     }
-    runs.push_back({{style.texture}, style.depthTest});
+    runs.push_back({{style.texture}, style.depthTest, !style.texture && wide});
     return style.texture ? 0 : noSlot;
 }
 
@@ -104,7 +120,7 @@ void QuadBatch::AddPolygon(std::span<const QuadVertex> corners) {
     for (const ClipPlane& plane : clipPlanes) ClipPolygon(plane);
     if (polygon.size() < 3) return;
 
-    const auto slot = static_cast<float>(TakeSlot());
+    const auto slot = static_cast<float>(TakeSlot(!style.texture && CoversMuchOfTheScreen()));
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const auto& [position, uv, color] : polygon) {
         const float alpha = std::min(color.a * style.alpha, 1.0f);

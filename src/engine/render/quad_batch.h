@@ -52,6 +52,8 @@ public:
     struct Run {
         std::array<const Texture*, textureSlots> textures{};
         bool depthTest = true;
+        /// Holds plain colour only: a shape over much of the screen, such as a dim layer, samples nothing.
+        bool plain = false;
         std::size_t indexCount = 0;
     };
 
@@ -97,7 +99,10 @@ private:
     };
 
     void ClipPolygon(const ClipPlane& plane);
-    int TakeSlot();
+    /// The slot of the style's texture in the current run, which a `wide` plain shape keeps free of textures.
+    int TakeSlot(bool wide);
+    /// Whether the polygon covers more than a quarter of the screen.
+    bool CoversMuchOfTheScreen() const;
 
     const Camera* camera = nullptr;
     Mat4 viewProjection{1};

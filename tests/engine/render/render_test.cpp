@@ -133,6 +133,25 @@ TEST_F(RenderTest, BlendedThingsSortByLayerThenOrderThenDepth) {
     EXPECT_EQ(quads.Runs().size(), 1u);
 }
 
+TEST_F(RenderTest, APlainShapeOverMuchOfTheScreenIsDrawnWithoutTextures) {
+    const Sprite dot = Sprite::Find("Fx/dot");
+    ASSERT_TRUE(Sprite::RasteriseAhead([&] { dot.Rasterised(100); }));
+    QuadBatch batch;
+    batch.Begin(Make("<Camera name='eye' pos='0 0 -5'/>").Get<Camera>("eye"));
+    batch.AddSprite(dot, {0, 0}, {1, 1}, palette::white);
+    batch.AddSprite({}, {0, 0}, {0.1f, 0.1f}, palette::white);  // a small one shares the run
+    batch.AddSprite({}, {-50, -50}, {50, 50}, palette::white);
+    batch.AddSprite({}, {0, 0}, {0.1f, 0.1f}, palette::white);
+    batch.AddSprite(dot, {0, 0}, {1, 1}, palette::white);
+
+    ASSERT_EQ(batch.Runs().size(), 3u);
+    EXPECT_NE(batch.Runs()[0].textures[0], nullptr);
+    EXPECT_EQ(batch.Runs()[0].indexCount, 12u);
+    EXPECT_EQ(batch.Runs()[1].textures[0], nullptr);
+    EXPECT_EQ(batch.Runs()[1].indexCount, 12u);
+    EXPECT_EQ(batch.Runs()[2].textures[0], batch.Runs()[0].textures[0]);
+}
+
 TEST_F(RenderTest, NestedClipsCutPositionsAndTextureCoordinates) {
     QuadBatch batch;
     batch.Begin(Make("<Camera/>").Get<Camera>());
