@@ -7,6 +7,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -194,11 +195,21 @@ bool Sprite::RasteriseAhead(const std::function<void()>& draw) {
     Data::wanted = nullptr;
     if (missing.empty()) return false;
 
-    // Each picture is drawn apart from the others; they join the atlas in the order asked for, as one by one.
+    // Each picture is drawn apart from the others; they join the atlas in the order asked for, as one by one. The
+    // largest are taken up first, so that no large one is left to a single thread at the end.
+    std::vector<std::size_t> order(missing.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) {
+        const auto [data, level] = missing[i];
+        return data->size.x * data->size.y * std::ldexp(1.0f, 2 * level);
+    });
     std::vector<Raster> rasters(missing.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t i; (i = next++) < missing.size();) rasters[i] = missing[i].first->DrawLevel(missing[i].second);
+        for (std::size_t i; (i = next++) < missing.size();) {
+            const auto [data, level] = missing[order[i]];
+            rasters[order[i]] = data->DrawLevel(level);
+        }
     };
     constexpr std::size_t mostWorkers = 3;  // besides this thread; a phone has about four fast cores
     const std::size_t workers =
