@@ -1,6 +1,7 @@
 #include "engine/render/quad_batch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/camera.h"
@@ -145,20 +146,35 @@ void QuadBatch::AddRect(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color)
             {{min.x, max.y, 0}, {uvMin.x, uvMax.y}, color});
 }
 
+float QuadBatch::PixelsPerSpriteUnit(Sprite sprite, Vec2 size) const {
+    const Vec2 stretch = glm::abs(size) / sprite.Size();
+    // A sprite pulled far along one axis only is a bar or a backdrop, which gains nothing from more pixels.
+    return std::min(std::max(stretch.x, stretch.y), 2 * std::min(stretch.x, stretch.y)) * PixelsPerUnit();
+}
+
 Sprite::Region QuadBatch::UseSprite(Sprite sprite, Vec2 size) {
     Sprite::Region region;
-    if (sprite) {
-        const Vec2 stretch = glm::abs(size) / sprite.Size();
-        // A sprite pulled far along one axis only is a bar or a backdrop, which gains nothing from more pixels.
-        const float scale = std::min(std::max(stretch.x, stretch.y), 2 * std::min(stretch.x, stretch.y));
-        region = sprite.Rasterised(scale * PixelsPerUnit());
-    }
+    if (sprite) region = sprite.Rasterised(PixelsPerSpriteUnit(sprite, size));
     style.texture = region.texture;
     style.sharpness = 0;
     return region;
 }
 
+bool QuadBatch::ClippedAway(Vec2 min, Vec2 max) const {
+    const std::array corners{Transformed(transform, Vec3(min, 0)), Transformed(transform, Vec3(max.x, min.y, 0)),
+                             Transformed(transform, Vec3(max, 0)), Transformed(transform, Vec3(min.x, max.y, 0))};
+    return std::ranges::any_of(clipPlanes, [&](const ClipPlane& plane) {
+        return std::ranges::all_of(
+            corners, [&](const Vec3& corner) { return glm::dot(plane.normal, corner) - plane.distance < 0; });
+    });
+}
+
 void QuadBatch::AddSprite(Sprite sprite, Vec2 min, Vec2 max, Color color) {
+    if (ClippedAway(min, max)) {
+        // Scrolled out of view, say: its picture is made aside, and the frame does not wait for it.
+        if (sprite) sprite.RasteriseSoon(PixelsPerSpriteUnit(sprite, max - min));
+        return;
+    }
     const Sprite::Region region = UseSprite(sprite, max - min);
     AddRect(min, max, region.uvMin, region.uvMax, color);
 }
@@ -176,6 +192,7 @@ void QuadBatch::AddSlicedSprite(Sprite sprite, Vec2 min, Vec2 max, Color color, 
     }
 
     const Vec2 native = sprite.Size();
+    if (ClippedAway(min, max)) return sprite.RasteriseSoon(PixelsPerSpriteUnit(sprite, native * scale));
     const Sprite::Region region = UseSprite(sprite, native * scale);
     const Cuts x(min.x, max.x, native.x, border.left, border.right, scale);
     const Cuts y(min.y, max.y, native.y, border.bottom, border.top, scale);

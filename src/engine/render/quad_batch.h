@@ -99,6 +99,10 @@ private:
     };
 
     void ClipPolygon(const ClipPlane& plane);
+    /// The screen pixels a native unit of the sprite that drawing it at `size` local units asks for.
+    float PixelsPerSpriteUnit(Sprite sprite, Vec2 size) const;
+    /// Whether a rectangle of local space lies wholly outside the clip, so that nothing of it would be drawn.
+    bool ClippedAway(Vec2 min, Vec2 max) const;
     /// The slot of the style's texture in the current run, which a `wide` plain shape keeps free of textures.
     int TakeSlot(bool wide);
     /// Whether the polygon covers more than a quarter of the screen.

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
+#include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -84,6 +88,12 @@ struct Sprite::Data {
         return raster;
     }
     Raster DrawLevel(int level) const { return Draw(std::ldexp(1.0f, level)); }
+    /// About how many pixels a level takes.
+    float PixelsAt(int level) const { return size.x * size.y * std::ldexp(1.0f, 2 * level); }
+    /// The level for `scale` screen pixels a unit, with the levels made void by the atlas starting afresh forgotten.
+    int LevelFor(float scale);
+
+    class Background;
 
     /// While `RasteriseAhead` runs a frame's drawing: the levels that it asked for and the atlas lacks, in order.
     static inline std::vector<std::pair<Data*, int>>* wanted = nullptr;
@@ -97,6 +107,87 @@ struct Sprite::Data {
     int atlasGeneration = 0;
     std::unique_ptr<Texture> tiled;
 };
+
+/// Draws pictures that are not in view yet, one at a time on a thread of its own, so that they are ready when they come
+/// into view.
+class Sprite::Data::Background {
+public:
+    static Background& Instance() {
+        static Background instance;
+        return instance;
+    }
+
+    /// Queues a level unless it is queued already, or the pictures kept waiting would take too much memory.
+    void Ask(const Data* data, int level) {
+        const float pixels = data->PixelsAt(level);
+        const std::scoped_lock lock(mutex);
+        if (Find(data, level) != jobs.end() || pixelsHeld + pixels > mostPixelsHeld) return;
+        jobs.push_back({data, level, pixels});
+        pixelsHeld += pixels;
+        if (!worker.joinable()) worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+        changed.notify_all();
+    }
+
+    /// A level asked for earlier, waiting for it when it is being drawn. Nothing when it was not, or not yet, begun:
+    /// then it is the caller's to draw.
+    std::optional<Raster> Take(const Data* data, int level) {
+        std::unique_lock lock(mutex);
+        const auto job = Find(data, level);
+        if (job == jobs.end()) return std::nullopt;
+        if (job->begun) changed.wait(lock, [&] { return job->raster.has_value(); });
+        std::optional<Raster> raster = std::move(job->raster);
+        pixelsHeld -= job->pixels;
+        jobs.erase(job);
+        return raster;
+    }
+
+private:
+    static constexpr float mostPixelsHeld = 2 * 1024 * 1024;  // 8 MB
+
+    struct Job {
+        const Data* data;
+        int level;
+        float pixels;
+        bool begun = false;
+        std::optional<Raster> raster;
+    };
+
+    std::list<Job>::iterator Find(const Data* data, int level) {
+        return std::ranges::find_if(jobs, [&](const Job& job) { return job.data == data && job.level == level; });
+    }
+
+    void Work(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        while (true) {
+            const auto waiting = [&] { return std::ranges::find(jobs, false, &Job::begun); };
+            if (!changed.wait(lock, stop, [&] { return waiting() != jobs.end(); }) || stop.stop_requested()) return;
+            const auto job = waiting();
+            job->begun = true;
+            lock.unlock();
+            Raster raster = job->data->DrawLevel(job->level);  // the job stays in the list until it is taken
+            lock.lock();
+            job->raster = std::move(raster);
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::list<Job> jobs;
+    float pixelsHeld = 0;
+    std::jthread worker;  // last, so that it stops before the rest goes
+};
+
+int Sprite::Data::LevelFor(float scale) {
+    const SpriteAtlas& atlas = SpriteAtlas::Shared();
+    if (atlasGeneration != atlas.Generation()) {
+        levels.fill({});
+        atlasGeneration = atlas.Generation();
+    }
+    int level = coarsestLevel;
+    while (level < finestLevel && std::ldexp(allowedStretch, level) < scale) ++level;
+    return level;
+}
 
 std::unique_ptr<Sprite::Data> Sprite::Data::Load(std::string_view name) {
     const std::string path = PathOf(name);
@@ -163,24 +254,29 @@ Sprite::Border Sprite::Slice() const {
 
 Sprite::Region Sprite::Rasterised(float scale) const {
     if (!data) return {};
-    SpriteAtlas& atlas = SpriteAtlas::Shared();
-    if (data->atlasGeneration != atlas.Generation()) {
-        data->levels.fill({});
-        data->atlasGeneration = atlas.Generation();
-    }
-
-    int level = coarsestLevel;
-    while (level < finestLevel && std::ldexp(allowedStretch, level) < scale) ++level;
+    const int level = data->LevelFor(scale);
     Region& region = data->levels[level - coarsestLevel];
-    if (!region.texture && Data::wanted) {
+    if (region.texture) return region;
+
+    SpriteAtlas& atlas = SpriteAtlas::Shared();
+    if (const std::optional<Raster> drawn = Data::Background::Instance().Take(data, level)) {
+        drawn->LogError();
+        region = atlas.Add(drawn->bitmap, drawn->used);
+    } else if (Data::wanted) {
         const std::pair asked(data, level);
         if (std::ranges::find(*Data::wanted, asked) == Data::wanted->end()) Data::wanted->push_back(asked);
-    } else if (!region.texture) {
+    } else {
         const Raster raster = data->DrawLevel(level);
         raster.LogError();
         region = atlas.Add(raster.bitmap, raster.used);
     }
     return region;
+}
+
+void Sprite::RasteriseSoon(float scale) const {
+    if (!data) return;
+    const int level = data->LevelFor(scale);
+    if (!data->levels[level - coarsestLevel].texture) Data::Background::Instance().Ask(data, level);
 }
 
 bool Sprite::RasteriseAhead(const std::function<void()>& draw) {
@@ -201,7 +297,7 @@ bool Sprite::RasteriseAhead(const std::function<void()>& draw) {
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) {
         const auto [data, level] = missing[i];
-        return data->size.x * data->size.y * std::ldexp(1.0f, 2 * level);
+        return data->PixelsAt(level);
     });
     std::vector<Raster> rasters(missing.size());
     std::atomic<std::size_t> next = 0;

@@ -45,6 +45,9 @@ public:
     /// Rasterises the sprite, if need be, finely enough for `scale` screen pixels per native unit. The region holds
     /// for the current frame.
     Region Rasterised(float scale) const;
+    /// Starts rasterising the sprite for `scale` on another thread, if need be, so that `Rasterised` finds it ready
+    /// later. For a sprite that is out of view for now.
+    void RasteriseSoon(float scale) const;
     /// The sprite alone in a texture that repeats, with its top at v = 0.
     const Texture* Tiled() const;
 

@@ -169,6 +169,29 @@ TEST_F(RenderTest, NestedClipsCutPositionsAndTextureCoordinates) {
     }
 }
 
+TEST_F(RenderTest, APictureOutOfTheClipIsMadeAsideAndIsReadyWhenItComesIntoView) {
+    Camera& camera = Make("<Camera/>").Get<Camera>();
+    for (const bool sliced : {false, true}) {
+        const Sprite sprite = Sprite::Find(sliced ? "UI/panel" : "Fx/star");
+        ASSERT_EQ(sprite.Slice().Any(), sliced);
+        QuadBatch batch;
+        const auto drawAt = [&](float x) {
+            batch.Begin(camera);
+            batch.PushClip({0, 0}, {10, 10});
+            batch.AddSlicedSprite(sprite, {x, 0}, {x + 4, 4}, palette::white);
+        };
+        // Wholly outside, it leaves nothing and the frame lacks nothing.
+        EXPECT_FALSE(Sprite::RasteriseAhead([&] { drawAt(20); })) << sliced;
+        EXPECT_TRUE(batch.Vertices().empty());
+        // Partly inside, it is drawn, with the picture made aside meanwhile or, when that has not begun, made now.
+        if (Sprite::RasteriseAhead([&] { drawAt(8); })) drawAt(8);
+        EXPECT_FALSE(batch.Vertices().empty());
+        ASSERT_FALSE(batch.Runs().empty());
+        EXPECT_NE(batch.Runs()[0].textures[0], nullptr);
+    }
+    EXPECT_THAT(errors, ElementsAre());
+}
+
 TEST_F(RenderTest, SpritesCompareByIdentityAndAMissingOneIsReportedOnce) {
     EXPECT_EQ(Sprite::Find("Fx/dot"), Sprite::Find("Fx/dot"));
     EXPECT_NE(Sprite::Find("Fx/dot"), Sprite::Find("Fx/star"));
