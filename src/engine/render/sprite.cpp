@@ -87,7 +87,12 @@ struct Sprite::Data {
         raster.used = size * fitted;
         return raster;
     }
-    Raster DrawLevel(int level) const { return Draw(std::ldexp(1.0f, level)); }
+    /// A level for the atlas, its rim included.
+    Raster DrawLevel(int level) const {
+        Raster raster = Draw(std::ldexp(1.0f, level));
+        raster.bitmap = WithRim(raster.bitmap);
+        return raster;
+    }
     /// About how many pixels a level takes.
     float PixelsAt(int level) const { return size.x * size.y * std::ldexp(1.0f, 2 * level); }
     /// The level for `scale` screen pixels a unit, with the levels made void by the atlas starting afresh forgotten.
@@ -259,16 +264,16 @@ Sprite::Region Sprite::Rasterised(float scale) const {
     if (region.texture) return region;
 
     SpriteAtlas& atlas = SpriteAtlas::Shared();
-    if (const std::optional<Raster> drawn = Data::Background::Instance().Take(data, level)) {
+    if (std::optional<Raster> drawn = Data::Background::Instance().Take(data, level)) {
         drawn->LogError();
-        region = atlas.Add(drawn->bitmap, drawn->used);
+        region = atlas.AddWithRim(std::move(drawn->bitmap), drawn->used);
     } else if (Data::wanted) {
         const std::pair asked(data, level);
         if (std::ranges::find(*Data::wanted, asked) == Data::wanted->end()) Data::wanted->push_back(asked);
     } else {
-        const Raster raster = data->DrawLevel(level);
+        Raster raster = data->DrawLevel(level);
         raster.LogError();
-        region = atlas.Add(raster.bitmap, raster.used);
+        region = atlas.AddWithRim(std::move(raster.bitmap), raster.used);
     }
     return region;
 }
@@ -319,7 +324,7 @@ bool Sprite::RasteriseAhead(const std::function<void()>& draw) {
     for (std::size_t i = 0; i < missing.size(); ++i) {
         const auto [data, level] = missing[i];
         rasters[i].LogError();
-        data->levels[level - coarsestLevel] = atlas.Add(rasters[i].bitmap, rasters[i].used);
+        data->levels[level - coarsestLevel] = atlas.AddWithRim(std::move(rasters[i].bitmap), rasters[i].used);
     }
     return true;
 }

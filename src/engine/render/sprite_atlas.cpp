@@ -10,7 +10,8 @@ constexpr int shelfStep = 16;       // shelf heights are multiples of this, so t
 constexpr float shelfSlack = 1.5f;  // how much taller than a sprite its shelf may be
 constexpr std::size_t pixelBytes = 4;
 
-/// Repeats the outermost pixels once all round, so that filtering at an edge never reaches a neighbour.
+}  // namespace
+
 Bitmap WithRim(const Bitmap& bitmap) {
     Bitmap result{bitmap.width + 2, bitmap.height + 2, {}};
     result.pixels.reserve(pixelBytes * result.width * result.height);
@@ -24,19 +25,16 @@ Bitmap WithRim(const Bitmap& bitmap) {
     return result;
 }
 
-}  // namespace
-
 SpriteAtlas& SpriteAtlas::Shared() {
     static SpriteAtlas atlas;
     return atlas;
 }
 
-Sprite::Region SpriteAtlas::Add(const Bitmap& bitmap, Vec2 used) {
-    const Bitmap block = WithRim(bitmap);
+Sprite::Region SpriteAtlas::AddWithRim(Bitmap&& block, Vec2 used) {
     if (block.width > ownPageSide || block.height > ownPageSide) {
         Texture& page = NewPage(block.width, block.height);
-        page.Update(0, 0, block.width, block.height, block.pixels.data());
         const Vec2 size(block.width, block.height);
+        page.Update(0, 0, block.width, block.height, std::move(block.pixels));
         return {&page, (Vec2(1) + Vec2(0, used.y)) / size, (Vec2(1) + Vec2(used.x, 0)) / size};
     }
     Shelf& shelf = ShelfFor(block.width, block.height);

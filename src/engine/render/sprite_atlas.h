@@ -16,6 +16,10 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;
 };
 
+/// The bitmap with its outermost pixels repeated once all round, so that filtering at an edge never reaches a
+/// neighbour in the atlas. Safe on any thread.
+Bitmap WithRim(const Bitmap& bitmap);
+
 /// The pages that rasterised sprites share, filled shelf by shelf. A large sprite has a page of its own, just its size.
 class SpriteAtlas {
 public:
@@ -27,7 +31,9 @@ public:
     static SpriteAtlas& Shared();
 
     /// Copies a bitmap in. `used` is the part of it, in pixels from its top left, that the region is to cover.
-    Sprite::Region Add(const Bitmap& bitmap, Vec2 used);
+    Sprite::Region Add(const Bitmap& bitmap, Vec2 used) { return AddWithRim(WithRim(bitmap), used); }
+    /// The same for a bitmap that has its rim already, which it takes over.
+    Sprite::Region AddWithRim(Bitmap&& block, Vec2 used);
 
     /// Between frames: starts afresh when the pages have outgrown their budget. Sprites come back as they are drawn.
     void Trim();

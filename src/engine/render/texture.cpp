@@ -18,11 +18,18 @@ Texture::~Texture() {
 
 void Texture::Update(int x, int y, int blockWidth, int blockHeight, const std::uint8_t* rows) {
     if (blockWidth <= 0 || blockHeight <= 0) return;
+    const std::size_t bytes = static_cast<std::size_t>(BytesPerPixel()) * blockWidth * blockHeight;
+    Update(x, y, blockWidth, blockHeight, std::vector<std::uint8_t>(rows, rows + bytes));
+}
+
+void Texture::Update(int x, int y, int blockWidth, int blockHeight, std::vector<std::uint8_t>&& rows) {
+    if (blockWidth <= 0 || blockHeight <= 0) return;
     if (x < 0 || y < 0 || x + blockWidth > width || y + blockHeight > height) {
         throw std::out_of_range("The block of pixels lies outside the texture");
     }
     const std::size_t bytes = static_cast<std::size_t>(BytesPerPixel()) * blockWidth * blockHeight;
-    waiting.push_back({x, y, blockWidth, blockHeight, std::vector<std::uint8_t>(rows, rows + bytes)});
+    if (rows.size() != bytes) throw std::invalid_argument("The block of pixels has the wrong size");
+    waiting.push_back({x, y, blockWidth, blockHeight, std::move(rows)});
     waitingBytes += bytes;
     if (waitingBytes > WholeBytes()) MergeWaiting();
 }

@@ -27,6 +27,8 @@ public:
 
     /// Overwrites a block of pixels with tightly packed rows. Throws when the block does not fit.
     void Update(int x, int y, int blockWidth, int blockHeight, const std::uint8_t* rows);
+    /// The same, taking the rows over rather than copying them.
+    void Update(int x, int y, int blockWidth, int blockHeight, std::vector<std::uint8_t>&& rows);
 
     /// Binds the texture to the active texture unit, uploading whatever changed.
     void Bind() const;
