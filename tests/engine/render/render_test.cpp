@@ -192,6 +192,26 @@ TEST_F(RenderTest, APictureOutOfTheClipIsMadeAsideAndIsReadyWhenItComesIntoView)
     EXPECT_THAT(errors, ElementsAre());
 }
 
+TEST_F(RenderTest, PicturesWantedWhileTheyAreMadeAsideAreEachMadeOnce) {
+    constexpr std::string_view folder = "Atlas/";
+    std::vector<Sprite> sprites;
+    for (const std::string& path : Assets::List("Atlas/UI", ".svg")) {
+        sprites.push_back(Sprite::Find(path.substr(folder.size())));
+        if (sprites.size() == 40) break;
+    }
+    ASSERT_EQ(sprites.size(), 40u);
+    // Some are taken before the thread aside begins them, one while it works on it, some after.
+    for (const Sprite& sprite : sprites) sprite.RasteriseSoon(1);
+    for (const Sprite& sprite : sprites) {
+        const Sprite::Region region = sprite.Rasterised(1);
+        ASSERT_NE(region.texture, nullptr) << sprite.Name();
+        const Sprite::Region again = sprite.Rasterised(1);
+        EXPECT_EQ(again.texture, region.texture);
+        EXPECT_EQ(again.uvMin, region.uvMin);
+    }
+    EXPECT_THAT(errors, ElementsAre());
+}
+
 TEST_F(RenderTest, SpritesCompareByIdentityAndAMissingOneIsReportedOnce) {
     EXPECT_EQ(Sprite::Find("Fx/dot"), Sprite::Find("Fx/dot"));
     EXPECT_NE(Sprite::Find("Fx/dot"), Sprite::Find("Fx/star"));
