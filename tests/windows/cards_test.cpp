@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "economy/cards/floor_card_mgr.h"
@@ -56,6 +58,28 @@ protected:
     static std::string Text(std::string_view path) { return Find(path).Get<Label>().Text(); }
     static CurrencyMgr& Wallet() { return CurrencyMgr::Instance(); }
 };
+
+TEST_F(CardWindowsTest, NoLabelOnEitherWheelReadsUpsideDownHoweverItIsTurned) {
+    Start();
+    std::vector<std::string> upsideDown;
+    for (const std::string window : {"SpinWindow", "SpinSurgeWindow"}) {
+        Play("open " + window + "\nwait 0.5");
+        Node& wheel = Find("Win_" + window + "/Root/BG/spinBg");
+        for (float turn = 0; turn < 360; turn += 7.5f) {
+            wheel.SetLocalEuler({0, 0, turn});
+            Play("wait 0.02");
+            for (int segment = 0; segment < wheel.ChildCount(); ++segment) {
+                const Node& label = wheel.Child(segment).At("Text");
+                if (label.ActiveInTree() && label.Up().y < -0.03f) {
+                    upsideDown.push_back(Format("{0} turned {1}: {2}", window, turn, label.Path()));
+                }
+            }
+        }
+        WindowMgr::CloseWindow(window);
+        Play("wait 0.5");
+    }
+    EXPECT_THAT(upsideDown, testing::IsEmpty());
+}
 
 TEST_F(CardWindowsTest, TheWheelStopsOnThePrizeAndADiamondPrizeLeavesItOpen) {
     StartWithPrize("Diamond\t7");
