@@ -273,6 +273,45 @@ TEST(BtnTimeProxyTest, WritesTheTimeLeft) {
     }
 }
 
+using SideColumns = GameTest;
+
+TEST_F(SideColumns, ACaptionAndItsOutlineStayClearOfTheNextButtonWithTheExecutivesShown) {
+    WriteAsset("Json/Yolkmere.json", R"({"DefaultValues": {"farm_build_enable": false}, "ABtests": {"A": {}}})");
+    Play(R"(
+        set 101_WorldUnlock int 1
+        set 1_Floor_1 int 25
+        set 1_Floor_2 int 25
+        set 1_Floor_3 int 25
+        set FeaturesOpenID int 11
+        start
+        wait 1
+        expect visible LeftPanel/BtnWorld
+        expect visible LeftPanel/CEO/Ceo00/BtnCeo
+        expect visible RightPanel/BtnSpin
+    )");
+    const auto edge = [](const Node& node, int corner) {
+        return Interface::ScreenToCanvas(Interface::WorldToScreen(Interface::WorldCorners(node)[corner])).y;
+    };
+    int captions = 0;
+    for (const char* column : {"LeftPanel", "RightPanel"}) {
+        std::vector<const Node*> shown;
+        const Node& panel = Find(column);
+        for (int child = 0; child < panel.ChildCount(); ++child) {
+            if (panel.Child(child).ActiveSelf() && panel.Child(child).Size().y > 0)
+                shown.push_back(&panel.Child(child));
+        }
+        for (std::size_t item = 0; item + 1 < shown.size(); ++item) {
+            const Handle<Label> caption = shown[item]->TryGet<Label>(shown[item]->Find("Text") ? "Text" : "txtTime");
+            if (!caption || !caption->node().ActiveInTree()) continue;
+            ++captions;
+            const float outline = caption->format.outlineWidth * caption->format.fontSize;
+            EXPECT_GE(edge(caption->node(), 0) - edge(*shown[item + 1], 1), outline)
+                << caption->node().Path() << " runs into " << shown[item + 1]->Path();
+        }
+    }
+    EXPECT_GE(captions, 2);  // Farm over Map, and Map over the executives
+}
+
 }  // namespace
 
 TEST_F(HudTest, ATipWindowOpenedWithoutATipSaysSoAndCloses) {
