@@ -2,6 +2,8 @@
 
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "framework/core/send.h"
 #include "framework/ui/msg_tip_window.h"
@@ -186,6 +188,25 @@ TEST_F(Windows, ASecondToastKeepsTheTimerAndATapCutsItShort) {
         wait 0.6
         expect hidden Win_MsgTipWindow
     )");
+}
+
+TEST_F(Windows, AToastsPlateAndLineFadeInAndOutTogether) {
+    const auto drawnAlpha = [](std::string_view path) {
+        const Node& node = Find(path);
+        float alpha = node.Get<Graphic>().color.a;
+        for (const Node* step = &node; step; step = step->Parent()) {
+            if (const auto group = step->TryGet<CanvasGroup>()) alpha *= group->alpha;
+        }
+        return alpha;
+    };
+    MsgTipWindow::ShowTip("Not much cash");
+    for (const char* moment : {"wait 0.05", "wait 1.7", "wait 0.15"}) {
+        Play(moment);
+        const float line = drawnAlpha("Win_MsgTipWindow/imgBG/txtTitle");
+        EXPECT_GT(line, 0.05f) << moment;
+        EXPECT_LT(line, 0.95f) << moment;
+        EXPECT_FLOAT_EQ(drawnAlpha("Win_MsgTipWindow/imgBG/plate"), line) << moment;
+    }
 }
 
 }  // namespace

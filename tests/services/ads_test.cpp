@@ -32,7 +32,8 @@ TEST_F(AdsTest, OnlyAnAdvertisementWatchedToItsEndPays) {
     EXPECT_FALSE(ads.inWatchAD());
 
     AskForReward();
-    Play("until visible AdCard\n until hidden AdCard 3.1");
+    Play("until visible AdCard\n wait 3.02");
+    EXPECT_FALSE(Ads().Showing());
     EXPECT_EQ(rewards, 0);
     Play("wait 0.15\n expect pref PLAYER_AD_COUNT = 1\n expect pref FloorRewardADCount = 1");
     EXPECT_EQ(rewards, 1);
@@ -82,6 +83,18 @@ TEST_F(AdsTest, SpacingHoldsBackUnforcedRequestsAndWithTheSwitchAllOfThem) {
     EXPECT_FALSE(AskForInterstitial());
     Play("wait 1");
     EXPECT_TRUE(AskForInterstitial());
+}
+
+TEST_F(AdsTest, AnInterstitialStaysUntilThePlayerClosesIt) {
+    UseSettings(R"(OpenInterstitialIntervalTime="5")");
+    Play("set AD_IS_FIRST_OPEN int -1\n start\n wait 5");
+    ASSERT_TRUE(AskForInterstitial());
+    Play("wait 30\n expect visible AdCard/Card/Timer/Done\n expect hidden AdCard/Card/Timer/Text");
+    EXPECT_TRUE(ads.inWatchAD());
+    EXPECT_EQ(closes, 0);
+    Play("tap AdCard/Card/btnClose\n wait 0.5\n expect hidden AdCard");
+    EXPECT_FALSE(ads.inWatchAD());
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(AdsTest, TheBannerLiftsWhatAdaptsToItAndComesBack) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "economy/cards/floor_card_mgr.h"
@@ -7,9 +9,13 @@
 #include "economy/factories/factory_mgr.h"
 #include "economy/missions/mission_mgr.h"
 #include "engine/audio/audio.h"
+#include "engine/core/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "framework/tools/ac_num_mgr.h"
 #include "platform/local/local_platform.h"
+#include "services/ads/zt_ad_mgr.h"
 #include "support/game_test.h"
 #include "windows/breeds/floor_card_window.h"
 #include "windows/breeds/random_egg_window.h"
@@ -53,6 +59,28 @@ protected:
     static CurrencyMgr& Wallet() { return CurrencyMgr::Instance(); }
 };
 
+TEST_F(CardWindowsTest, NoLabelOnEitherWheelReadsUpsideDownHoweverItIsTurned) {
+    Start();
+    std::vector<std::string> upsideDown;
+    for (const std::string window : {"SpinWindow", "SpinSurgeWindow"}) {
+        Play("open " + window + "\nwait 0.5");
+        Node& wheel = Find("Win_" + window + "/Root/BG/spinBg");
+        for (float turn = 0; turn < 360; turn += 7.5f) {
+            wheel.SetLocalEuler({0, 0, turn});
+            Play("wait 0.02");
+            for (int segment = 0; segment < wheel.ChildCount(); ++segment) {
+                const Node& label = wheel.Child(segment).At("Text");
+                if (label.ActiveInTree() && label.Up().y < -0.03f) {
+                    upsideDown.push_back(Format("{0} turned {1}: {2}", window, turn, label.Path()));
+                }
+            }
+        }
+        WindowMgr::CloseWindow(window);
+        Play("wait 0.5");
+    }
+    EXPECT_THAT(upsideDown, testing::IsEmpty());
+}
+
 TEST_F(CardWindowsTest, TheWheelStopsOnThePrizeAndADiamondPrizeLeavesItOpen) {
     StartWithPrize("Diamond\t7");
     for (int turn = 1; turn <= 2; ++turn) {
@@ -77,10 +105,25 @@ TEST_F(CardWindowsTest, ATurnThatWasEarnedIsGivenEvenIfTheWheelIsClosedJustBefor
     StartWithPrize("Diamond\t7");
     Play("tap layout/btnHire");
     WatchAd();
-    Play("tap Win_SpinWindow/Root/BG/btnClose");
+    // The advertisement's card still fades over the wheel, so no finger reaches it in this moment.
+    Find("Win_SpinWindow/Root/BG/btnClose").Get<Button>().Click();
     ASSERT_FALSE(WindowMgr::IsOpen("SpinWindow"));
     Play("until visible shine 4\nwait 5");
     EXPECT_EQ(Wallet().Diamond(), 7);
+}
+
+TEST_F(CardWindowsTest, ATapAimedAtTheAdvertisementsCloseButtonJustTooLateStaysOffTheHud) {
+    Start();
+    ZTAdMgr::Instance().ShowRewardAD(ADType::Spin, [] {});
+    Play("until visible AdCard/Card/btnClose 1");
+    const Vec2 centre = Interface::ScreenCentre(Find("AdCard/Card/btnClose")).value();
+    const std::string adClose = Format("{0},{1}", centre.x, Screen::Size().y - centre.y);
+
+    // The advertisement ends by itself, and the finger comes down on its close button a frame later.
+    while (platform::Local().ads.Showing()) Play("wait 0.01");
+    Play("tap " + adClose + "\nwait 0.5");
+    EXPECT_FALSE(WindowMgr::IsOpen("SpinWindow"));
+    EXPECT_EQ(Interface::ButtonAt(centre), &Find("BtnSpin").Get<Button>());
 }
 
 TEST_F(CardWindowsTest, TheSurgePaysTheMultiplierUnderThePointerOncePerOpening) {
@@ -178,7 +221,8 @@ TEST_F(CardWindowsTest, AnEggIsTakenOnceHoweverOftenItsAdvertisementIsAskedFor) 
     OfferEgg({.floorID = 1, .cardID = 12, .profit = 1.05f});
     Play("tap Btn/btnOK");
     WatchAd();
-    Play("tap Btn/btnOK\nwait 10");
+    Find("Btn/btnOK").Get<Button>().Click();  // under the advertisement's card as it fades
+    Play("wait 10");
     EXPECT_EQ(FloorCardMgr::Instance().GetInfo(1)->FloorCardProb(), 0.5f);
     Play("expect pref 1_FloorCardID = 12\nexpect hidden Win_MainWindow/mask");
 }

@@ -273,6 +273,91 @@ TEST(BtnTimeProxyTest, WritesTheTimeLeft) {
     }
 }
 
+using SideColumns = GameTest;
+
+TEST_F(SideColumns, ACaptionAndItsOutlineStayClearOfTheNextButtonWithTheExecutivesShown) {
+    WriteAsset("Json/Yolkmere.json", R"({"DefaultValues": {"farm_build_enable": false}, "ABtests": {"A": {}}})");
+    Play(R"(
+        set 101_WorldUnlock int 1
+        set 1_Floor_1 int 25
+        set 1_Floor_2 int 25
+        set 1_Floor_3 int 25
+        set FeaturesOpenID int 11
+        start
+        wait 1
+        expect visible LeftPanel/BtnWorld
+        expect visible LeftPanel/CEO/Ceo00/BtnCeo
+        expect visible RightPanel/BtnSpin
+    )");
+    const auto edge = [](const Node& node, int corner) {
+        return Interface::ScreenToCanvas(Interface::WorldToScreen(Interface::WorldCorners(node)[corner])).y;
+    };
+    int captions = 0;
+    for (const char* column : {"LeftPanel", "RightPanel"}) {
+        std::vector<const Node*> shown;
+        const Node& panel = Find(column);
+        for (int child = 0; child < panel.ChildCount(); ++child) {
+            if (panel.Child(child).ActiveSelf() && panel.Child(child).Size().y > 0)
+                shown.push_back(&panel.Child(child));
+        }
+        for (std::size_t item = 0; item + 1 < shown.size(); ++item) {
+            const Handle<Label> caption = shown[item]->TryGet<Label>(shown[item]->Find("Text") ? "Text" : "txtTime");
+            if (!caption || !caption->node().ActiveInTree()) continue;
+            ++captions;
+            const float outline = caption->format.outlineWidth * caption->format.fontSize;
+            EXPECT_GE(edge(caption->node(), 0) - edge(*shown[item + 1], 1), outline)
+                << caption->node().Path() << " runs into " << shown[item + 1]->Path();
+        }
+    }
+    EXPECT_GE(captions, 2);  // Farm over Map, and Map over the executives
+}
+
+TEST_F(SideColumns, TheBonusBubbleHoversClearOfTheirButtonsAndCaptions) {
+    Play(R"(
+        set 101_WorldUnlock int 1
+        set 1_Floor_1 int 25
+        set 1_Floor_2 int 25
+        set 1_Floor_3 int 25
+        set FeaturesOpenID int 11
+        start
+        wait 1
+        expect visible LeftPanel/BtnWorld
+        until visible Root/FlyReward 70
+    )");
+    struct Box {
+        float left, right, bottom, top;
+    };
+    const auto box = [](const Node& node) {
+        const auto corners = Interface::WorldCorners(node);
+        return Box{corners[0].x, corners[2].x, corners[0].y, corners[1].y};
+    };
+    const auto overlap = [](Box a, Box b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    };
+    // It flies in for 2 s, then moves for 4 s and rests for 3 s, until it leaves after 30 s. A new one comes a minute
+    // later, and rests where the last did not, until one has rested high up, beside the top buttons.
+    int highRests = 0;
+    for (int bubble = 0; bubble < 8 && highRests < 2; ++bubble) {
+        if (bubble > 0) Play("until hidden Root/FlyReward 40\nuntil visible Root/FlyReward 70");
+        for (int rest = 0; rest < 4; ++rest) {
+            Play(rest == 0 ? "wait 7.5" : "wait 7");
+            const Box body = box(Find("Root/FlyReward/Button"));
+            if (body.top > Interface::worldCentreY + 2) ++highRests;
+            for (const char* column : {"LeftPanel", "RightPanel"}) {
+                for (const Handle<Node>& item : Find(column).Children()) {
+                    if (!item->ActiveSelf() || item->Size().y <= 0) continue;
+                    bool hit = overlap(body, box(*item));
+                    if (const Handle<Node> caption = item->Find("Text"); caption && caption->ActiveInTree()) {
+                        hit = hit || overlap(body, box(*caption));
+                    }
+                    if (hit) ADD_FAILURE() << "resting over " << item->Path();
+                }
+            }
+        }
+    }
+    EXPECT_GE(highRests, 2);
+}
+
 }  // namespace
 
 TEST_F(HudTest, ATipWindowOpenedWithoutATipSaysSoAndCloses) {

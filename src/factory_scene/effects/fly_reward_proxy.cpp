@@ -1,10 +1,13 @@
 #include "factory_scene/effects/fly_reward_proxy.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "economy/factories/factory_mgr.h"
 #include "economy/research/upgrade_mgr.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "events/merge/merge_game_mgr.h"
@@ -31,6 +34,7 @@ constexpr float minWave = 0.05f;
 constexpr float maxWave = 0.15f;
 
 constexpr double incomeSeconds = 300;  // what a cash bonus is worth
+constexpr float columnMargin = 20;     // design units around a column's button, which its caption hangs into
 
 /// What a bubble can bring at this moment.
 struct Offer {
@@ -72,6 +76,7 @@ void FlyRewardProxy::Init() {
     rewardModelList = At("Button/fly").Children();
     SetActive(false);
     repePos = posList.front();
+    for (const std::string_view path : Words(clearOf)) columns.emplace_back(At(path));
     Util::AddListener(*btnReward, this, &FlyRewardProxy::OnRewardClick);
 }
 
@@ -112,7 +117,9 @@ void FlyRewardProxy::Reset() {
     node().SetPosition(spawnPos);
     startTime = Clock::Time();
     dir = 1;
-    moveTW = Tween::Move(node(), repePos, edgeTime).SetEase(Ease::InOutQuad).OnComplete(this, [this] { RepeMove(); });
+    moveTW = Tween::Move(node(), ClearOfColumns(repePos), edgeTime).SetEase(Ease::InOutQuad).OnComplete(this, [this] {
+        RepeMove();
+    });
 }
 
 void FlyRewardProxy::RandomPos() {
@@ -123,16 +130,50 @@ void FlyRewardProxy::RandomPos() {
 void FlyRewardProxy::RepeMove() {
     RandomPos();
     dir = -dir;
-    repeTW = Drift(repePos, ANIM_TIME);
+    repeTW = Drift(ClearOfColumns(OnSide(repePos)), ANIM_TIME);
     coDelay = Invoke(hoverPeriod, [this] { RepeMove(); });
 }
 
 void FlyRewardProxy::RecycleMove() {
-    repeTW = Drift(spawnPos, edgeTime).OnComplete(this, [this] { SetActive(false); });
+    repeTW = Drift(OnSide(spawnPos), edgeTime).OnComplete(this, [this] { SetActive(false); });
+}
+
+Vec3 FlyRewardProxy::OnSide(Vec3 point) const {
+    point.x *= static_cast<float>(dir);
+    return point;
+}
+
+Vec3 FlyRewardProxy::ClearOfColumns(Vec3 point) const {
+    // Its size with the wings, about its middle.
+    const Vec3 middle = btnReward->node().Position();
+    float halfWidth = 0, halfHeight = 0;
+    const auto spread = [&](const auto& self, const Node& part) -> void {
+        for (const Vec3& corner : Interface::WorldCorners(part)) {
+            halfWidth = std::max(halfWidth, std::abs(corner.x - middle.x));
+            halfHeight = std::max(halfHeight, std::abs(corner.y - middle.y));
+        }
+        for (const Handle<Node>& child : part.Children()) {
+            if (child->ActiveSelf()) self(self, *child);
+        }
+    };
+    spread(spread, btnReward->node());
+    const float margin = columnMargin * Interface::worldHeight / Interface::CanvasSize().y;
+    for (const Handle<Node>& column : columns) {
+        if (!column->ActiveInTree()) continue;
+        for (const Handle<Node>& item : column->Children()) {
+            if (!item->ActiveSelf() || item->Size().y <= 0) continue;
+            const auto corners = Interface::WorldCorners(*item);
+            const float left = corners[0].x - margin, right = corners[2].x + margin;
+            const float bottom = corners[0].y - margin, top = corners[1].y + margin;
+            if (point.y + halfHeight <= bottom || point.y - halfHeight >= top) continue;
+            if (point.x + halfWidth <= left || point.x - halfWidth >= right) continue;
+            point.x = (left + right) / 2 < offsetPos.x ? right + halfWidth : left - halfWidth;
+        }
+    }
+    return point;
 }
 
 Tween FlyRewardProxy::Drift(Vec3 point, float seconds) {
-    point.x *= static_cast<float>(dir);
     return Tween::MoveAlong(node(), GetMovePath(node().Position(), point, pathPoints), seconds, PathType::CatmullRom)
         .SetEase(Ease::InOutQuad);
 }

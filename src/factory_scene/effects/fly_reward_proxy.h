@@ -6,8 +6,10 @@
 #include "framework/prelude.h"
 
 /// The bonus bubble that drifts across the screen and opens its offer when tapped. Its template is "kit/fly_reward".
+/// Where it hovers, it keeps clear of the buttons in the columns that `clearOf` names (paths from its node).
 class FlyRewardProxy : public Component {
 public:
+    void Load(const Element& element) override { element.Read("clearOf", clearOf); }
     /// Once, by the window that owns it.
     void Init();
     /// Draws a bonus and flies in; nothing without an income.
@@ -26,7 +28,12 @@ private:
     void RandomPos();
     void RepeMove();
     void RecycleMove();
-    /// Along a wavy line to that point, on the side of the screen that `dir` names.
+    /// The point on the side of the screen that `dir` names.
+    Vec3 OnSide(Vec3 point) const;
+    /// The hover point moved towards the middle of the screen as far as the bubble needs to leave the columns' buttons
+    /// and their captions uncovered.
+    Vec3 ClearOfColumns(Vec3 point) const;
+    /// Along a wavy line to that point.
     Tween Drift(Vec3 point, float seconds);
     static std::vector<Vec3> GetMovePath(Vec3 start, Vec3 end, int n);
     void StopAnim();
@@ -34,6 +41,8 @@ private:
 
     Handle<Button> btnReward;
     std::vector<Handle<Node>> rewardModelList;
+    std::string clearOf;
+    std::vector<Handle<Node>> columns;
 
     Vec3 repePos{0};  // the hover point
     int dir = 1;

@@ -1,5 +1,7 @@
 #include "platform/local/local_ads.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "platform/completion_queue.h"
 
@@ -66,7 +68,11 @@ void LocalAds::DestroyBanner() {
 }
 
 void LocalAds::Advance(float seconds) {
-    if (showing && (secondsLeft -= seconds) <= 0) Finish();
+    // A rewarded card pays and ends when its time is up; an interstitial stays until the player closes it.
+    if (showing && secondsLeft > 0) {
+        secondsLeft = std::max(0.f, secondsLeft - seconds);
+        if (secondsLeft == 0 && showing == AdFormat::Rewarded) Finish();
+    }
     if (bannerCreated && (bannerAge += seconds) >= bannerRefresh) Load(AdFormat::Banner, UnitOf(AdFormat::Banner).id);
 }
 

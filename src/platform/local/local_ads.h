@@ -14,7 +14,7 @@ class CompletionQueue;
 /// Placeholder advertisements. This is their state alone; ServiceOverlay draws it.
 class LocalAds : public AdService, public LocalService {
 public:
-    static constexpr float runningTime = 3;     // seconds until a card ends by itself, with its reward if it has one
+    static constexpr float runningTime = 3;     // seconds that a card plays; a rewarded one then ends with its reward
     static constexpr float stripHeight = 90;    // design units
     static constexpr float bannerRefresh = 30;  // seconds
 

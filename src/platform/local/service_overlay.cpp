@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "platform/local/local_platform.h"
@@ -31,18 +33,44 @@ bool ServiceOverlay::Present(NodeHandle& piece, const char* path, bool wanted) {
 
 void ServiceOverlay::ShowCard() {
     const LocalAds& ads = Local().ads;
-    if (Present(card, "Platform/AdCard", ads.Showing().has_value())) {
+    if (!ads.Showing()) {
+        FadeCard();
+        return;
+    }
+    if (card && fadeLeft > 0) std::exchange(card, {})->Destroy();  // the next one came before the last had gone
+    if (!card) {
+        card = Scene::Instantiate("Platform/AdCard", node());
         card->Get<Button>("Card/btnClose").onClick.Add(this, [] { Local().ads.Close(); });
         Node& posters = card->At("Card/Posters");
         posters.Child(cardsShown++ % posters.ChildCount()).SetActive(true);
     }
-    if (!card) return;
 
     const bool rewarded = ads.Showing() == AdFormat::Rewarded;
     card->At("Card/txtReward").SetActive(rewarded);
     card->At("Card/txtBreak").SetActive(!rewarded);
-    card->Get<Image>("Card/Bar/Fill").fill = 1 - ads.SecondsLeft() / LocalAds::runningTime;
-    card->Get<Label>("Card/Timer/Text").SetText(NumberText(std::ceil(ads.SecondsLeft())));
+    ShowTimeLeft(ads.SecondsLeft());
+}
+
+void ServiceOverlay::ShowTimeLeft(float seconds) {
+    card->Get<Image>("Card/Bar/Fill").fill = 1 - seconds / LocalAds::runningTime;
+    card->At("Card/Timer/Text").SetActive(seconds > 0);
+    card->At("Card/Timer/Done").SetActive(seconds <= 0);
+    card->Get<Label>("Card/Timer/Text").SetText(NumberText(std::ceil(seconds)));
+}
+
+void ServiceOverlay::FadeCard() {
+    if (!card) return;
+    // It goes on catching presses while it fades, so that a tap aimed at its close button stays off the game.
+    if (fadeLeft <= 0) {
+        fadeLeft = fadeTime;
+        ShowTimeLeft(Local().ads.SecondsLeft());  // played to its end, or closed early
+    }
+    fadeLeft -= Clock::RealDelta();
+    if (fadeLeft > 0) {
+        card->Get<CanvasGroup>().alpha = fadeLeft / fadeTime;
+    } else {
+        std::exchange(card, {})->Destroy();
+    }
 }
 
 void ServiceOverlay::ShowBanner() {

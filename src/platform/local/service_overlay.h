@@ -16,6 +16,9 @@ private:
     /// Makes the piece from its template while it is wanted and destroys it afterwards. True when it is new.
     bool Present(NodeHandle& piece, const char* path, bool wanted);
     void ShowCard();
+    /// Takes the card away once its advertisement is over.
+    void FadeCard();
+    void ShowTimeLeft(float seconds);
     void ShowBanner();
     void ShowConsentForm();
 
@@ -23,6 +26,8 @@ private:
     NodeHandle banner;
     NodeHandle consentForm;
     int cardsShown = 0;
+    static constexpr float fadeTime = 0.4f;  // seconds
+    float fadeLeft = 0;
 };
 
 }  // namespace platform
