@@ -1,3 +1,6 @@
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/number_text.h"
 #include "engine/scene/scene.h"
 #include "support/game_test.h"
@@ -20,45 +23,15 @@ std::string LateSave() {
     return lines + "set GEF_LAST_TIME string 1\nset EggShotLv int 2\nset EggMatchChance int 3\n";
 }
 
-// Every side game and event entered and left once, then the rest of the parkour's cool-down on the main screen.
-constexpr std::string_view round = R"(
-    tap BtnMerge
-    wait 5
-    tap Win_MergeGameWindow/Root/up/btnClose
-    wait 2
-    tap BtnLasso
-    wait 5
-    tap Win_CowboyWindow/Root/up/btnClose
-    wait 2
-    tap BtnParkour
-    wait 0.5
-    tap 375,1000
-    until visible Win_ParkourGameCompleteWindow 300
-    wait 1
-    tap? Win_ParkourGameCompleteWindow/Root/BG_Lose/btnExit
-    tap? Win_ParkourGameCompleteWindow/Root/BG/btnOK
-    wait 2
-    tap? Win_TopDataWindow/Root/up/btnClose
-    wait 2
-    tap BtnMatch3
-    wait 4
-    expect visible Win_Match3GameWindow
-    tap BtnExit
-    wait 1
-    tap BtnFarmBuild
-    wait 3
-    tap BtnFarmGoldenEgg
-    wait 5
-    expect visible GoldEggFactoryCtrl
-    tap Win_TopDataWindow/Root/up/btnClose
-    wait 3
-    tap Win_TopDataWindow/Root/up/btnClose
-    wait 3
-    expect visible BtnMerge
-    wait 620
-)";
+// Every side game and event entered and left once, as the benchmark plays them.
+std::string Round() {
+    std::ifstream file(GameTest::ProjectPath("tools/trials/side_games.play"));
+    return {std::istreambuf_iterator<char>(file), {}};
+}
 
 TEST_F(SideGameRounds, PlayingEverySideGameAgainAndAgainLeavesNoMoreNodes) {
+    const std::string round = Round();
+    ASSERT_FALSE(round.empty());
     Play(LateSave() + "start\nwait 2");
     Play(round);
     const int afterFirst = engine::Scene::NodeCount();
