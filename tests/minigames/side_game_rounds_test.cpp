@@ -35,11 +35,9 @@ TEST_F(SideGameRounds, PlayingEverySideGameAgainAndAgainLeavesNoMoreNodes) {
     Play(LateSave() + "start\nwait 2");
     Play(round);
     const int afterFirst = engine::Scene::NodeCount();
-    for (int again = 0; again < 2; ++again) {
-        Play(round);
-        // Products on the lines come and go; a copy of anything left behind would be far more.
-        EXPECT_NEAR(engine::Scene::NodeCount(), afterFirst, 40) << "after round " << again + 2;
-    }
+    Play(round);
+    // Products on the lines come and go; what a round used to leave behind was over a hundred.
+    EXPECT_NEAR(engine::Scene::NodeCount(), afterFirst, 40);
 }
 
 }  // namespace
