@@ -1,8 +1,11 @@
 #include <map>
 
+#include "engine/assets/templates.h"
 #include "engine/core/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "framework/model_image/zt_model_image.h"
+#include "framework/model_image/zt_model_image_mgr.h"
 #include "framework/pool/object_pool.h"
 #include "framework/save/local_save.h"
 #include "framework/save/zt_values.h"
@@ -119,6 +122,81 @@ TEST_F(Tools, EffectsReturnToThePoolAndMissingAssetsGiveNothing) {
     Play("expect error \"Load_UIPrefab from Prefab/Particle/Gone\"\nexpect error \"Load_Asset from Prefab/Pen/Gone\"");
     EXPECT_FALSE(ObjectPool::PlayFx("Gone", 1, {}));
     EXPECT_FALSE(ObjectPool::GetZTModelImageTemplate("Pen", "Gone"));
+}
+
+int IdleTokens(const Node& parent) {
+    int count = 0;
+    for (const auto& child : parent.ChildList()) count += child->name == "/Token(Clone)" && !child->ActiveSelf();
+    return count;
+}
+
+TEST_F(Tools, ThePoolLetsGoOfCopiesThatStayedIdleThroughAWholePeriod) {
+    WriteAsset("Prefab/Token.xml", "<Node><Node name='part'/></Node>");
+    Node& shelf = Scene::Create("shelf");
+    std::vector<Handle<Node>> peak;
+    peak.reserve(13);
+    for (int i = 0; i < 10; ++i) peak.push_back(ObjectPool::Get("Token"));
+    for (int i = 0; i < 3; ++i) peak.push_back(ObjectPool::Get("Token", shelf));
+    for (const auto& token : peak) ObjectPool::Recycle(*token, token->Parent() != &shelf);
+    const Node& pool = ObjectPool::PoolTrans();
+    ASSERT_EQ(IdleTokens(pool), 10);
+
+    // Two are used again and again, as a line would; the rest of the peak is let go once a period has passed.
+    const auto useTwo = [] {
+        const Handle<Node> a = ObjectPool::Get("Token"), b = ObjectPool::Get("Token");
+        ObjectPool::Recycle(*a);
+        ObjectPool::Recycle(*b);
+    };
+    ObjectPool& pooled = ObjectPool::Instance();
+    pooled.LetGoOfSpares();
+    EXPECT_EQ(IdleTokens(pool), 10) << "the copies recycled during a period are kept to its end";
+    useTwo();
+    pooled.LetGoOfSpares();
+    Play("wait 0.1");
+    EXPECT_EQ(IdleTokens(pool), 2);
+    EXPECT_EQ(IdleTokens(shelf), 0) << "idle copies parked elsewhere go too";
+    const int nodes = Scene::NodeCount();
+    for (int period = 0; period < 3; ++period) {
+        useTwo();
+        useTwo();
+        pooled.LetGoOfSpares();
+    }
+    Play("wait 0.1");
+    EXPECT_EQ(IdleTokens(pool), 2);
+    EXPECT_EQ(Scene::NodeCount(), nodes);
+
+    // By itself, after two periods of play without a single use.
+    Play(fmt::format("wait {}", 2 * ObjectPool::sparePeriod + 1));
+    EXPECT_EQ(IdleTokens(pool), 0);
+    EXPECT_TRUE(ObjectPool::Get("Token")) << "a copy is made again when one is wanted";
+}
+
+TEST_F(Tools, ModelTemplatesThatNoImageShowsAreLetGo) {
+    WriteAsset("Prefab/Pen/Ball.xml", "<Model><Ellipsoid size='1'/></Model>");
+    WriteAsset("Prefab/Pen/Cube.xml", "<Model><Ellipsoid size='2'/></Model>");
+    auto& image = Scene::Instantiate(*Templates::Parse("<Zentra.ZTModelImage size='100 100' TargetScale='1'/>"))
+                      .Get<Zentra::ZTModelImage>();
+    const Handle<Node> ball = ObjectPool::GetZTModelImageTemplate("Pen", "Ball");
+    image.SetObjectTemplate(ObjectPool::GetZTModelImageTemplate("Pen", "Cube"));
+    image.SetObjectTemplate(ball);
+    const Handle<Node> cube = ObjectPool::GetZTModelImageTemplate("Pen", "Cube");
+    const Handle<Node> cubeCopy = Zentra::ZTModelImageMgr::Instance().GetGo(*cube);
+    Zentra::ZTModelImageMgr::Instance().RecycleGo(*cubeCopy);
+
+    for (int period = 0; period < 2; ++period) {
+        ObjectPool::Instance().LetGoOfSpares();
+        Zentra::ZTModelImageMgr::Instance().LetGoOfSpares();
+    }
+    Play("wait 0.1");
+    EXPECT_TRUE(ball) << "it is shown";
+    EXPECT_TRUE(image.Target());
+    EXPECT_FALSE(cube) << "asked for once, two periods ago";
+    EXPECT_FALSE(cubeCopy);
+
+    image.SetActive(false);
+    image.SetObjectTemplate(ObjectPool::GetZTModelImageTemplate("Pen", "Cube"));
+    image.SetActive(true);
+    EXPECT_EQ(image.Target()->name, "Cube(Clone)");
 }
 
 }  // namespace

@@ -25,6 +25,22 @@ SAVES = {
 }
 
 
+def running_event(prefix, first_id, level, animal):
+    """An event started on 2027-03-01 with nine lines built, `animal(line)` the animal of each."""
+    lines = {f"1_{line}_{prefix}_FLOOR_LV": 1 for line in range(1, 10)}
+    lines.update({f"1_{line}_{prefix}_ANIMAL_ID": animal(line) for line in range(1, 10)})
+    return {f"{prefix}_START_TIME": "1803859200", f"{prefix}_START_ID": first_id, f"{prefix}_GUIDE_ID": 3,
+            f"1_{prefix}_ANIMAL_LV": level, **lines}
+
+
+# The late save with both events running and the gold-egg floors built, for side_games.play.
+SAVES["events"] = {
+    **SAVES["late"], "100_WorldUnlock": 1, "Factory_2_Step": 1, "EggMatchChance": 3, "EggShotLv": 2,
+    "GEF_LAST_TIME": "1", **{f"1_{floor}_GEF_FLOOR_LV": 1 for floor in range(2, 6)},
+    **running_event("MG", 1, 9, lambda line: 9 - line % 5), **running_event("CB", 11, 8, lambda line: 11 + line % 8),
+}
+
+
 def seed_lines(values):
     kinds = {int: "int", float: "float", str: "string"}
     return "".join(f'set "{key}" {kinds[type(value)]} "{value}"\n' for key, value in values.items())

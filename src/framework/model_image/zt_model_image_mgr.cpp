@@ -1,6 +1,7 @@
 #include "framework/model_image/zt_model_image_mgr.h"
 
 #include "framework/model_image/zt_model_image_scene.h"
+#include "framework/pool/object_pool.h"
 
 namespace Zentra {
 namespace {
@@ -49,7 +50,10 @@ void ZTModelImageMgr::RecycleAllInUseScene() {
 }
 
 Node& ZTModelImageMgr::GetGo(const Node& modelTemplate) {
-    if (const Handle<Node> pooled = TakeFirst(goPool[modelTemplate.name])) return *pooled;
+    IdleCopies& idle = goPool[modelTemplate.name];
+    const Handle<Node> pooled = TakeFirst(idle.copies);
+    idle.fewest = std::min(idle.fewest, idle.copies.size());
+    if (pooled) return *pooled;
     Node& copy = Scene::Clone(modelTemplate, node());
     copy.name = modelTemplate.name;
     return copy;
@@ -58,7 +62,23 @@ Node& ZTModelImageMgr::GetGo(const Node& modelTemplate) {
 void ZTModelImageMgr::RecycleGo(Node& go) {
     go.SetActive(false);
     go.SetParent(node());
-    goPool[go.name].push_back(go);
+    goPool[go.name].copies.emplace_back(go);
+}
+
+void ZTModelImageMgr::LetGoOfSpares() {
+    sparesSince = Clock::RealTime();
+    for (auto& [name, idle] : goPool) {
+        for (std::size_t spare = std::exchange(idle.fewest, 0); spare > 0 && !idle.copies.empty(); --spare) {
+            if (const Handle<Node> go = idle.copies.back()) go->Destroy();
+            idle.copies.pop_back();
+        }
+        idle.fewest = idle.copies.size();
+    }
+    std::erase_if(goPool, [](const auto& entry) { return entry.second.copies.empty(); });
+}
+
+void ZTModelImageMgr::OnFrame() {
+    if (Clock::RealTime() - sparesSince >= ObjectPool::sparePeriod) LetGoOfSpares();
 }
 
 }  // namespace Zentra

@@ -24,12 +24,22 @@ public:
     Node& GetGo(const Node& modelTemplate);
     void RecycleGo(Node& go);
 
+    /// Destroys the copies that stayed idle since the last call. Runs every `ObjectPool::sparePeriod` by itself.
+    void LetGoOfSpares();
+    void OnFrame() override;
+
     std::string sceneTemplate = "Prefab/ui/ZTModelImageScene";
 
 private:
     static constexpr float sceneSpacing = 100;  // far enough for each camera to see only its own model
 
-    std::unordered_map<std::string, std::vector<Handle<Node>>> goPool;
+    struct IdleCopies {
+        std::vector<Handle<Node>> copies;
+        std::size_t fewest = 0;  // of them since the last letting go: that many were not needed
+    };
+
+    std::unordered_map<std::string, IdleCopies> goPool;
+    double sparesSince = 0;
     std::vector<Handle<ZTModelImageScene>> freeScenes;
     std::vector<Handle<ZTModelImageScene>> inUseScenes;
 };

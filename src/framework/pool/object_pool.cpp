@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "framework/model_image/zt_model_image.h"
 #include "framework/pool/local_asset_mgr.h"
 #include "framework/time/time_delay_ctrl.h"
 
@@ -29,7 +30,12 @@ void HideKeeper(const Node& model, std::string_view keeperName) {
 }  // namespace
 
 void ObjectPool::Init() {
-    if (!poolTrans) poolTrans = Scene::Create("Pool");
+    if (poolTrans) return;
+    poolTrans = Scene::Create("Pool");
+    Scene::OnPhase(Phase::End, [] {
+        ObjectPool& pool = Instance();
+        if (Clock::RealTime() - pool.sparesSince >= sparePeriod) pool.LetGoOfSpares();
+    });
 }
 
 void ObjectPool::Clear() {
@@ -65,9 +71,9 @@ Handle<Node> ObjectPool::GetGO(std::string_view path, std::string_view name, Nod
 }
 
 Node& ObjectPool::Recycle(Node& go, bool resetParent) {
-    auto& idle = Instance().poolDic[go.name];
+    auto& idle = Instance().poolDic[go.name].copies;
     if (std::find(idle.begin(), idle.end(), &go) != idle.end()) return go;
-    idle.push_back(go);
+    idle.emplace_back(go);
     go.SetActive(false);
     if (resetParent) MoveUnder(go, PoolTrans());
     return go;
@@ -100,7 +106,9 @@ const Element& ObjectPool::RecycleObj(const Element& asset) {
 }
 
 Handle<Node> ObjectPool::GetZTModelImageTemplate(std::string_view path, std::string_view name) {
-    Handle<Node>& model = Instance().ZTModelImagePoolDic[fmt::format("{}_{}", path, name)];
+    ModelTemplate& entry = Instance().ZTModelImagePoolDic[fmt::format("{}_{}", path, name)];
+    entry.asked = true;
+    Handle<Node>& model = entry.model;
     if (model) return model;
     const Element* source = GetObj(fmt::format("Prefab/{}", path), name);
     if (!source) return {};
@@ -113,13 +121,45 @@ Handle<Node> ObjectPool::GetZTModelImageTemplate(std::string_view path, std::str
     return model;
 }
 
-Handle<Node> ObjectPool::TakeIdle(const std::string& key) {
-    auto& idle = poolDic[key];
-    // Copies that were left under their last parent are destroyed with it.
-    while (!idle.empty()) {
-        Handle<Node> go = std::move(idle.front());
-        idle.erase(idle.begin());
-        if (go && !IsBeingDestroyed(*go)) return go;
+void ObjectPool::LetGoOfSpares() {
+    sparesSince = Clock::RealTime();
+    for (auto& [key, idle] : poolDic) {
+        std::erase_if(idle.copies, [](const Handle<Node>& go) { return !go || IsBeingDestroyed(*go); });
+        // The newest go first, so that the oldest keep being the ones taken. A copy that was shown again without
+        // being taken is no longer idle.
+        for (std::size_t spare = std::min(idle.fewest, idle.copies.size()); spare > 0; --spare) {
+            const Handle<Node> go = idle.copies.back();
+            idle.copies.pop_back();
+            if (!go->ActiveSelf()) go->Destroy();
+        }
+        idle.fewest = idle.copies.size();
     }
-    return {};
+    std::erase_if(poolDic, [](const auto& entry) { return entry.second.copies.empty(); });
+
+    std::vector<Node*> shown;
+    for (const auto& image : Scene::Root().FindAllBelow<Zentra::ZTModelImage>()) {
+        if (const Handle<Node> model = image->ObjectTemplate()) shown.push_back(model.Ptr());
+    }
+    for (auto entry = ZTModelImagePoolDic.begin(); entry != ZTModelImagePoolDic.end();) {
+        ModelTemplate& kept = entry->second;
+        if (std::exchange(kept.asked, false) || std::ranges::find(shown, kept.model.Ptr()) != shown.end()) {
+            ++entry;
+            continue;
+        }
+        if (kept.model) kept.model->Destroy();
+        entry = ZTModelImagePoolDic.erase(entry);
+    }
+}
+
+Handle<Node> ObjectPool::TakeIdle(const std::string& key) {
+    IdleList& idle = poolDic[key];
+    // Copies that were left under their last parent are destroyed with it.
+    Handle<Node> taken;
+    while (!taken && !idle.copies.empty()) {
+        Handle<Node> go = std::move(idle.copies.front());
+        idle.copies.erase(idle.copies.begin());
+        if (go && !IsBeingDestroyed(*go)) taken = std::move(go);
+    }
+    idle.fewest = std::min(idle.fewest, idle.copies.size());
+    return taken;
 }

@@ -7,9 +7,13 @@
 #include "framework/core/singleton.h"
 
 /// Keeps idle copies of the templates in "Prefab/" for reuse. A copy is named by its key, "path/name(Clone)", and
-/// must keep that name to be found again.
+/// must keep that name to be found again. Copies that stayed idle through a whole `sparePeriod` are let go, so that a
+/// busy moment does not keep its peak for the rest of the run.
 class ObjectPool : public Singleton<ObjectPool> {
 public:
+    /// Seconds of play.
+    static constexpr double sparePeriod = 120;
+
     void Init();
     /// Forgets the idle copies and the templates; the nodes stay in the scene.
     void Clear();
@@ -47,12 +51,26 @@ public:
     /// The hidden copy of "Prefab/path/name" that `ZTModelImage` copies from, without its keeper; or nothing.
     static Handle<Node> GetZTModelImageTemplate(std::string_view path, std::string_view name);
 
+    /// Destroys the idle copies that none took since the last call, and the model templates that no model image
+    /// shows and none asked for meanwhile. Runs every `sparePeriod` by itself.
+    void LetGoOfSpares();
+
 private:
+    struct IdleList {
+        std::vector<Handle<Node>> copies;  // the oldest first
+        std::size_t fewest = 0;            // of them since the last letting go: that many were not needed
+    };
+    struct ModelTemplate {
+        Handle<Node> model;
+        bool asked = true;  // since the last letting go
+    };
+
     Handle<Node> TakeIdle(const std::string& key);
 
     Handle<Node> poolTrans;
-    std::unordered_map<std::string, std::vector<Handle<Node>>> poolDic;  // the oldest first
+    double sparesSince = 0;
+    std::unordered_map<std::string, IdleList> poolDic;
     std::unordered_map<std::string, const Element*> GODic;
     std::unordered_map<std::string, std::vector<const Element*>> allPoolDic;
-    std::unordered_map<std::string, Handle<Node>> ZTModelImagePoolDic;
+    std::unordered_map<std::string, ModelTemplate> ZTModelImagePoolDic;
 };
