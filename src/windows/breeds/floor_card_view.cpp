@@ -12,6 +12,7 @@ FloorCardView::FloorCardView(Node& card, CardStepType stage) : type(stage), go(c
     txtTitle = card.At("card/txtTitle");
     txtProfit = card.Get<Label>("txtProfit");
     animals = card.At("card/Animals");
+    sky = card.At("card/sky");
     models = AnimalModels(*animals);
     Util::AddListener(card.Get<Button>("card"), this, &FloorCardView::OnClick);
 }
@@ -21,6 +22,8 @@ void FloorCardView::Refresh(AnimalType animalType) const {
     txtTitle->SetActive(!revealed);
     txtProfit->SetActive(type == CardStepType::Claim && floorCardData && floorCardData->profit > 0);
     animals->SetActive(revealed);
+    // A face-down card's back hides its sky, so its light beams need not be drawn.
+    sky->SetActive(revealed);
     if (!floorCardData || !go->ActiveSelf()) return;
     txtProfit->SetText("+" + NumberText(floorCardData->profit, "0%"));
     models.Show(animalType, floorCardData->cardID);

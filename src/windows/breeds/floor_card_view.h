@@ -22,7 +22,7 @@ public:
 private:
     void OnClick();
 
-    Handle<Node> go, txtTitle, animals;
+    Handle<Node> go, txtTitle, animals, sky;
     Handle<Label> txtProfit;
     AnimalModels models;
 };
