@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <map>
 
+#include "engine/ui/interface.h"
 #include "event_fixture.h"
 #include "events/lasso/corral/cowboy_ctrl.h"
 #include "events/lasso/corral/factory_view.h"
@@ -79,6 +81,36 @@ TEST_F(LassoTest, CollectingInTheMiddleOfAThrowCallsItOff) {
     }
     Catch(CowboyAnimalType::Normal);
     EXPECT_EQ(Board().NooseCount(), 4);
+}
+
+TEST_F(LassoTest, TheTutorialHandTapsTheLassoButtonClearOfItsCount) {
+    Play("set CB_GUIDE_ID int 1");
+    Enter();
+    Play("wait 1.2\nexpect visible Win_MergeGameGuideWindow/Root/Click");
+    struct Box {
+        float left, right, bottom, top;
+    };
+    const auto box = [](const Node& node) {  // around the corners, since the hand is turned
+        const auto corners = Interface::WorldCorners(node);
+        Box around{corners[0].x, corners[0].x, corners[0].y, corners[0].y};
+        for (const Vec3& corner : corners) {
+            around = {std::min(around.left, corner.x), std::max(around.right, corner.x),
+                      std::min(around.bottom, corner.y), std::max(around.top, corner.y)};
+        }
+        return around;
+    };
+    const Box button = box(Find("btnRope"));
+    const Box count = box(Find("btnRope/txtRope"));
+    // Through one tap of the hand, which lasts a second.
+    for (int moment = 0; moment < 10; ++moment) {
+        Play("wait 0.1");
+        const Vec3 tip = Find("Win_MergeGameGuideWindow/Root/Click").Position();
+        EXPECT_TRUE(tip.x > button.left && tip.x < button.right && tip.y > button.bottom && tip.y < button.top);
+        const Box hand = box(Find("Win_MergeGameGuideWindow/Root/Click/hand"));
+        const bool covers =
+            hand.left < count.right && count.left < hand.right && hand.bottom < count.top && count.bottom < hand.top;
+        EXPECT_FALSE(covers) << moment;
+    }
 }
 
 TEST_F(LassoTest, NothingIsDraggedUnderAWindow) {

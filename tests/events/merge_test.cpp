@@ -1,4 +1,7 @@
+#include "engine/core/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/ui/interface.h"
 #include "event_fixture.h"
 #include "events/merge/merge_game_mgr.h"
 #include "events/merge/scene/camera_view.h"
@@ -94,6 +97,29 @@ TEST_F(MergeTest, ANewCycleBringsTheCameraBackToTheFirstFloors) {
     camera.CameraToLastLockFloor();
     Play("wait 2");
     EXPECT_NEAR(camera.node().Position().z, bottom + 3 * 2.4, 0.01);
+}
+
+TEST_F(MergeTest, TheNextPermitComesIntoViewWhenALineOpens) {
+    Seed("MG", {1, 1, 1});
+    Play("set MG_COIN string 1000000");
+    Enter();
+    const Camera& camera = MergeGameCtrl::Instance().cameraView->node().Get<Camera>();
+    float barFoot = Screen::Size().y;  // in pixels from the foot of the screen, as the camera counts them
+    for (const Vec3& corner : Interface::WorldCorners(Find("Win_MergeGameWindow/Root/up/BG/Coin"))) {
+        barFoot = std::min(barFoot, Interface::WorldToScreen(corner).y);
+    }
+    // Floor 5 puts its permit on the terrace, and floor 6 is the first line there.
+    for (const int id : {4, 5, 6, 7}) {
+        Floor(id).Unlock();
+        Floor(id).SkipUnlockTime();
+        Floor(id).Unlock();
+        Play("wait 2");
+        ASSERT_EQ(Floor(id).Lv(), 1);
+        const float title = camera.WorldToScreen(Find("BuildingPermit/TextEfficiency").Position()).y;
+        const float price = camera.WorldToScreen(Find("BuildingPermit/btnUpgrade").Position()).y;
+        EXPECT_LT(title, barFoot - 60) << id;  // with room for the title's own height
+        EXPECT_GT(price, Screen::Size().y / 3) << id;
+    }
 }
 
 TEST_F(MergeTest, EveryEggOfAFullFactoryReachesTheCarton) {

@@ -209,4 +209,21 @@ TEST_F(Windows, AToastsPlateAndLineFadeInAndOutTogether) {
     }
 }
 
+TEST_F(Windows, AToastSetHigherRisesFromWhereItStoodAsItCloses) {
+    MsgTipWindow::ShowTip("No slot available", false, 250);
+    const auto height = [](const char* path) {
+        return Find(std::string("Win_MsgTipWindow/imgBG/") + path).Position().y;
+    };
+    Play("wait 0.5");
+    const float shown = height("plate"), lineAbovePlate = height("txtTitle") - shown;
+    float last = shown;
+    for (const char* moment : {"wait 1.05", "wait 0.15", "wait 0.15", "wait 0.1"}) {  // it closes after 1.5 s
+        Play(moment);
+        EXPECT_GE(height("plate"), last) << moment;
+        EXPECT_NEAR(height("txtTitle") - height("plate"), lineAbovePlate, 0.001f) << moment;
+        last = height("plate");
+    }
+    EXPECT_GT(last, shown);
+}
+
 }  // namespace

@@ -23,6 +23,8 @@ namespace Cowboy {
 namespace {
 
 constexpr float deleteScaleTime = 0.2f;
+// The tutorial's hand taps the lasso's picture from above, clear of the count along the button's foot.
+constexpr Vec3 handPoint{0, 18, 0}, handTurn{0, 0, -145};
 
 bool InThrow() {
     return CowboyCtrl::Instance().inUseNoose;
@@ -132,7 +134,8 @@ void CowboyPanel::CBUseNoose(int animalID) {
 }
 
 void CowboyPanel::CBShowGuide(GuideType type) {
-    if (type == GuideType::UseNoose) return MergeGameGuideWindow::OpenWindowClick(btnNoose->node().Position(), Vec3(0));
+    if (type == GuideType::UseNoose)
+        return MergeGameGuideWindow::OpenWindowClick(btnNoose->node().LocalToWorld(handPoint), handTurn);
     std::vector<int> ids;
     for (const CowboyUIView& view : viewList) ids.push_back(view.floorInfo.AnimalID());
     const auto pair = event_scene::FirstPair(ids);

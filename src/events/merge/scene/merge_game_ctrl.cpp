@@ -60,7 +60,9 @@ void MergeGameCtrl::OnFactoryRefresh() {
 }
 
 void MergeGameCtrl::OnFloorUnlock() {
+    // The view goes up to the new line, where the next permit waits below the top bar.
     cameraView->CheckHighest();
+    cameraView->CameraToLastLockFloor();
     curFactory->RefreshFloor(false);
 }
 
