@@ -42,6 +42,7 @@ void FarmWindow::OnPreOpen() {
     RefreshTip();
     RefreshGoldEggFactoryBtn();
     RefreshEggShotBtn();
+    RefreshIntroductionHints();
 }
 
 void FarmWindow::InitMsg() {
@@ -66,11 +67,16 @@ void FarmWindow::RefreshGoldEggFactoryBtn() {
     const GoldEggFactoryMgr& factory = GoldEggFactoryMgr::Instance();
     const bool isNew = factory.LastTime() <= 0;
     btnGoldEgg->SetActive(factory.canShowBtn);
-    goldEggTip->SetActive(isNew);
+    goldEggHint = isNew;
+    goldEggIntroductionDue = false;
     if (!factory.canShowBtn || !isNew) return;
-    TimeDelayCtrl::AddDelay(introductionDelay, this, [] {
-        NewChickenWindow::ShowWindow(AnimalType::Chicken, "ChickenGold_01",
-                                     [] { GoldEggFactoryMgr::Instance().SetLastTime(TimeMgr::GetTimeStamp()); });
+    goldEggIntroductionDue = true;
+    TimeDelayCtrl::AddDelay(introductionDelay, this, [this] {
+        goldEggIntroductionDue = false;
+        NewChickenWindow::ShowWindow(AnimalType::Chicken, "ChickenGold_01", [this] {
+            GoldEggFactoryMgr::Instance().SetLastTime(TimeMgr::GetTimeStamp());
+            RefreshIntroductionHints();
+        });
     });
 }
 
@@ -102,27 +108,45 @@ void FarmWindow::RefreshEggShotBtn() {
     const EggShotMgr& game = EggShotMgr::Instance();
     const bool isNew = game.Lv() < 0;
     btnEggShot->SetActive(game.canShowBtn);
-    eggShotTip->SetActive(isNew);
+    eggShotHint = isNew;
+    eggShotIntroductionDue = false;
     if (!game.canShowBtn || !isNew) return;
+    eggShotIntroductionDue = true;
     TimeDelayCtrl::AddDelay(introductionDelay, this, [this] { ShowEggShotIntroduction(); });
 }
 
 // Both side games can be new on the same visit. Their introductions come one after the other, so that neither
 // covers the other's button: the egg shot's waits for the golden chicken's to be confirmed.
 void FarmWindow::ShowEggShotIntroduction() {
-    if (EggShotMgr::Instance().Lv() >= 0) return;  // confirmed while this one waited
     if (WindowMgr::IsOpen<NewChickenWindow>()) {
         TimeDelayCtrl::AddDelay(introductionWait, this, [this] { ShowEggShotIntroduction(); });
         return;
     }
+    eggShotIntroductionDue = false;
+    if (EggShotMgr::Instance().Lv() >= 0) {  // confirmed while this one waited
+        RefreshIntroductionHints();
+        return;
+    }
     EggShot::FarmEggShotTipWindow::ShowWindow([this] {
         EggShotMgr::Instance().ConfirmIntroduction();
-        eggShotTip->SetActive(true);
+        eggShotHint = true;
+        // The introduction runs this before it closes: look again once it is gone.
+        TimeDelayCtrl::AddDelay(0, this, [this] { RefreshIntroductionHints(); });
     });
+}
+
+// A hint points at a side game only while no introduction covers the farm or is about to: never at one game while
+// the other's introduction is shown, nor at a game that has not been introduced yet.
+void FarmWindow::RefreshIntroductionHints() {
+    const bool covered = goldEggIntroductionDue || eggShotIntroductionDue || WindowMgr::IsOpen<NewChickenWindow>() ||
+                         WindowMgr::IsOpen<EggShot::FarmEggShotTipWindow>();
+    goldEggTip->SetActive(goldEggHint && !covered);
+    eggShotTip->SetActive(eggShotHint && !covered);
 }
 
 void FarmWindow::OnEggShotClick() {
     SoundMgr::PlaySound("click");
     EggShotMgr::Instance().StartGame(true);
-    eggShotTip->SetActive(false);
+    eggShotHint = false;
+    RefreshIntroductionHints();
 }

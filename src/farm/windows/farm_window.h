@@ -13,6 +13,7 @@ private:
     void RefreshGoldEggFactoryBtn();
     void RefreshEggShotBtn();
     void ShowEggShotIntroduction();
+    void RefreshIntroductionHints();
     void FarmTaskRefresh(bool hasTask);
     void OnShowFarm(bool show);
     void OnFarmerClick();
@@ -23,4 +24,8 @@ private:
     Handle<Button> btnFarmer, btnTask, btnGoldEgg, btnEggShot;
     Handle<Node> farmerTip, goldEggTip, eggShotTip;
     Handle<Label> txtFramerTip;
+
+    // What each side game's hint shows when nothing is over it, and whether its introduction is still to open.
+    bool goldEggHint = false, eggShotHint = false;
+    bool goldEggIntroductionDue = false, eggShotIntroductionDue = false;
 };
