@@ -3,11 +3,14 @@
 #include "economy/currency_mgr.h"
 #include "economy/factories/factory_mgr.h"
 #include "economy/reborn_mgr.h"
+#include "economy/research/upgrade_mgr.h"
 #include "economy/tips/tip_mgr.h"
 #include "economy/worlds/world_mgr.h"
+#include "engine/core/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "engine/ui/recycling_list.h"
 #include "factory_scene/effects/btn_time_proxy.h"
 #include "factory_scene/effects/fly_reward_proxy.h"
 #include "factory_scene/effects/fx_coin_proxy.h"
@@ -22,6 +25,7 @@
 #include "windows/hud/fly_reward_window.h"
 #include "windows/hud/guide_finger.h"
 #include "windows/offline/offline_window.h"
+#include "windows/research/upgrade_window.h"
 #include "windows/tips/gold_item_window.h"
 #include "windows/tips/tip_gift_window.h"
 
@@ -163,6 +167,30 @@ TEST_F(HudTest, AdviceLeadsToTheWindowThatItSpeaksOf) {
         EXPECT_TRUE(WindowMgr::IsOpen(window)) << window;
         WindowMgr::CloseWindow(window);
     }
+}
+
+// The window would open on the diamond tab it showed last, and the one line within reach lies below the fold.
+TEST_F(HudTest, ResearchAdviceOpensOnTheLineThatCanBeBought) {
+    UpgradeWindow::OpenWindow(nullptr);
+    Play("wait 0.5\ntap btnEpic\ntap Win_UpgradeWindow/Root/BG/btnClose\nwait 0.5");
+    const std::vector<UpgradeInfo*> lines = UpgradeMgr::Instance().GetTypeList(UpgradeType::Common);
+    const int within = 5;  // the lines above it are bought out
+    for (int i = 0; i < within - 1; ++i) {
+        while (!lines[i]->IsMax()) lines[i]->Upgrade(true);
+    }
+    CurrencyMgr::Instance().AddCoin(lines[within - 1]->GetCost() + 1);  // the wallet keeps whole coins
+    ASSERT_EQ(UpgradeMgr::Instance().GetCanUpgradeLine(), lines[within - 1]);
+
+    for (const auto& tip : TipMgr::Instance().tipGuide.infoList) {
+        if (static_cast<TipGuideInfo&>(*tip).refTipGuide->TipGuideType == TipGuideType::Research) tip->Use();
+    }
+    OpenFirstTip();
+    Play("tap Win_TipGuideWindow/Root/BG/btnOK\nwait 0.5\nexpect visible Common/BG\nexpect hidden Epic/BG");
+    const Node* cell = Find("Common/BG/panel").Get<RecyclingList>().CellOf(within);
+    ASSERT_TRUE(cell);
+    const Vec2 buy = Interface::ScreenCentre(cell->At("BG/Btns/btnUpgrade")).value();
+    Play(Format("tap {0},{1}", buy.x, Screen::Size().y - buy.y));
+    EXPECT_EQ(lines[within - 1]->Lv(), 1);
 }
 
 TEST_F(HudTest, TheTopBarLeadsBackFromAPageAndThenFromTheFarm) {

@@ -41,6 +41,15 @@ int UpgradeMgr::GetCanUpgradeCount() const {
     return count;
 }
 
+UpgradeInfo* UpgradeMgr::GetCanUpgradeLine() const {
+    for (const UpgradeType type : {UpgradeType::Common, UpgradeType::Epic}) {
+        for (UpgradeInfo* line : GetLines(type)) {
+            if (line->IsUnLock() && line->CanUpgrade()) return line;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<UpgradeInfo*> UpgradeMgr::GetTypeList(UpgradeType type) const {
     std::vector<UpgradeInfo*> lines = GetLines(type);
     if (type == UpgradeType::Common) {

@@ -18,6 +18,8 @@ public:
 
     float GetProfit(ProfitType type) const;
     int GetCanUpgradeCount() const;
+    /// The first line that can be bought now, coin lines before diamond ones; none when nothing is affordable.
+    UpgradeInfo* GetCanUpgradeLine() const;
     /// What the research window lists.
     std::vector<UpgradeInfo*> GetTypeList(UpgradeType type) const;
     std::vector<UpgradeInfo*> GetWorldList(int worldID) const;

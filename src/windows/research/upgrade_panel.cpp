@@ -1,5 +1,7 @@
 #include "windows/research/upgrade_panel.h"
 
+#include <algorithm>
+
 #include "economy/research/upgrade_mgr.h"
 #include "engine/ui/button.h"
 #include "engine/ui/recycling_list.h"
@@ -37,6 +39,11 @@ void UpgradePanel::Show(UpgradeType type) {
 
 void UpgradePanel::RefreshList() {
     circularScroll->Refill();
+}
+
+void UpgradePanel::ScrollTo(const UpgradeInfo& line) {
+    const auto shown = std::ranges::find(infoList, &line);
+    if (shown != infoList.end()) circularScroll->ScrollToItem(static_cast<int>(shown - infoList.begin()) + 1);
 }
 
 void UpgradePanel::OnTitleClick() {

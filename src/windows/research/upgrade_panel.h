@@ -20,6 +20,8 @@ public:
     /// Shows the list when `type` is this tab's, and hides it otherwise.
     void Show(UpgradeType type);
     void RefreshList();
+    /// Brings a line of this tab into view.
+    void ScrollTo(const UpgradeInfo& line);
 
 private:
     void OnTitleClick();

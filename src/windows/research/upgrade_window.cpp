@@ -1,7 +1,15 @@
 #include "windows/research/upgrade_window.h"
 
+#include "economy/research/upgrade_info.h"
 #include "engine/ui/button.h"
 #include "windows/research/upgrade_panel.h"
+
+void UpgradeWindow::OpenWindow(const UpgradeInfo* line) {
+    UpgradeWindow& window = Instance();
+    window.lineToShow = line;
+    if (line) window.upgradeType = line->refUpgrade->UpgradeType;
+    WindowMgr::OpenWindow<UpgradeWindow>();
+}
 
 void UpgradeWindow::ChangeUpgradeType(UpgradeType type) {
     upgradeType = type;
@@ -22,6 +30,8 @@ void UpgradeWindow::OnPreOpen() {
     ChangeUpgradeType(upgradeType);
     common->OnPreOpen();
     epic->OnPreOpen();
+    if (lineToShow) (lineToShow->refUpgrade->UpgradeType == UpgradeType::Common ? common : epic)->ScrollTo(*lineToShow);
+    lineToShow = nullptr;
 }
 
 void UpgradeWindow::InitMsg() {

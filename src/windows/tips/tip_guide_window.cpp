@@ -1,5 +1,6 @@
 #include "windows/tips/tip_guide_window.h"
 
+#include "economy/research/upgrade_mgr.h"
 #include "framework/tools/util.h"
 #include "windows/research/upgrade_window.h"
 #include "windows/shop/shop_window.h"
@@ -22,7 +23,7 @@ void TipGuideWindow::OnOKClick() {
     TipInfoWindow::OnOKClick();
     switch (tipInfo->refTipGuide->TipGuideType) {
         case TipGuideType::Shop: ShopWindow::OpenWindow(); break;
-        case TipGuideType::Research: WindowMgr::OpenWindow<UpgradeWindow>(); break;
+        case TipGuideType::Research: UpgradeWindow::OpenWindow(UpgradeMgr::Instance().GetCanUpgradeLine()); break;
         case TipGuideType::Spin: WindowMgr::OpenWindow<SpinWindow>(); break;
         default: break;
     }
