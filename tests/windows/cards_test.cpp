@@ -8,6 +8,7 @@
 #include "economy/currency_mgr.h"
 #include "economy/factories/factory_mgr.h"
 #include "economy/missions/mission_mgr.h"
+#include "economy/spin/spin_mgr.h"
 #include "engine/audio/audio.h"
 #include "engine/core/input.h"
 #include "engine/ui/button.h"
@@ -19,6 +20,7 @@
 #include "support/game_test.h"
 #include "windows/breeds/floor_card_window.h"
 #include "windows/breeds/random_egg_window.h"
+#include "windows/managers/manager_info_window.h"
 #include "windows/managers/manager_spin_window.h"
 #include "windows/spin/spin_surge_window.h"
 
@@ -93,12 +95,23 @@ TEST_F(CardWindowsTest, TheWheelStopsOnThePrizeAndADiamondPrizeLeavesItOpen) {
     EXPECT_FALSE(WindowMgr::IsOpen("SpinWindow"));
 }
 
+// On a fifth counted turn a draw is due as well, and waits until the manager won has been seen.
 TEST_F(CardWindowsTest, TheWheelShowsWhichManagerWasWon) {
     StartWithPrize("MgrCard\t1");
-    Play("tap layout/btnHire\nad finish\nuntil visible shine 4");
-    const auto owned = ManagerCardMgr::Instance().CanUseCardList();
-    ASSERT_EQ(owned.size(), 1u);
-    EXPECT_EQ(Text("prize/txtCount"), owned.front()->refCard->Name);
+    for (const bool drawDue : {false, true}) {
+        SCOPED_TRACE(drawDue);
+        if (drawDue) SpinMgr::Instance().SetSpinCount(SpinMgr::canGetMgrCardSpinCount - 1);
+        Play("tap layout/btnHire\nad finish\nuntil visible shine 4");
+        const std::string name = Text("prize/txtCount");
+        const auto owned = ManagerCardMgr::Instance().CanUseCardList();
+        EXPECT_TRUE(std::ranges::any_of(owned, [&](const auto* card) { return card->refCard->Name == name; }));
+        ASSERT_TRUE(WindowMgr::IsOpen<ManagerInfoWindow>());
+        EXPECT_EQ(Text("Win_ManagerInfoWindow/Root/BG/title"), name);
+        Play("wait 3");
+        EXPECT_FALSE(WindowMgr::IsOpen<ManagerSpinWindow>());
+        Play("tap Win_ManagerInfoWindow/Root/BG/btnClose\nwait 0.5");
+        EXPECT_EQ(WindowMgr::IsOpen<ManagerSpinWindow>(), drawDue);
+    }
 }
 
 TEST_F(CardWindowsTest, ATurnThatWasEarnedIsGivenEvenIfTheWheelIsClosedJustBeforeIt) {

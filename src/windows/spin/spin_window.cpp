@@ -10,6 +10,7 @@
 #include "framework/time/co_delegator.h"
 #include "framework/tools/ac_num_mgr.h"
 #include "framework/tools/util.h"
+#include "windows/managers/manager_info_window.h"
 #include "windows/managers/manager_spin_window.h"
 #include "windows/spin/spin_surge_window.h"
 
@@ -63,6 +64,8 @@ void SpinWindow::Pay(const SpinInfo* prize) {
     const double amount = prize->GetRewardValue();
     FlyPrize(prize->rewardType, amount);
     ShowPrize(prize->rewardType, amount);
+    // A manager is shown on its card at once, as a floor or a draw shows the one it gives.
+    if (prize->rewardType == RewardType::MgrCard) ManagerCardMgr::Instance().ShowNewMgrCard(false);
     CoDelegator::StartTask(this, Celebrate(prize->rewardType, amount));
 }
 
@@ -84,6 +87,8 @@ void SpinWindow::ShowPrize(RewardType type, double amount) {
 
 Routine SpinWindow::Celebrate(RewardType type, double amount) {
     co_await Shine();
+    // A draw that is due now would show its own cards over the manager just won.
+    co_await Until([] { return !WindowMgr::IsOpen<ManagerInfoWindow>(); });
     if (SpinMgr::Instance().CheckSpinCount()) {
         ManagerSpinWindow::OpenWindow(ManagerCardRewardType::Spin);
         RefreshMgrCardFill();
