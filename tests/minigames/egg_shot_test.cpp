@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/random.h"
 #include "framework/flow/battle_mgr.h"
 #include "minigames/egg_shot/battle/egg_shot_fight_stage_view.h"
 #include "minigames/egg_shot/battle/egg_shot_fight_view.h"
@@ -32,6 +33,7 @@ protected:
     void Throw(int left, int down) {
         Play(Format("press 700,600\nmove {0},{1} 0.05\nrelease", 700 - left, 600 + down));
     }
+    void Hold(int left, int down) { Play(Format("move {0},{1}", 700 - left, 600 + down)); }
     void LeaveForTheFactory() {
         Play("tap Root/up/btnClose\nwait 1.5\nexpect visible Win_FarmWindow");
         Play("tap Root/up/btnClose\nwait 2\ntap BtnCollect");
@@ -179,6 +181,58 @@ TEST_F(EggShotTest, SomeDragHitsEverySlotOfEveryTower) {
     Ctrl().StartFight(false, nullptr);  // in the middle of a volley
     Wait(3);
     LeaveForTheFactory();
+}
+
+// The guide's advice. The hint arc aims at a chicken picked at random, so each target is played on a seed of its own.
+TEST_F(EggShotTest, AThrowWithEachDotInItsOwnGoldRingHits) {
+    constexpr float ringReach = 0.3f;  // world units: a dot this near covers its ring's hole
+    EnterMap(0);
+    for (const std::uint64_t seed : {1, 3, 4}) {
+        SCOPED_TRACE(seed);
+        Random::Seed(seed);
+        Begin(Level(1));
+        const Node& rings = Fight().At("Player/firePoint/targetLine");
+        const Node& dots = Fight().At("Player/firePoint/curLine");
+        std::vector<std::pair<int, int>> advised;
+        Play("press 700,600");
+        for (int left = 0; left <= 600; left += 10) {
+            for (int down = 0; down <= 250; down += 10) {
+                Hold(left, down);
+                float worst = 0;
+                for (int i = 0; i < dots.ChildCount(); ++i)
+                    worst = std::max(worst, glm::distance(dots.Child(i).Position(), rings.Child(i).Position()));
+                if (worst <= ringReach) advised.emplace_back(left, down);
+            }
+        }
+        Play("release");
+        ASSERT_FALSE(advised.empty());
+        for (const auto& [left, down] : advised) {
+            Random::Seed(seed);
+            Begin(Level(1));
+            const double before = Enemy().GetCurHP();
+            Throw(left, down);
+            Wait(2.5f);
+            EXPECT_LT(Enemy().GetCurHP(), before) << "drag " << left << " left, " << down << " down";
+        }
+    }
+}
+
+// Only a turn left untouched fires by itself.
+TEST_F(EggShotTest, TheTurnTimerWaitsForAFingerThatIsAiming) {
+    EnterMap(0);
+    Begin(Level(1));
+    Throw(300, 120);
+    Play("until visible Win_FarmEggShotGameWindow/Time 10\npress 700,600");
+    Hold(200, 100);
+    Play("expect hidden Win_FarmEggShotGameWindow/Time\nwait 7");
+    EXPECT_TRUE(Fight().CanAim());
+    Play("release\nwait 0.2");
+    EXPECT_FALSE(Fight().CanAim());
+
+    Play("until visible Win_FarmEggShotGameWindow/Time 10\nwait 4.9");
+    EXPECT_TRUE(Fight().CanAim());
+    Play("wait 0.2");
+    EXPECT_FALSE(Fight().CanAim());
 }
 
 }  // namespace
