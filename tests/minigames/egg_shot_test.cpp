@@ -233,6 +233,14 @@ TEST_F(EggShotTest, TheTurnTimerWaitsForAFingerThatIsAiming) {
     EXPECT_TRUE(Fight().CanAim());
     Play("wait 0.2");
     EXPECT_FALSE(Fight().CanAim());
+
+    // A finger that comes down during the enemy's turn and stays there.
+    Play("wait 1\npress 700,600\nuntil visible Win_FarmEggShotGameWindow/Time 10\nwait 0.1");
+    Hold(300, 120);
+    Play("expect hidden Win_FarmEggShotGameWindow/Time\nwait 7");
+    EXPECT_TRUE(Fight().CanAim());
+    Play("release\nwait 0.2");
+    EXPECT_FALSE(Fight().CanAim());
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ bool EggShotFightView::CanAim() const {
 
 void EggShotFightView::OnFrame() {
     if (!CanAim()) return;
-    if (Input::Pressed()) {
+    // A finger already down when the turn opens, say since the enemy's volley, aims from where it is now.
+    if (Input::Pressed() || (!isHold && Input::Held())) {
         firstInputPos = Input::Position();
         isHold = true;
         FarmEggShotGameWindow::Instance().ShowTimeCounter(false);
