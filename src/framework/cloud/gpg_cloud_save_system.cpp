@@ -81,7 +81,7 @@ bool GPG_CloudSaveSystem::IsUsable(const std::string& bytes) {
     }
     Log::Info("Decoding cloud data from bytes.");
     if (CloudSaveMgr::IsBlob(bytes)) return true;
-    Log::Warning("Loaded save string doesn't have any content");
+    if (bytes.size() <= CloudSaveMgr::maxBlobBytes) Log::Warning("Loaded save string doesn't have any content");
     return false;
 }
 

@@ -216,12 +216,13 @@ TEST_F(CloudSaveTest, ARestoreKeepsTheLocalValuesThatTheirOwnersWouldNotRead) {
         {"Gold", "-1", "100"},    {"Gold", "2500", "2500"}, {"Diamond", "Infinity", "40"},
         {"1_Floor_1", "-3", "7"}, {"1_Floor_1", "26", "7"}, {"1_Floor_1", "12", "12"},
     };
-    for (const auto& [key, value, kept] : cases) {
-        SCOPED_TRACE(Format("{0} = {1}", key, value));
-        const std::string warnings = WarningsOf([&] { cloud.LoadData(Format(R"({{"{0}":"{1}"}})", key, value)); });
-        const bool isLevel = std::string(key) == "1_Floor_1";
-        EXPECT_EQ(isLevel ? std::to_string(LocalSave::GetInt(key)) : LocalSave::GetString(key), kept);
-        EXPECT_EQ(warnings.find(key) != std::string::npos, std::string(value) != kept) << warnings;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(Format("{0} = {1}", row.key, row.cloud));
+        const std::string blob = Format(R"({{"{0}":"{1}"}})", row.key, row.cloud);
+        const std::string warnings = WarningsOf([&] { cloud.LoadData(blob); });
+        const bool isLevel = std::string(row.key) == "1_Floor_1";
+        EXPECT_EQ(isLevel ? std::to_string(LocalSave::GetInt(row.key)) : LocalSave::GetString(row.key), row.kept);
+        EXPECT_EQ(warnings.find(row.key) != std::string::npos, std::string(row.cloud) != row.kept) << warnings;
     }
 }
 
