@@ -206,22 +206,23 @@ TEST_F(CloudSaveTest, ARestoreReloadsEveryOwnerOfACloudKey) {
 }
 
 TEST_F(CloudSaveTest, ARestoreKeepsTheLocalValuesThatTheirOwnersWouldNotRead) {
-    Play("set Gold string 100\n set Diamond string 40\n set 1_Floor_1 int 7\n start");
+    Play("set Gold string 100\n set Diamond string 40\n set 1_Floor_1 int 7\n set RebornCount int 2\n start");
     const struct {
         const char* key;
         const char* cloud;
         const char* kept;
     } cases[] = {
-        {"Gold", "1e400", "100"}, {"Gold", "NaN", "100"},   {"Gold", "-1e30", "100"},
-        {"Gold", "-1", "100"},    {"Gold", "2500", "2500"}, {"Diamond", "Infinity", "40"},
-        {"1_Floor_1", "-3", "7"}, {"1_Floor_1", "26", "7"}, {"1_Floor_1", "12", "12"},
+        {"Gold", "1e400", "100"},   {"Gold", "NaN", "100"},        {"Gold", "-1e30", "100"},
+        {"Gold", "-1", "100"},      {"Gold", "2500", "2500"},      {"Diamond", "Infinity", "40"},
+        {"1_Floor_1", "-3", "7"},   {"1_Floor_1", "26", "7"},      {"1_Floor_1", "12", "12"},
+        {"RebornCount", "-1", "2"}, {"RebornCount", "99999", "2"}, {"1_FloorCardID", "-1", "0"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(Format("{0} = {1}", row.key, row.cloud));
         const std::string blob = Format(R"({{"{0}":"{1}"}})", row.key, row.cloud);
         const std::string warnings = WarningsOf([&] { cloud.LoadData(blob); });
-        const bool isLevel = std::string(row.key) == "1_Floor_1";
-        EXPECT_EQ(isLevel ? std::to_string(LocalSave::GetInt(row.key)) : LocalSave::GetString(row.key), row.kept);
+        const bool isAmount = std::string(row.key) == "Gold" || std::string(row.key) == "Diamond";
+        EXPECT_EQ(isAmount ? LocalSave::GetString(row.key) : std::to_string(LocalSave::GetInt(row.key)), row.kept);
         EXPECT_EQ(warnings.find(row.key) != std::string::npos, std::string(row.cloud) != row.kept) << warnings;
     }
 }
