@@ -8,6 +8,7 @@
 #include "economy/research/upgrade_mgr.h"
 #include "economy/worlds/world_mgr.h"
 #include "factory_scene/factory_ctrl.h"
+#include "framework/cloud/cloud_save_mgr.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"
@@ -29,7 +30,9 @@ void RebornMgr::Init() {
     m_rebornCount = LocalSave::GetInt(countKey, 0, true);
     m_guideID = LocalSave::GetInt(guideKey, guideNone, false);
     if (RefReborn::cacheMap.empty()) return;  // the saved count must outlast a run without the table
-    SetRebornCount(std::clamp(m_rebornCount, 0, static_cast<int>(RefReborn::cacheMap.size()) - 1));
+    const int lastCount = static_cast<int>(RefReborn::cacheMap.size()) - 1;
+    CloudSaveMgr::Instance().LimitSaveData(countKey, 0, lastCount);
+    SetRebornCount(std::clamp(m_rebornCount, 0, lastCount));
     RefreshRef();
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/number_text.h"
+#include "framework/cloud/cloud_save_mgr.h"
 #include "framework/save/local_save.h"
 #include "framework/tools/util.h"
 
@@ -11,6 +13,11 @@ namespace {
 
 constexpr int64_t lastStamp = 253'402'300'799;  // the end of the year 9999
 constexpr std::size_t shownText = 40;           // characters of a damaged value that a warning repeats
+
+/// After the read that registers the key: a value from the cloud is restored only when it would be read as it is.
+void LimitInCloud(bool saveData, const std::string& key, double min, double max) {
+    if (saveData) CloudSaveMgr::Instance().LimitSaveData(key, min, max);
+}
 
 template <class T>
 T Limited(const std::string& key, T value, T min, T max) {
@@ -23,15 +30,20 @@ T Limited(const std::string& key, T value, T min, T max) {
 }  // namespace
 
 int StoredValues::GetCount(const std::string& key, int max, bool saveData, int missing) {
-    return Limited(key, LocalSave::GetInt(key, missing, saveData), 0, max);
+    const int count = LocalSave::GetInt(key, missing, saveData);
+    LimitInCloud(saveData, key, 0, max);
+    return Limited(key, count, 0, max);
 }
 
 float StoredValues::GetFactor(const std::string& key, float missing, float min, float max, bool saveData) {
-    return Limited(key, LocalSave::GetFloat(key, missing, saveData), min, max);
+    const float factor = LocalSave::GetFloat(key, missing, saveData);
+    LimitInCloud(saveData, key, min, max);
+    return Limited(key, factor, min, max);
 }
 
 double StoredValues::GetAmount(const std::string& key, bool saveData) {
     const std::string text = LocalSave::GetString(key, "0", saveData);
+    LimitInCloud(saveData, key, 0, std::numeric_limits<double>::max());
     const std::optional<double> amount = ParseDouble(text);
     if (!amount || !std::isfinite(*amount)) {
         Log::Warning(R"(The saved amount "{}" cannot be read from "{}" and is read as 0)", key,

@@ -12,6 +12,7 @@ const char* NameOf(SavedGameStatus status) {
         case SavedGameStatus::TimeoutError: return "TimeoutError";
         case SavedGameStatus::AuthenticationError: return "AuthenticationError";
         case SavedGameStatus::BadInputError: return "BadInputError";
+        case SavedGameStatus::ConflictError: return "ConflictError";
         case SavedGameStatus::InternalError: break;
     }
     return "InternalError";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,7 +13,9 @@ enum class SavedGameStatus {
     TimeoutError = -1,
     InternalError = -2,
     AuthenticationError = -3,
-    BadInputError = -4
+    BadInputError = -4,
+    /// The saved game holds a copy that has been played for longer, and it stays.
+    ConflictError = -5
 };
 
 const char* NameOf(SignInStatus status);
@@ -22,6 +25,7 @@ const char* NameOf(SavedGameStatus status);
 struct SavedGameMetadata {
     std::string name;
     std::string description;
+    std::chrono::seconds playedTime{0};  // as the last commit gave it
 };
 
 /// Sign-in, and named saved games that follow the player from phone to phone.
@@ -36,12 +40,13 @@ public:
     virtual void Authenticate(std::function<void(bool success, const std::string& message)> done) = 0;
     virtual bool IsAuthenticated() const = 0;
 
-    /// Conflicts between phones are resolved by the service.
+    /// Conflicts between phones are resolved by the service: the copy played for longer wins.
     virtual void OpenWithAutomaticConflictResolution(const std::string& name, MetadataCompletion done) = 0;
     virtual void ReadBinaryData(const SavedGameMetadata& game, BytesCompletion done) = 0;
-    /// Replaces the description and the bytes together.
-    virtual void CommitUpdate(const SavedGameMetadata& game, std::string description, std::string bytes,
-                              MetadataCompletion done) = 0;
+    /// Replaces the description, the played time and the bytes together, unless the saved game has been played for
+    /// longer than `playedTime`: then nothing changes and the status is ConflictError.
+    virtual void CommitUpdate(const SavedGameMetadata& game, std::string description, std::chrono::seconds playedTime,
+                              std::string bytes, MetadataCompletion done) = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "platform/local/local_platform.h"
+#include "platform/local/whole_file.h"
 #include "platform/platform.h"
 #include "scratch_folder.h"
 #include "support/loopback_server.h"
@@ -51,7 +52,8 @@ TEST(LocalAds, RewardsOnlyAFullShowingAndFailsWhileDown) {
 TEST(LocalSavedGames, RefusesStrangersAndNamesThatLeaveTheFolder) {
     const auto commit = [](const std::string& name) {
         std::optional<SavedGameStatus> result;
-        SavedGames().CommitUpdate({name, ""}, "today", "{}", [&](SavedGameStatus status, auto&) { result = status; });
+        SavedGames().CommitUpdate({name, ""}, "today", std::chrono::seconds(0), "{}",
+                                  [&](SavedGameStatus status, auto&) { result = status; });
         RunFrames(1);
         return result;
     };
@@ -59,6 +61,46 @@ TEST(LocalSavedGames, RefusesStrangersAndNamesThatLeaveTheFolder) {
     SavedGames().Authenticate([](bool, auto&) {});
     EXPECT_EQ(commit("../slot"), SavedGameStatus::BadInputError);
     EXPECT_EQ(commit("slot"), SavedGameStatus::Success);
+}
+
+TEST(LocalSavedGames, KeepsTheCopyPlayedForLongerAndReadsOldCopiesAsNeverPlayed) {
+    using std::chrono::seconds;
+    SavedGames().Authenticate([](bool, auto&) {});
+    const SavedGameMetadata slot{"slot", ""};
+    const auto commit = [&](seconds played, const std::string& bytes) {
+        int answers = 0;
+        SavedGameStatus result{};
+        SavedGames().CommitUpdate(slot, "day " + bytes, played, bytes, [&](SavedGameStatus status, auto&) {
+            result = status;
+            ++answers;
+        });
+        EXPECT_EQ(answers, 0) << "answered from inside the request";
+        RunFrames(2);
+        EXPECT_EQ(answers, 1);
+        return result;
+    };
+    const auto stored = [&] {
+        std::optional<SavedGameMetadata> game;
+        std::string bytes;
+        SavedGames().OpenWithAutomaticConflictResolution("slot", [&](auto, auto& metadata) { game = metadata; });
+        SavedGames().ReadBinaryData(slot, [&](auto, const std::string& read) { bytes = read; });
+        RunFrames(1);
+        return std::tuple(game.value_or(SavedGameMetadata{}).description, game.value_or(SavedGameMetadata{}).playedTime,
+                          bytes);
+    };
+
+    EXPECT_EQ(commit(seconds(600), "rich"), SavedGameStatus::Success);
+    EXPECT_EQ(commit(seconds(599), "poor"), SavedGameStatus::ConflictError);
+    EXPECT_EQ(stored(), std::tuple("day rich", seconds(600), "rich"));
+    EXPECT_EQ(commit(seconds(600), "same"), SavedGameStatus::Success);
+    EXPECT_EQ(stored(), std::tuple("day same", seconds(600), "same"));
+
+    for (const char* head : {"3/7/2025", "3/7/2025\tlong", "3/7/2025\t-5"}) {
+        SCOPED_TRACE(head);
+        ASSERT_TRUE(ReplaceWholeFile(Local().savedGames.PathOf("slot"), std::string(head) + "\n{}"));
+        EXPECT_EQ(stored(), std::tuple(head, seconds(0), "{}"));
+        EXPECT_EQ(commit(seconds(0), "new"), SavedGameStatus::Success);
+    }
 }
 
 TEST(LocalAnalytics, DeliversTheConfigurationOnceToEarlyAndLateSubscribers) {

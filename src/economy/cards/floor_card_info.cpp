@@ -10,6 +10,7 @@
 #include "economy/stored_values.h"
 #include "economy/worlds/world_mgr.h"
 #include "engine/core/random.h"
+#include "framework/cloud/cloud_save_mgr.h"
 #include "framework/save/local_save.h"
 
 namespace {
@@ -53,6 +54,7 @@ std::string FloorCardInfo::GetKey(const char* pattern) const {
 void FloorCardInfo::InitData() {
     const float bestEggProfit = RandomEggMgr::Instance().GetProfit(RandomEggRare::Legendary);
     m_floorCardID = LocalSave::GetInt(GetKey(cardKey), 0, true);
+    CloudSaveMgr::Instance().LimitSaveData(GetKey(cardKey), 0, GetMaxCardID(animalType));  // as CheckCardID reads it
     m_floorCardProfit = StoredValues::GetFactor(GetKey(profitKey), 0, 0, optionProfits.back(), true);
     m_floorCardProb = StoredValues::GetFactor(GetKey(probKey), 1, minDrawWeight, 1);
     m_floorCardExtraProfit = StoredValues::GetFactor(GetKey(extraProfitKey), 1, 1, bestEggProfit);

@@ -15,11 +15,16 @@ public:
     void AddSaveData(SaveDataType type, std::string_view key, const FormatArg& value);
     /// Mirrors a write; nothing for a key that is not registered.
     void SaveData(std::string_view key, const FormatArg& value);
+    /// Tells what the owner of a registered key reads as it is: a finite number from `min` to `max`.
+    void LimitSaveData(std::string_view key, double min, double max);
 
     /// A JSON object of texts, in the order of registration.
     std::string GetDataJson() const;
+    /// Beyond this, a blob is not read at all: a real one is some tens of kilobytes.
+    static constexpr std::size_t maxBlobBytes = 1 << 20;
     static bool IsBlob(const std::string& json);
-    /// Writes the blob's registered keys into the store. Their owners must then reload.
+    /// Writes the blob's registered keys into the store, apart from values that their owners would not read as they
+    /// are: those keep the stored value. The owners must then reload.
     void LoadData(const std::string& json);
 
     void Update();

@@ -1,5 +1,6 @@
 #include "framework/cloud/cloud_save_window.h"
 
+#include "economy/stored_values.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/cloud/cloud_restore.h"
@@ -12,6 +13,7 @@
 #include "framework/settings/ref_language.h"
 #include "framework/time/co_delegator.h"
 #include "framework/ui/msg_tip_window.h"
+#include "services/analytics/time_count_ctrl.h"
 
 void CloudSaveWindow::InitCtrl() {
     btnSave = Get<Button>("Root/BG/Buttons/btnSave");
@@ -74,10 +76,14 @@ void CloudSaveWindow::OnClickLoad() {
 }
 
 void CloudSaveWindow::ResetGame(bool reset) {
-    const std::optional<std::string> blob = GPG_CloudSaveSystem::Instance().TakeDownload();
-    if (!reset || !blob) return;
+    const std::optional<GPG_CloudSaveSystem::Download> download = GPG_CloudSaveSystem::Instance().TakeDownload();
+    if (!reset || !download) return;
 
-    CloudSaveMgr::Instance().LoadData(*blob);
+    CloudSaveMgr::Instance().LoadData(download->blob);
+    // Or this phone's next uploads would count as older than the copy they continue.
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(download->playedTime).count();
+    TimeCountCtrl::Instance().ReachCountMinute(
+        static_cast<int>(std::min<std::int64_t>(minutes, StoredValues::anyCount)));
     GameStateMgr::Instance().SwitchState(GameState::Loading);
     CloudRestore::ReloadModels();
     coDelay.Stop();

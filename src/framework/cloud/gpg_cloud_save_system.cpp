@@ -3,6 +3,7 @@
 #include "framework/cloud/cloud_save_mgr.h"
 #include "framework/prelude.h"
 #include "platform/platform.h"
+#include "services/analytics/time_count_ctrl.h"
 
 using platform::SavedGames;
 using Status = platform::SavedGameStatus;
@@ -29,10 +30,13 @@ void GPG_CloudSaveSystem::SaveToCloud(Action action) {
         Log::Info("Game {} written", game->description);
         if (action) action();
     };
-    CheckGameData([blob = CloudSaveMgr::Instance().GetDataJson(), onWritten](const Metadata& game) {
+    // The service keeps the copy that has been played for longer, so a phone that is behind cannot replace it.
+    const std::chrono::seconds played = std::chrono::minutes(TimeCountCtrl::Instance().CountMinute());
+    CheckGameData([blob = CloudSaveMgr::Instance().GetDataJson(), played, onWritten](const Metadata& game) {
         if (!game) return;
         const DateTime today = Clock::Local();
-        SavedGames().CommitUpdate(*game, Format("{0}/{1}/{2}", today.month, today.day, today.year), blob, onWritten);
+        const std::string date = Format("{0}/{1}/{2}", today.month, today.day, today.year);
+        SavedGames().CommitUpdate(*game, date, played, blob, onWritten);
     });
 }
 
@@ -42,30 +46,31 @@ void GPG_CloudSaveSystem::LoadFromCloud(Action action) {
 
     saveString.reset();
     const int load = pendingLoad = ++loadCount;
-    const auto onRead = [this, load, action = std::move(action)](Status status, const std::string& bytes) {
-        if (pendingLoad == load) OnRead(status, bytes, action);
-    };
-    CheckGameData([this, load, onRead](const Metadata& game) {
+    CheckGameData([this, load, action = std::move(action)](const Metadata& game) {
         if (pendingLoad != load) return;
-        if (game) {
-            SavedGames().ReadBinaryData(*game, onRead);
-        } else {
+        if (!game) {
             pendingLoad = 0;
+            return;
         }
+        SavedGames().ReadBinaryData(
+            *game, [this, load, played = game->playedTime, action](Status status, const std::string& bytes) {
+                if (pendingLoad == load) OnRead(status, {bytes, played}, action);
+            });
     });
 }
 
-void GPG_CloudSaveSystem::OnRead(Status status, const std::string& bytes, const Action& action) {
+void GPG_CloudSaveSystem::OnRead(Status status, Download read, const Action& action) {
     if (status == Status::Success) {
         Log::Info("SaveGameLoaded, success={}", NameOf(status));
     } else {
         Log::Warning("Error reading game: {}", NameOf(status));
     }
-    if (status != Status::Success || !IsUsable(bytes)) {
+    if (status != Status::Success || !IsUsable(read.blob)) {
         pendingLoad = 0;
         return;
     }
-    saveString = bytes;
+    saveString = std::move(read.blob);
+    savePlayedTime = read.playedTime;
     if (action) action();
 }
 
@@ -76,11 +81,13 @@ bool GPG_CloudSaveSystem::IsUsable(const std::string& bytes) {
     }
     Log::Info("Decoding cloud data from bytes.");
     if (CloudSaveMgr::IsBlob(bytes)) return true;
-    Log::Warning("Loaded save string doesn't have any content");
+    if (bytes.size() <= CloudSaveMgr::maxBlobBytes) Log::Warning("Loaded save string doesn't have any content");
     return false;
 }
 
-std::optional<std::string> GPG_CloudSaveSystem::TakeDownload() {
+std::optional<GPG_CloudSaveSystem::Download> GPG_CloudSaveSystem::TakeDownload() {
     pendingLoad = 0;
-    return std::exchange(saveString, std::nullopt);
+    std::optional<std::string> blob = std::exchange(saveString, std::nullopt);
+    if (!blob) return std::nullopt;
+    return Download{std::move(*blob), savePlayedTime};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,11 @@ class GPG_CloudSaveSystem : public Singleton<GPG_CloudSaveSystem> {
 public:
     using Action = std::function<void()>;
     using Metadata = std::optional<platform::SavedGameMetadata>;
+    /// A blob as it was read, and how long its game had been played.
+    struct Download {
+        std::string blob;
+        std::chrono::seconds playedTime{0};
+    };
 
     static constexpr const char* m_saveName = "game_save_name";
 
@@ -26,13 +32,14 @@ public:
     /// From the request until it fails or its blob is taken.
     bool IsLoadPending() const { return pendingLoad != 0; }
     /// Ends the pending load, even one still under way, and gives its blob if that has arrived.
-    std::optional<std::string> TakeDownload();
+    std::optional<Download> TakeDownload();
 
 private:
-    void OnRead(platform::SavedGameStatus status, const std::string& bytes, const Action& action);
+    void OnRead(platform::SavedGameStatus status, Download read, const Action& action);
     static bool IsUsable(const std::string& bytes);
 
     int pendingLoad = 0;  // its number, or 0
     int loadCount = 0;
     std::optional<std::string> saveString;
+    std::chrono::seconds savePlayedTime{0};
 };

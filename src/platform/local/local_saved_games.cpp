@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/core/number_text.h"
 #include "platform/completion_queue.h"
 #include "platform/local/whole_file.h"
 
@@ -11,13 +12,36 @@ namespace platform {
 namespace {
 
 using Status = SavedGameStatus;
+using std::chrono::seconds;
 
-std::optional<SavedGameMetadata> MetadataOn(Status status, const std::string& name, const std::string& description) {
-    if (status != Status::Success) return std::nullopt;
-    return SavedGameMetadata{name, description};
-}
+constexpr char playedMark = '\t';  // between the description and the seconds played
 
 }  // namespace
+
+struct LocalSavedGames::Contents {
+    std::string description;
+    seconds playedTime{0};
+    std::string bytes;
+
+    std::optional<SavedGameMetadata> MetadataOn(Status status, const std::string& name) const {
+        if (status != Status::Success) return std::nullopt;
+        return SavedGameMetadata{name, description, playedTime};
+    }
+
+    /// A head without the seconds played is from before they were kept: it counts as never played.
+    void ReadHead(const std::string& head) {
+        const std::size_t mark = head.rfind(playedMark);
+        const std::optional<std::int64_t> played =
+            mark == std::string::npos ? std::nullopt : engine::ParseInt64(std::string_view(head).substr(mark + 1));
+        if (played && *played >= 0) {
+            description = head.substr(0, mark);
+            playedTime = seconds(*played);
+        } else {
+            description = head;
+            playedTime = seconds(0);
+        }
+    }
+};
 
 void LocalSavedGames::Authenticate(std::function<void(bool, const std::string&)> done) {
     completions.Post([this, done = std::move(done)] {
@@ -31,7 +55,7 @@ void LocalSavedGames::OpenWithAutomaticConflictResolution(const std::string& nam
     completions.Post([this, name, done = std::move(done)] {
         Contents contents;
         const Status status = Read(name, contents);
-        done(status, MetadataOn(status, name, contents.description));
+        done(status, contents.MetadataOn(status, name));
     });
 }
 
@@ -43,12 +67,15 @@ void LocalSavedGames::ReadBinaryData(const SavedGameMetadata& game, BytesComplet
     });
 }
 
-void LocalSavedGames::CommitUpdate(const SavedGameMetadata& game, std::string description, std::string bytes,
-                                   MetadataCompletion done) {
-    const Contents contents{std::move(description), std::move(bytes)};
-    completions.Post([this, name = game.name, contents, done = std::move(done)] {
-        const Status status = Write(name, contents);
-        done(status, MetadataOn(status, name, contents.description));
+void LocalSavedGames::CommitUpdate(const SavedGameMetadata& game, std::string description, seconds playedTime,
+                                   std::string bytes, MetadataCompletion done) {
+    Contents contents{std::move(description), playedTime, std::move(bytes)};
+    completions.Post([this, name = game.name, contents = std::move(contents), done = std::move(done)] {
+        Contents stored;
+        Status status = Read(name, stored);
+        if (status == Status::Success && stored.playedTime > contents.playedTime) status = Status::ConflictError;
+        if (status == Status::Success) status = Write(name, contents);
+        done(status, contents.MetadataOn(status, name));
     });
 }
 
@@ -61,7 +88,8 @@ Status LocalSavedGames::Admit(const std::string& name) const {
     return plain && !name.empty() ? Status::Success : Status::BadInputError;
 }
 
-// A file is the description on a line of its own, then the bytes.
+// A file is its head on a line of its own, then the bytes. The head is the description, then a tab and the seconds
+// played.
 Status LocalSavedGames::Read(const std::string& name, Contents& contents) const {
     if (const Status status = Admit(name); status != Status::Success) return status;
     std::error_code error;
@@ -70,14 +98,18 @@ Status LocalSavedGames::Read(const std::string& name, Contents& contents) const 
     const std::optional<std::string> file = ReadWholeFile(PathOf(name));
     if (!file) return Status::InternalError;
     const std::size_t lineEnd = file->find('\n');
-    if (lineEnd != std::string::npos) contents = {file->substr(0, lineEnd), file->substr(lineEnd + 1)};
+    if (lineEnd == std::string::npos) return Status::Success;
+    contents.ReadHead(file->substr(0, lineEnd));
+    contents.bytes = file->substr(lineEnd + 1);
     return Status::Success;
 }
 
 Status LocalSavedGames::Write(const std::string& name, const Contents& contents) const {
     if (const Status status = Admit(name); status != Status::Success) return status;
-    if (contents.description.find('\n') != std::string::npos) return Status::BadInputError;
-    const bool written = ReplaceWholeFile(PathOf(name), contents.description + '\n' + contents.bytes);
+    if (contents.description.find_first_of("\n\t") != std::string::npos || contents.playedTime < seconds(0))
+        return Status::BadInputError;
+    const std::string head = contents.description + playedMark + std::to_string(contents.playedTime.count());
+    const bool written = ReplaceWholeFile(PathOf(name), head + '\n' + contents.bytes);
     return written ? Status::Success : Status::InternalError;
 }
 

@@ -7,7 +7,8 @@ namespace platform {
 
 class CompletionQueue;
 
-/// Keeps each saved game as one file of the cloud folder, replaced atomically, so the last writer wins a conflict.
+/// Keeps each saved game as one file of the cloud folder, replaced atomically. Of two phones, the one that has been
+/// played for longer wins a conflict, and a tie goes to the last writer.
 /// A request is carried out when its completion is due, and fails if the service is down at that moment.
 class LocalSavedGames : public SavedGameService, public LocalService {
 public:
@@ -18,16 +19,13 @@ public:
     bool IsAuthenticated() const override { return authenticated; }
     void OpenWithAutomaticConflictResolution(const std::string& name, MetadataCompletion done) override;
     void ReadBinaryData(const SavedGameMetadata& game, BytesCompletion done) override;
-    void CommitUpdate(const SavedGameMetadata& game, std::string description, std::string bytes,
-                      MetadataCompletion done) override;
+    void CommitUpdate(const SavedGameMetadata& game, std::string description, std::chrono::seconds playedTime,
+                      std::string bytes, MetadataCompletion done) override;
 
     std::string PathOf(const std::string& name) const { return folder + "/" + name + ".save"; }
 
 private:
-    struct Contents {
-        std::string description;
-        std::string bytes;
-    };
+    struct Contents;
 
     SavedGameStatus Admit(const std::string& name) const;
     SavedGameStatus Read(const std::string& name, Contents& contents) const;

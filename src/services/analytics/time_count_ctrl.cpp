@@ -56,6 +56,10 @@ void TimeCountCtrl::LogEvent() const {
     Log::Info("【log】minute : {}", m_countMinute);
 }
 
+void TimeCountCtrl::ReachCountMinute(int minutes) {
+    if (minutes > m_countMinute) SetCountMinute(minutes);
+}
+
 void TimeCountCtrl::SetCountMinute(int minutes) {
     m_countMinute = minutes;
     LocalSave::SetInt(COUNT_MINUTE_KEY, minutes);

@@ -21,6 +21,8 @@ public:
     void LogEvent() const;
 
     int CountMinute() const { return m_countMinute; }
+    /// A game restored from a copy that was played for longer has been played for as long as that copy.
+    void ReachCountMinute(int minutes);
     int LimitDay() const { return m_limitDay; }
     std::int64_t FirstGameDate() const { return m_firstGameDate; }
 

@@ -24,7 +24,9 @@ constexpr const char* backup = R"({"Gold":"7777"})";
 class CloudSaveTest : public GameTest {
 protected:
     static std::string CloudPath() { return platform::Local().savedGames.PathOf(GPG_CloudSaveSystem::m_saveName); }
-    static void PutInCloud(const std::string& blob) { platform::ReplaceWholeFile(CloudPath(), "3/7/2025\n" + blob); }
+    static void PutInCloud(const std::string& blob, const std::string& head = "3/7/2025") {
+        platform::ReplaceWholeFile(CloudPath(), head + "\n" + blob);
+    }
     static std::string InCloud() {
         const std::string file = platform::ReadWholeFile(CloudPath()).value_or("\n");
         return file.substr(file.find('\n') + 1);
@@ -59,6 +61,19 @@ protected:
         )");
     }
 
+    /// The warnings logged while `act` runs.
+    static std::string WarningsOf(const std::function<void()>& act) {
+        std::string warnings;
+        Log::Sink game;
+        game = Log::SetSink([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning) warnings.append(line).append("\n");
+            game(level, line);
+        });
+        act();
+        Log::SetSink(game);
+        return warnings;
+    }
+
     CloudSaveMgr& cloud = CloudSaveMgr::Instance();
 };
 
@@ -71,15 +86,10 @@ TEST_F(CloudSaveTest, TheBlobCarriesRegisteredKeysAndSkipsWhatDoesNotParse) {
     LocalSave::SetInt("local", 1);
     EXPECT_EQ(cloud.GetDataJson(), R"({"name":"Hen \"One\"","level":"3","profit":"0.5","open":"False"})");
 
-    std::string warnings;
-    Log::Sink game;
-    game = Log::SetSink([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Warning) warnings.append(line);
-        game(level, line);
-    });
-    cloud.LoadData(R"({"open":"True","level":"many","local":"5","name":{"level":"8"},"profit":2.5})");
-    Log::SetSink(game);
-    EXPECT_THAT(warnings, testing::HasSubstr("2 values that cannot be read, which stay as they were: level, local"));
+    const std::string warnings = WarningsOf(
+        [&] { cloud.LoadData(R"({"open":"True","level":"many","local":"5","name":{"level":"8"},"profit":2.5})"); });
+    EXPECT_THAT(warnings,
+                testing::HasSubstr("3 values that cannot be read, which stay as they were: level, local, name"));
     EXPECT_EQ(cloud.GetDataJson(), R"({"name":"Hen \"One\"","level":"3","profit":"2.5","open":"True"})");
     EXPECT_EQ(LocalSave::GetInt("open"), 1);
     EXPECT_EQ(LocalSave::GetInt("local"), 1);
@@ -193,6 +203,75 @@ TEST_F(CloudSaveTest, ARestoreReloadsEveryOwnerOfACloudKey) {
     EXPECT_EQ(ManagerCardMgr::Instance().GetCardInfo(2)->Lv(), 2);
     EXPECT_EQ(ManagerCardMgr::Instance().GetCardInfo(2)->AssignFloorID(), 11);
     EXPECT_EQ(factories.GetFloorInfo(11)->MgrCardID(), 2);
+}
+
+TEST_F(CloudSaveTest, ARestoreKeepsTheLocalValuesThatTheirOwnersWouldNotRead) {
+    Play("set Gold string 100\n set Diamond string 40\n set 1_Floor_1 int 7\n set RebornCount int 2\n start");
+    const struct {
+        const char* key;
+        const char* cloud;
+        const char* kept;
+    } cases[] = {
+        {"Gold", "1e400", "100"},   {"Gold", "NaN", "100"},        {"Gold", "-1e30", "100"},
+        {"Gold", "-1", "100"},      {"Gold", "2500", "2500"},      {"Diamond", "Infinity", "40"},
+        {"1_Floor_1", "-3", "7"},   {"1_Floor_1", "26", "7"},      {"1_Floor_1", "12", "12"},
+        {"RebornCount", "-1", "2"}, {"RebornCount", "99999", "2"}, {"1_FloorCardID", "-1", "0"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(Format("{0} = {1}", row.key, row.cloud));
+        const std::string blob = Format(R"({{"{0}":"{1}"}})", row.key, row.cloud);
+        const std::string warnings = WarningsOf([&] { cloud.LoadData(blob); });
+        const bool isAmount = std::string(row.key) == "Gold" || std::string(row.key) == "Diamond";
+        EXPECT_EQ(isAmount ? LocalSave::GetString(row.key) : std::to_string(LocalSave::GetInt(row.key)), row.kept);
+        EXPECT_EQ(warnings.find(row.key) != std::string::npos, std::string(row.cloud) != row.kept) << warnings;
+    }
+}
+
+TEST_F(CloudSaveTest, ABlobIsReadInOnePassAndOneFarTooLargeIsNotReadAtAll) {
+    StartWithCloud(backup);
+    std::string large = R"({"Gold":"2500")";
+    for (int member = 0; large.size() < CloudSaveMgr::maxBlobBytes - 100; ++member) {
+        large += Format(R"(,"Extra_{0}":"{0}")", member);
+    }
+    large += "}";
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(CloudSaveMgr::IsBlob(large));
+    cloud.LoadData(large);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_EQ(LocalSave::GetString("Gold"), "2500");
+
+    LocalSave::SetString("Gold", "100");
+    std::string huge = large.substr(0, large.size() - 1);
+    while (huge.size() < 4 * CloudSaveMgr::maxBlobBytes) huge += R"(,"Extra":"x")";
+    PutInCloud(huge + R"(,"Gold":"9"})");
+    const std::string warnings = WarningsOf([&] {
+        Click("btnLoad");
+        ExpectFailureShown();
+    });
+    EXPECT_THAT(warnings, testing::HasSubstr("is not read"));
+}
+
+TEST_F(CloudSaveTest, APhoneThatIsBehindCannotReplaceACopyPlayedForLongerUntilItLoadsIt) {
+    PutInCloud(backup, "3/7/2025\t36000");  // ten hours
+    Play(
+        "set CountMinute int 20\n set Gold string 100\n set LoadCloudSave int 1\n start\n open CloudSaveWindow\n wait "
+        "0.5");
+    std::string warnings = WarningsOf([&] {
+        Click("btnSave");
+        ExpectFailureShown();
+    });
+    EXPECT_THAT(warnings, testing::HasSubstr("Error saving game: ConflictError"));
+    EXPECT_EQ(InCloud(), backup);
+
+    Click("btnLoad");
+    Play("wait 0.5\n expect text Win_WaitWindow/BG/txtDesc \"Load Success\"\n tap Win_WaitWindow/BG/btnClose");
+    Play("until hidden Win_LoadingWindow 4\n expect pref Gold = 7777\n expect pref CountMinute = 600");
+    CurrencyMgr::Instance().AddCoin(5);
+    int written = 0;
+    cloud.SaveToCloud(true, [&] { ++written; });
+    Play("wait 0.5");
+    EXPECT_EQ(written, 1);
+    EXPECT_THAT(InCloud(), testing::StartsWith(R"({"Gold":"7782",)"));
 }
 
 }  // namespace
