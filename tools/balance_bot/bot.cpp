@@ -21,6 +21,7 @@
 #include "economy/shop/shop_mgr.h"
 #include "economy/tips/tip_gift_info.h"
 #include "economy/worlds/world_mgr.h"
+#include "farm/model/farm_mgr.h"
 #include "framework/core/send.h"
 
 namespace {
@@ -32,6 +33,10 @@ constexpr double worthCollecting = 30;    // seconds of income that justify a tr
 constexpr double worthTravelling = 0.02;  // the share of income that a purchase in another world must add
 constexpr double giftShare = 0.3;         // of the nominal income, roughly what gifts alone bring in
 constexpr int floorsBeforeReborn = 4;
+constexpr int balanceMinutes = 70;   // how long the coins in hand are followed, minute by minute
+constexpr int balanceEvery = 10;     // minutes between two of those lines in the table
+constexpr double firstHour = 3600;   // over which the longest wait for a purchase is kept
+constexpr double repegSeconds = 60;  // a pen whose cycle pays less income than this is raised again
 
 // What the shop's free gift pays.
 constexpr double freeGiftSeconds = 60;
@@ -81,23 +86,29 @@ Bot::Bot(Options chosen, std::ostream& output) : options(std::move(chosen)), out
 }
 
 void Bot::Play() {
-    out << fmt::format("{:<20}{:>10}{:>12}{:>10}\n", "milestone", "time", "income/s", "diamonds");
+    out << fmt::format("{:<20}{:>10}{:>12}{:>12}{:>10}{:>12}\n", "milestone", "time", "income/s", "in hand", "diamonds",
+                       "cart (s)");
     while (!IsDone()) {
         Collect();
         TakeGifts();
         TakeEgg();
         ClaimRewards();
+        SpendOnFarm();
         SpendDiamonds();
         TryReborn();
         SpendCoins();
         PlaceCards();
         NoteProgress();
+        NoteBalance();
         CheckHealth();
 
         ModelGame::Run(turnSeconds);
         time += turnSeconds;
         CountPlayTime();
     }
+    const auto end = static_cast<int>(longestWaitEnd);
+    out << fmt::format("longest wait for a purchase in the first hour: {:.0f} s, over at {}:{:02}\n", longestWait,
+                       end / 60, end % 60);
 }
 
 bool Bot::IsDone() const {
@@ -171,6 +182,23 @@ void Bot::SpendDiamonds() {
     }
 }
 
+/// The road up to the hens' pen, the pen and its first farmer; afterwards the pen is raised whenever its cycle has
+/// fallen below a minute of the factories' income, which pegs it to that income again.
+void Bot::SpendOnFarm() {
+    FarmInfo* farm = FarmMgr::Instance().GetFramInfo();
+    FarmDecorationInfo* road = farm->GetDecorationInfo(FarmDecorationType::Road);
+    FarmAnimalInfo* pen = farm->GetAnimalInfo(AnimalType::Chicken);
+    if (pen->IsLock()) {
+        if (road->CanUpgrade()) road->LvUp(false);
+        return;
+    }
+    if (!pen->CanUnlock() || pen->IsMax() || !pen->CanUpgrade()) return;
+    if (pen->IsBuilt() && pen->GetIncome() >= WorkingIncome() * repegSeconds) return;
+    pen->Upgrade(false);
+    FarmAIInfo* farmer = farm->GetAIInfo(0);
+    if (!farmer->IsHired() && farmer->CanUpgrade()) farmer->Upgrade();
+}
+
 void Bot::SpendCoins() {
     for (int bought = 0; bought < purchasesPerTurn; ++bought) {
         std::optional<Purchase> best = ChoosePurchase(true);
@@ -180,6 +208,7 @@ void Bot::SpendCoins() {
         }
         if (!best) break;
         best->buy();
+        NotePurchase();
     }
     // The research that counts is that of the world it stands in.
     const auto income = [](const auto& entry) { return entry.second->IsUnlock() ? entry.second->secondIncome : 0; };
@@ -222,6 +251,20 @@ void Bot::NoteProgress() {
     if (Factories().WorldLv() > 0) Report("game clear");
 }
 
+void Bot::NoteBalance() {
+    const int minute = static_cast<int>(time / 60);
+    if (minute > balanceMinutes || !balances.emplace(minute, Wallet().Gold()).second) return;
+    if (minute % balanceEvery == 0) Report(fmt::format("minute {}", minute));
+}
+
+void Bot::NotePurchase() {
+    if (time <= firstHour && time - lastPurchaseTime > longestWait) {
+        longestWait = time - lastPurchaseTime;
+        longestWaitEnd = time;
+    }
+    lastPurchaseTime = time;
+}
+
 void Bot::CheckHealth() const {
     if (time - lastProgressTime > strandedHours * 3600)
         throw std::runtime_error("stranded: no floor has opened for hours");
@@ -234,6 +277,9 @@ void Bot::CheckHealth() const {
 
 void Bot::Report(const std::string& milestone) const {
     const auto seconds = static_cast<int>(time);
-    out << fmt::format("{:<20}{:>4}:{:02}:{:02}{:>12.2e}{:>10}\n", milestone, seconds / 3600, seconds / 60 % 60,
-                       seconds % 60, WorkingIncome(), Wallet().Diamond());
+    const double income = WorkingIncome();
+    const double cart = FarmMgr::Instance().GetFramInfo()->GetTotalIncome();
+    out << fmt::format("{:<20}{:>4}:{:02}:{:02}{:>12.2e}{:>12.2e}{:>10}{:>12.3g}\n", milestone, seconds / 3600,
+                       seconds / 60 % 60, seconds % 60, income, Wallet().Gold(), Wallet().Diamond(),
+                       income > 0 ? cart / income : 0.0);
 }

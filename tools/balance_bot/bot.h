@@ -25,6 +25,11 @@ public:
 
     /// Floor number -> seconds of play when it first opened.
     std::map<int, double> floorTimes;
+    /// Minute -> coins in hand, over the first hour and ten minutes.
+    std::map<int, double> balances;
+    /// The longest that the first hour went without a purchase, in seconds.
+    double longestWait = 0;
+    double longestWaitEnd = 0;  // seconds of play when that wait was over
 
 private:
     bool IsDone() const;
@@ -34,10 +39,13 @@ private:
     void TakeEgg();
     void ClaimRewards();
     void SpendDiamonds();
+    void SpendOnFarm();
     void SpendCoins();
     void PlaceCards();
     void TryReborn();
     void NoteProgress();
+    void NoteBalance();
+    void NotePurchase();
     void CheckHealth() const;
     void Report(const std::string& milestone) const;
     void OnTip(TipInfo* tip) { tips.push_back(tip); }
@@ -47,6 +55,7 @@ private:
     std::vector<TipInfo*> tips;
     double time = 0;
     double lastProgressTime = 0;
+    double lastPurchaseTime = 0;
     int minutesCounted = 0;
     int openFloors = 0;
 };
