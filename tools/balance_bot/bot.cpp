@@ -23,6 +23,7 @@
 #include "economy/worlds/world_mgr.h"
 #include "farm/model/farm_mgr.h"
 #include "framework/core/send.h"
+#include "minigames/gold_egg/gold_egg_factory_mgr.h"
 
 namespace {
 
@@ -33,10 +34,11 @@ constexpr double worthCollecting = 30;    // seconds of income that justify a tr
 constexpr double worthTravelling = 0.02;  // the share of income that a purchase in another world must add
 constexpr double giftShare = 0.3;         // of the nominal income, roughly what gifts alone bring in
 constexpr int floorsBeforeReborn = 4;
-constexpr int balanceMinutes = 70;   // how long the coins in hand are followed, minute by minute
-constexpr int balanceEvery = 10;     // minutes between two of those lines in the table
-constexpr double firstHour = 3600;   // over which the longest wait for a purchase is kept
-constexpr double repegSeconds = 60;  // a pen whose cycle pays less income than this is raised again
+constexpr int balanceMinutes = 70;    // how long the coins in hand are followed, minute by minute
+constexpr int balanceEvery = 10;      // minutes between two of those lines in the table
+constexpr double firstHour = 3600;    // over which the longest wait for a purchase is kept
+constexpr double repegSeconds = 60;   // a pen whose cycle pays less income than this is raised again
+constexpr double goldEggVisit = 600;  // seconds between two visits to the gold-egg factory
 
 // What the shop's free gift pays.
 constexpr double freeGiftSeconds = 60;
@@ -75,8 +77,7 @@ std::optional<Purchase> ChoosePurchase(bool mayTravel) {
 }
 
 bool IsMilestone(int floor) {
-    const bool firstRound = floor <= FactoryMgr::stepMul;
-    return firstRound ? floor <= 5 || floor % 5 == 0 || floor % 10 == 1 : floor % FactoryMgr::stepMul == 0;
+    return floor <= FactoryMgr::stepMul || floor % FactoryMgr::stepMul == 0;
 }
 
 }  // namespace
@@ -86,8 +87,8 @@ Bot::Bot(Options chosen, std::ostream& output) : options(std::move(chosen)), out
 }
 
 void Bot::Play() {
-    out << fmt::format("{:<20}{:>10}{:>12}{:>12}{:>10}{:>12}\n", "milestone", "time", "income/s", "in hand", "diamonds",
-                       "cart (s)");
+    out << fmt::format("{:<20}{:>10}{:>12}{:>14}{:>10}{:>12}{:>14}\n", "milestone", "time", "income/s", "in hand (s)",
+                       "diamonds", "cart (s)", "gold egg (s)");
     while (!IsDone()) {
         Collect();
         TakeGifts();
@@ -100,6 +101,7 @@ void Bot::Play() {
         PlaceCards();
         NoteProgress();
         NoteBalance();
+        NoteIncome();
         CheckHealth();
 
         ModelGame::Run(turnSeconds);
@@ -182,21 +184,34 @@ void Bot::SpendDiamonds() {
     }
 }
 
-/// The road up to the hens' pen, the pen and its first farmer; afterwards the pen is raised whenever its cycle has
-/// fallen below a minute of the factories' income, which pegs it to that income again.
+/// The road as far as the next pen needs, each pen when it opens, and the first farmer; afterwards the cheapest track
+/// of a pen is raised whenever a cycle of the pens has fallen below a minute of the factories' income, which pegs them
+/// to that income again.
 void Bot::SpendOnFarm() {
     FarmInfo* farm = FarmMgr::Instance().GetFramInfo();
     FarmDecorationInfo* road = farm->GetDecorationInfo(FarmDecorationType::Road);
-    FarmAnimalInfo* pen = farm->GetAnimalInfo(AnimalType::Chicken);
-    if (pen->IsLock()) {
-        if (road->CanUpgrade()) road->LvUp(false);
-        return;
-    }
-    if (!pen->CanUnlock() || pen->IsMax() || !pen->CanUpgrade()) return;
-    if (pen->IsBuilt() && pen->GetIncome() >= WorkingIncome() * repegSeconds) return;
-    pen->Upgrade(false);
     FarmAIInfo* farmer = farm->GetAIInfo(0);
     if (!farmer->IsHired() && farmer->CanUpgrade()) farmer->Upgrade();
+
+    FarmAnimalUpgradeInfo* cheapest = nullptr;
+    for (const AnimalType kind : {AnimalType::Chicken, AnimalType::Cow, AnimalType::Sheep}) {
+        FarmAnimalInfo* pen = farm->GetAnimalInfo(kind);
+        if (pen->IsBuilt()) {
+            for (auto& [type, track] : pen->upgradeDic) {
+                if (!track.IsMax() && (!cheapest || track.GetCost() < cheapest->GetCost())) cheapest = &track;
+            }
+            continue;
+        }
+        if (!pen->CanUnlock()) break;
+        if (pen->IsLock()) {
+            if (road->CanUpgrade() && !road->IsMax()) road->LvUp(false);
+            break;
+        }
+        if (pen->CanUpgrade()) pen->Upgrade(false);
+        return;
+    }
+    if (cheapest && cheapest->CanUpgrade() && farm->GetTotalIncome() < WorkingIncome() * repegSeconds)
+        cheapest->Upgrade(false);
 }
 
 void Bot::SpendCoins() {
@@ -265,6 +280,11 @@ void Bot::NotePurchase() {
     lastPurchaseTime = time;
 }
 
+void Bot::NoteIncome() {
+    recentIncome.push_back(WorkingIncome());
+    if (static_cast<double>(recentIncome.size()) * turnSeconds > goldEggVisit) recentIncome.pop_front();
+}
+
 void Bot::CheckHealth() const {
     if (time - lastProgressTime > strandedHours * 3600)
         throw std::runtime_error("stranded: no floor has opened for hours");
@@ -278,8 +298,12 @@ void Bot::CheckHealth() const {
 void Bot::Report(const std::string& milestone) const {
     const auto seconds = static_cast<int>(time);
     const double income = WorkingIncome();
-    const double cart = FarmMgr::Instance().GetFramInfo()->GetTotalIncome();
-    out << fmt::format("{:<20}{:>4}:{:02}:{:02}{:>12.2e}{:>12.2e}{:>10}{:>12.3g}\n", milestone, seconds / 3600,
-                       seconds / 60 % 60, seconds % 60, income, Wallet().Gold(), Wallet().Diamond(),
-                       income > 0 ? cart / income : 0.0);
+    // In seconds of the present income: what a farm cycle brings, and what one floor of the gold-egg factory has laid
+    // since the last visit.
+    const auto seconds_of = [income](double coins) { return income > 0 ? coins / income : 0.0; };
+    double gold = 0;
+    for (const double then : recentIncome) gold += then * GoldEggFactory::GoldEggFactoryMgr::gainMul * turnSeconds;
+    out << fmt::format("{:<20}{:>4}:{:02}:{:02}{:>12.2e}{:>14.3g}{:>10}{:>12.3g}{:>14.3g}\n", milestone, seconds / 3600,
+                       seconds / 60 % 60, seconds % 60, income, seconds_of(Wallet().Gold()), Wallet().Diamond(),
+                       seconds_of(FarmMgr::Instance().GetFramInfo()->GetTotalIncome()), seconds_of(gold));
 }

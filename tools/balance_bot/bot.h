@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -46,6 +47,7 @@ private:
     void NoteProgress();
     void NoteBalance();
     void NotePurchase();
+    void NoteIncome();
     void CheckHealth() const;
     void Report(const std::string& milestone) const;
     void OnTip(TipInfo* tip) { tips.push_back(tip); }
@@ -56,6 +58,7 @@ private:
     double time = 0;
     double lastProgressTime = 0;
     double lastPurchaseTime = 0;
+    std::deque<double> recentIncome;  // one entry a turn, over the last ten minutes
     int minutesCounted = 0;
     int openFloors = 0;
 };
