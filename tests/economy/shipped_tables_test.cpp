@@ -277,10 +277,11 @@ TEST_F(ShippedTables, TheFirstThirtyFloorsKeepTheirPace) {
         int floor;
         double earliest, latest;  // minutes
     };
-    for (const Pace& pace : {Pace{2, 0, 5}, {5, 0, 20}, {10, 40, 120}, {30, 4 * 60, 12 * 60}}) {
+    for (const Pace& pace : {Pace{2, 0, 5}, {5, 0, 20}, {10, 60, 120}, {30, 4 * 60, 12 * 60}}) {
         const double minutes = bot.floorTimes.at(pace.floor) / 60;
         EXPECT_TRUE(minutes >= pace.earliest && minutes <= pace.latest) << "floor " << pace.floor;
     }
+    EXPECT_LE(bot.longestWait, 120) << "seconds without anything to buy in the first hour";
 }
 
 TEST_F(ShippedTables, TheGameCanBeClearedThroughTwoReborns) {
