@@ -10,6 +10,7 @@
 #include "economy/cards/manager_card_mgr.h"
 #include "economy/executives/ceo_mgr.h"
 #include "economy/factories/factory_mgr.h"
+#include "economy/research/upgrade_mgr.h"
 #include "economy/tables/ref_boost.h"
 #include "economy/tables/ref_mission.h"
 #include "economy/tables/ref_produce_speed.h"
@@ -22,6 +23,7 @@
 #include "economy/tables/ref_upgrade.h"
 #include "economy/worlds/world_mgr.h"
 #include "engine/core/strings.h"
+#include "farm/model/farm_mgr.h"
 #include "framework/save/local_save.h"
 #include "framework/settings/ref_language.h"
 #include "support/game_test.h"
@@ -35,6 +37,17 @@ protected:
 
     static void ExpectTranslated(std::initializer_list<std::string> keys) {
         for (const std::string& key : keys) EXPECT_TRUE(RefLanguage::cacheMap.contains(key)) << key;
+    }
+
+    /// No price of a ladder is more than about five times the one before it. Where research crosses a power of ten
+    /// its formula takes a step of just over five whatever the table says, so "about" allows for that.
+    static void ExpectSteady(const std::string& ladder, const std::vector<double>& prices) {
+        constexpr double steepest = 5.6;
+        for (std::size_t step = 1; step < prices.size(); ++step) {
+            if (prices[step - 1] <= 0) continue;  // free, as the first line is
+            EXPECT_LE(prices[step] / prices[step - 1], steepest)
+                << ladder << ": price " << step << " is " << prices[step] << " after " << prices[step - 1];
+        }
     }
 };
 
@@ -206,6 +219,55 @@ TEST_F(ShippedTables, EveryTipComesBackToItsGroup) {
     for (const auto& [index, row] : RefTipNews::cacheMap) ExpectTranslated({row.Title, row.Desc});
 }
 
+TEST_F(ShippedTables, PricesClimbSteadily) {
+    std::vector<UpgradeInfo*> research = UpgradeMgr::Instance().GetTypeList(UpgradeType::Epic);
+    for (const auto& [id, world] : RefWorld::cacheMap)
+        std::ranges::copy(UpgradeMgr::Instance().GetWorldList(id), std::back_inserter(research));
+    EXPECT_EQ(research.size(), RefUpgrade::cacheMap.size());
+    for (UpgradeInfo* line : research) {
+        std::vector<double> prices;
+        for (int lv = 0; lv < line->refUpgrade->Max; ++lv) {
+            line->SetLv(lv);
+            prices.push_back(line->GetCost());
+        }
+        line->SetLv(0);
+        ExpectSteady(line->refUpgrade->Name, prices);
+    }
+
+    // A line's unlock, its levels, then the next line's unlock, as a player who tops each line up meets them.
+    std::vector<double> floorPrices;
+    for (const auto& [id, row] : RefFloor::cacheMap) {
+        const RefFloor* below = RefFloor::cacheMap.Find(id - 1);
+        floorPrices.push_back(below ? FactoryMgr::GetFloorUnlockCost(&row, below, 0) : 0);
+        for (int lv = 1; lv < FactoryInfo::maxFloorLv; ++lv)
+            floorPrices.push_back(FactoryMgr::GetFloorUpgradeCost(&row, 0) * lv);
+    }
+    ExpectSteady("lines", floorPrices);
+
+    for (const AnimalType kind : {AnimalType::Chicken, AnimalType::Cow, AnimalType::Sheep}) {
+        for (auto& [type, track] : FarmMgr::Instance().GetFramInfo()->GetAnimalInfo(kind)->upgradeDic) {
+            std::vector<double> prices;
+            for (track.Lv.SetValue(0); !track.IsMax(); track.Lv.SetValue(track.Lv.Value() + 1))
+                prices.push_back(track.GetCost());
+            ExpectSteady(EnumName(kind) + " pen, " + EnumName(type), prices);
+        }
+    }
+
+    for (const auto& ceo : CEOMgr::Instance().infoList) {
+        std::vector<double> prices;
+        for (int lv = 1; lv < CEOInfo::maxLv; ++lv) {
+            ceo->SetLv(lv);
+            prices.push_back(ceo->GetCost());
+        }
+        ceo->SetLv(0);
+        ExpectSteady(ceo->refCEO->BuildingName, prices);
+    }
+
+    std::map<ManagerCardRarity, std::vector<double>> pieces;
+    for (const auto& [index, row] : RefManagerCardLv::cacheMap) pieces[row.Rarity].push_back(row.Exp);
+    for (const auto& [rarity, ladder] : pieces) ExpectSteady(EnumName(rarity) + " cards", ladder);
+}
+
 TEST_F(ShippedTables, TheFirstThirtyFloorsKeepTheirPace) {
     std::ostringstream table;
     Bot bot({.untilFloor = 30}, table);
@@ -215,10 +277,11 @@ TEST_F(ShippedTables, TheFirstThirtyFloorsKeepTheirPace) {
         int floor;
         double earliest, latest;  // minutes
     };
-    for (const Pace& pace : {Pace{2, 0, 5}, {5, 0, 20}, {10, 40, 120}, {30, 4 * 60, 12 * 60}}) {
+    for (const Pace& pace : {Pace{2, 0, 5}, {5, 0, 20}, {10, 60, 120}, {30, 4 * 60, 12 * 60}}) {
         const double minutes = bot.floorTimes.at(pace.floor) / 60;
         EXPECT_TRUE(minutes >= pace.earliest && minutes <= pace.latest) << "floor " << pace.floor;
     }
+    EXPECT_LE(bot.longestWait, 120) << "seconds without anything to buy in the first hour";
 }
 
 TEST_F(ShippedTables, TheGameCanBeClearedThroughTwoReborns) {

@@ -21,7 +21,9 @@
 #include "economy/shop/shop_mgr.h"
 #include "economy/tips/tip_gift_info.h"
 #include "economy/worlds/world_mgr.h"
+#include "farm/model/farm_mgr.h"
 #include "framework/core/send.h"
+#include "minigames/gold_egg/gold_egg_factory_mgr.h"
 
 namespace {
 
@@ -32,6 +34,11 @@ constexpr double worthCollecting = 30;    // seconds of income that justify a tr
 constexpr double worthTravelling = 0.02;  // the share of income that a purchase in another world must add
 constexpr double giftShare = 0.3;         // of the nominal income, roughly what gifts alone bring in
 constexpr int floorsBeforeReborn = 4;
+constexpr int balanceMinutes = 70;    // how long the coins in hand are followed, minute by minute
+constexpr int balanceEvery = 10;      // minutes between two of those lines in the table
+constexpr double firstHour = 3600;    // over which the longest wait for a purchase is kept
+constexpr double repegSeconds = 60;   // a pen whose cycle pays less income than this is raised again
+constexpr double goldEggVisit = 600;  // seconds between two visits to the gold-egg factory
 
 // What the shop's free gift pays.
 constexpr double freeGiftSeconds = 60;
@@ -70,8 +77,7 @@ std::optional<Purchase> ChoosePurchase(bool mayTravel) {
 }
 
 bool IsMilestone(int floor) {
-    const bool firstRound = floor <= FactoryMgr::stepMul;
-    return firstRound ? floor <= 5 || floor % 5 == 0 || floor % 10 == 1 : floor % FactoryMgr::stepMul == 0;
+    return floor <= FactoryMgr::stepMul || floor % FactoryMgr::stepMul == 0;
 }
 
 }  // namespace
@@ -81,23 +87,30 @@ Bot::Bot(Options chosen, std::ostream& output) : options(std::move(chosen)), out
 }
 
 void Bot::Play() {
-    out << fmt::format("{:<20}{:>10}{:>12}{:>10}\n", "milestone", "time", "income/s", "diamonds");
+    out << fmt::format("{:<20}{:>10}{:>12}{:>14}{:>10}{:>12}{:>14}\n", "milestone", "time", "income/s", "in hand (s)",
+                       "diamonds", "cart (s)", "gold egg (s)");
     while (!IsDone()) {
         Collect();
         TakeGifts();
         TakeEgg();
         ClaimRewards();
+        SpendOnFarm();
         SpendDiamonds();
         TryReborn();
         SpendCoins();
         PlaceCards();
         NoteProgress();
+        NoteBalance();
+        NoteIncome();
         CheckHealth();
 
         ModelGame::Run(turnSeconds);
         time += turnSeconds;
         CountPlayTime();
     }
+    const auto end = static_cast<int>(longestWaitEnd);
+    out << fmt::format("longest wait for a purchase in the first hour: {:.0f} s, over at {}:{:02}\n", longestWait,
+                       end / 60, end % 60);
 }
 
 bool Bot::IsDone() const {
@@ -171,6 +184,36 @@ void Bot::SpendDiamonds() {
     }
 }
 
+/// The road as far as the next pen needs, each pen when it opens, and the first farmer; afterwards the cheapest track
+/// of a pen is raised whenever a cycle of the pens has fallen below a minute of the factories' income, which pegs them
+/// to that income again.
+void Bot::SpendOnFarm() {
+    FarmInfo* farm = FarmMgr::Instance().GetFramInfo();
+    FarmDecorationInfo* road = farm->GetDecorationInfo(FarmDecorationType::Road);
+    FarmAIInfo* farmer = farm->GetAIInfo(0);
+    if (!farmer->IsHired() && farmer->CanUpgrade()) farmer->Upgrade();
+
+    FarmAnimalUpgradeInfo* cheapest = nullptr;
+    for (const AnimalType kind : {AnimalType::Chicken, AnimalType::Cow, AnimalType::Sheep}) {
+        FarmAnimalInfo* pen = farm->GetAnimalInfo(kind);
+        if (pen->IsBuilt()) {
+            for (auto& [type, track] : pen->upgradeDic) {
+                if (!track.IsMax() && (!cheapest || track.GetCost() < cheapest->GetCost())) cheapest = &track;
+            }
+            continue;
+        }
+        if (!pen->CanUnlock()) break;
+        if (pen->IsLock()) {
+            if (road->CanUpgrade() && !road->IsMax()) road->LvUp(false);
+            break;
+        }
+        if (pen->CanUpgrade()) pen->Upgrade(false);
+        return;
+    }
+    if (cheapest && cheapest->CanUpgrade() && farm->GetTotalIncome() < WorkingIncome() * repegSeconds)
+        cheapest->Upgrade(false);
+}
+
 void Bot::SpendCoins() {
     for (int bought = 0; bought < purchasesPerTurn; ++bought) {
         std::optional<Purchase> best = ChoosePurchase(true);
@@ -180,6 +223,7 @@ void Bot::SpendCoins() {
         }
         if (!best) break;
         best->buy();
+        NotePurchase();
     }
     // The research that counts is that of the world it stands in.
     const auto income = [](const auto& entry) { return entry.second->IsUnlock() ? entry.second->secondIncome : 0; };
@@ -222,6 +266,25 @@ void Bot::NoteProgress() {
     if (Factories().WorldLv() > 0) Report("game clear");
 }
 
+void Bot::NoteBalance() {
+    const int minute = static_cast<int>(time / 60);
+    if (minute > balanceMinutes || !balances.emplace(minute, Wallet().Gold()).second) return;
+    if (minute % balanceEvery == 0) Report(fmt::format("minute {}", minute));
+}
+
+void Bot::NotePurchase() {
+    if (time <= firstHour && time - lastPurchaseTime > longestWait) {
+        longestWait = time - lastPurchaseTime;
+        longestWaitEnd = time;
+    }
+    lastPurchaseTime = time;
+}
+
+void Bot::NoteIncome() {
+    recentIncome.push_back(WorkingIncome());
+    if (static_cast<double>(recentIncome.size()) * turnSeconds > goldEggVisit) recentIncome.pop_front();
+}
+
 void Bot::CheckHealth() const {
     if (time - lastProgressTime > strandedHours * 3600)
         throw std::runtime_error("stranded: no floor has opened for hours");
@@ -234,6 +297,13 @@ void Bot::CheckHealth() const {
 
 void Bot::Report(const std::string& milestone) const {
     const auto seconds = static_cast<int>(time);
-    out << fmt::format("{:<20}{:>4}:{:02}:{:02}{:>12.2e}{:>10}\n", milestone, seconds / 3600, seconds / 60 % 60,
-                       seconds % 60, WorkingIncome(), Wallet().Diamond());
+    const double income = WorkingIncome();
+    // In seconds of the present income: what a farm cycle brings, and what one floor of the gold-egg factory has laid
+    // since the last visit.
+    const auto seconds_of = [income](double coins) { return income > 0 ? coins / income : 0.0; };
+    double gold = 0;
+    for (const double then : recentIncome) gold += then * GoldEggFactory::GoldEggFactoryMgr::gainMul * turnSeconds;
+    out << fmt::format("{:<20}{:>4}:{:02}:{:02}{:>12.2e}{:>14.3g}{:>10}{:>12.3g}{:>14.3g}\n", milestone, seconds / 3600,
+                       seconds / 60 % 60, seconds % 60, income, seconds_of(Wallet().Gold()), Wallet().Diamond(),
+                       seconds_of(FarmMgr::Instance().GetFramInfo()->GetTotalIncome()), seconds_of(gold));
 }

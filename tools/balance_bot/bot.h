@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -25,6 +26,11 @@ public:
 
     /// Floor number -> seconds of play when it first opened.
     std::map<int, double> floorTimes;
+    /// Minute -> coins in hand, over the first hour and ten minutes.
+    std::map<int, double> balances;
+    /// The longest that the first hour went without a purchase, in seconds.
+    double longestWait = 0;
+    double longestWaitEnd = 0;  // seconds of play when that wait was over
 
 private:
     bool IsDone() const;
@@ -34,10 +40,14 @@ private:
     void TakeEgg();
     void ClaimRewards();
     void SpendDiamonds();
+    void SpendOnFarm();
     void SpendCoins();
     void PlaceCards();
     void TryReborn();
     void NoteProgress();
+    void NoteBalance();
+    void NotePurchase();
+    void NoteIncome();
     void CheckHealth() const;
     void Report(const std::string& milestone) const;
     void OnTip(TipInfo* tip) { tips.push_back(tip); }
@@ -47,6 +57,8 @@ private:
     std::vector<TipInfo*> tips;
     double time = 0;
     double lastProgressTime = 0;
+    double lastPurchaseTime = 0;
+    std::deque<double> recentIncome;  // one entry a turn, over the last ten minutes
     int minutesCounted = 0;
     int openFloors = 0;
 };
