@@ -74,6 +74,25 @@ TEST_F(EggMatchCtrlTest, TheSearchForAUsableLevelEnds) {
     EXPECT_EQ(Ctrl().GetCurLevelID(), 3);
 }
 
+TEST_F(EggMatchCtrlTest, NextWithoutAChanceSaysWhyAndShowsTheWayBack) {
+    Store(2, oneMoveWin);
+    Play("set EggMatchLevel int 2\nset EggMatchChance int 1\nstart");
+    Ctrl().StartMatch(true);
+    Play("wait 2");
+    MatchInTheMiddle();
+    Play("until visible Win_Match3GameCompleteWindow\nwait 1.5\ntap btnOK\nwait 0.3\nexpect visible Win_MsgTipWindow");
+
+    const Node& close = Find("Win_Match3GameCompleteWindow/Root/BG/btnExit");
+    float largest = 0;
+    for (int step = 0; step < 20; ++step) {
+        Play("wait 0.05");
+        largest = std::max(largest, close.LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.1f) << "the close button beats";
+    Play("until hidden Win_MsgTipWindow\ntap Root/BG/btnExit\nuntil visible Win_MainWindow");
+    EXPECT_EQ(close.LocalScale().x, 1);
+}
+
 TEST_F(EggMatchCtrlTest, WindowsDoNotOpenDuringTheFireworks) {
     Enter(oneMoveWin);
     MatchInTheMiddle();
