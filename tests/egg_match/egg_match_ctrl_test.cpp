@@ -156,6 +156,30 @@ TEST_F(EggMatchCtrlTest, AnAdvertisementEndsItsOwnPauseButNotAWindows) {
     EXPECT_EQ(Status(), M3GameState::Pause);
 }
 
+TEST_F(EggMatchCtrlTest, APressOnAnAdvertisementsCardNeverReachesTheBoard) {
+    Enter(oneMoveWin);
+    MatchInTheMiddle();
+    while (Status() != M3GameState::PreWinAnimations) Play("wait 0.02");
+    // The idle ring ran out just after the winning move: the card comes up over the fireworks.
+    Ctrl().ShowInter();
+    Play("until visible AdCard/Card/btnClose 1\ntap 375,700\ntap AdCard/Card/btnClose");
+    EXPECT_FALSE(LevelManager::Instance->skipWin) << "neither press was meant for the fireworks";
+    EXPECT_EQ(Status(), M3GameState::PreWinAnimations);
+    Play("until visible Win_Match3GameCompleteWindow 30");
+}
+
+TEST_F(EggMatchCtrlTest, TheFirstSwapAfterACardIsClosedIsTheBoards) {
+    Enter(oneMoveWin);
+    Ctrl().ShowInter();
+    Play("until visible AdCard/Card/btnClose 1\nwait 0.5");
+    EXPECT_EQ(Status(), M3GameState::Pause);
+    // A second tap on the close button while the card fades is still the card's; the board is the game's at once.
+    Play("tap AdCard/Card/btnClose\nwait 0.05\ntap AdCard/Card/btnClose\nwait 0.05");
+    ASSERT_TRUE(Find("AdCard").ActiveInTree()) << "the card is still fading";
+    MatchInTheMiddle();
+    Play("until visible Win_Match3GameCompleteWindow 30\nexpect pref EggMatchChance = 1");
+}
+
 TEST_F(EggMatchCtrlTest, ARetryAfterABombWindsTheBombUpAndAddsNoMoves) {
     Enter({.pieces = "..... ..0.. .0.0. ..... T...."});
     auto& bomb = dynamic_cast<itemTimeBomb&>(*LevelManager::Instance->GetSquare(0, 4)->GetItem());

@@ -135,6 +135,9 @@ private:
     /// Recolours the board until it has a move.
     void DealAgain();
 
+    /// Whether the pointer went down on the board or the play screen. A press that the interface above them takes (a
+    /// window, a toast, an advertisement's card) is not the game's, nor is a press that began there and goes on.
+    bool PressedOnGame() const;
     void HandleTouches();
     void Touch(Item& item, Vec2 pointer);
     Item* ItemAt(Vec2 pointer) const;

@@ -1,5 +1,6 @@
 #include "platform/local/service_overlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/clock.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "platform/local/local_platform.h"
@@ -60,10 +62,15 @@ void ServiceOverlay::ShowTimeLeft(float seconds) {
 
 void ServiceOverlay::FadeCard() {
     if (!card) return;
-    // It goes on catching presses while it fades, so that a tap aimed at its close button stays off the game.
+    // Its close button goes on catching presses while it fades, so that a tap aimed at it stays off the game. Every
+    // other press is the game's again at once: the player may already be reaching for the board.
     if (fadeLeft <= 0) {
         fadeLeft = fadeTime;
         ShowTimeLeft(Local().ads.SecondsLeft());  // played to its end, or closed early
+        const auto closeButton = card->At("Card/btnClose").FindAllBelow<Graphic>();
+        for (const Handle<Graphic>& graphic : card->FindAllBelow<Graphic>()) {
+            if (std::ranges::find(closeButton, graphic) == closeButton.end()) graphic->touch = false;
+        }
     }
     fadeLeft -= Clock::RealDelta();
     if (fadeLeft > 0) {
