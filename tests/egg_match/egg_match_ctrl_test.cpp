@@ -168,6 +168,17 @@ TEST_F(EggMatchCtrlTest, APressOnAnAdvertisementsCardNeverReachesTheBoard) {
     Play("until visible Win_Match3GameCompleteWindow 30");
 }
 
+TEST_F(EggMatchCtrlTest, APressThatBeganOnTheBoardIsNotTakenByACardThatOpensMeanwhile) {
+    Enter(oneMoveWin);
+    Play("press Square_2_1");
+    Ctrl().ShowInter();
+    Play("wait 0.3\nmove AdCard/Card/btnClose 0.2\nrelease\nwait 0.3");
+    EXPECT_TRUE(Find("AdCard").ActiveInTree()) << "the release did not close the card";
+    EXPECT_EQ(LevelManager::Instance->moveID, 0) << "nor did the drag swap under it";
+    Play("tap AdCard/Card/btnClose\nwait 0.5");
+    EXPECT_EQ(Status(), M3GameState::Playing);
+}
+
 TEST_F(EggMatchCtrlTest, TheFirstSwapAfterACardIsClosedIsTheBoards) {
     Enter(oneMoveWin);
     Ctrl().ShowInter();
