@@ -42,7 +42,11 @@ void ServiceOverlay::ShowCard() {
     if (card && fadeLeft > 0) std::exchange(card, {})->Destroy();  // the next one came before the last had gone
     if (!card) {
         card = Scene::Instantiate("Platform/AdCard", node());
-        card->Get<Button>("Card/btnClose").onClick.Add(this, [] { Local().ads.Close(); });
+        closedByPlayer = false;
+        card->Get<Button>("Card/btnClose").onClick.Add(this, [this] {
+            closedByPlayer = true;
+            Local().ads.Close();
+        });
         Node& posters = card->At("Card/Posters");
         posters.Child(cardsShown++ % posters.ChildCount()).SetActive(true);
     }
@@ -62,21 +66,25 @@ void ServiceOverlay::ShowTimeLeft(float seconds) {
 
 void ServiceOverlay::FadeCard() {
     if (!card) return;
-    // Its close button goes on catching presses while it fades, so that a tap aimed at it stays off the game. Every
-    // other press is the game's again at once: the player may already be reaching for the board.
+    // It goes on catching presses while it fades, so that a tap aimed at its close button stays off the game. Once the
+    // player has closed it, only that button does: the next press, wherever else, is the game's again.
     if (fadeLeft <= 0) {
         fadeLeft = fadeTime;
         ShowTimeLeft(Local().ads.SecondsLeft());  // played to its end, or closed early
-        const auto closeButton = card->At("Card/btnClose").FindAllBelow<Graphic>();
-        for (const Handle<Graphic>& graphic : card->FindAllBelow<Graphic>()) {
-            if (std::ranges::find(closeButton, graphic) == closeButton.end()) graphic->touch = false;
-        }
+        if (closedByPlayer) LetPressesThroughBody();
     }
     fadeLeft -= Clock::RealDelta();
     if (fadeLeft > 0) {
         card->Get<CanvasGroup>().alpha = fadeLeft / fadeTime;
     } else {
         std::exchange(card, {})->Destroy();
+    }
+}
+
+void ServiceOverlay::LetPressesThroughBody() {
+    const auto closeButton = card->At("Card/btnClose").FindAllBelow<Graphic>();
+    for (const Handle<Graphic>& graphic : card->FindAllBelow<Graphic>()) {
+        if (std::ranges::find(closeButton, graphic) == closeButton.end()) graphic->touch = false;
     }
 }
 
