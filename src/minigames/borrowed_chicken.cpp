@@ -12,9 +12,14 @@ void ShowShadow(const Node& model, bool show) {
 }  // namespace
 
 Node& BorrowChicken(int kind, Node& parent, bool showShadow) {
-    Node& model = *ObjectPool::Get("Chicken", Format("Chicken_{0}", kind), parent);
-    model.SetLocalScale(1);
-    ShowShadow(model, showShadow);
+    return *TryBorrowChicken(kind, parent, showShadow);
+}
+
+Handle<Node> TryBorrowChicken(int kind, Node& parent, bool showShadow) {
+    Handle<Node> model = ObjectPool::Get("Chicken", Format("Chicken_{0}", kind), parent);
+    if (!model) return {};
+    model->SetLocalScale(1);
+    ShowShadow(*model, showShadow);
     return model;
 }
 

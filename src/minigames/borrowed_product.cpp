@@ -7,10 +7,15 @@
 #include "framework/pool/object_pool.h"
 
 Node& BorrowProduct(std::string_view name, Node& parent) {
-    Node& product = *ObjectPool::Get("Product", name, parent);
-    if (auto* onBelt = product.Peek<FinishedProductView>()) onBelt->SetEnabled(false);
-    product.SetLocalScale(1);
-    product.Child(0).SetLocalScale(1);
+    return *TryBorrowProduct(name, parent);
+}
+
+Handle<Node> TryBorrowProduct(std::string_view name, Node& parent) {
+    Handle<Node> product = ObjectPool::Get("Product", name, parent);
+    if (!product) return {};
+    if (auto* onBelt = product->Peek<FinishedProductView>()) onBelt->SetEnabled(false);
+    product->SetLocalScale(1);
+    product->Child(0).SetLocalScale(1);
     return product;
 }
 

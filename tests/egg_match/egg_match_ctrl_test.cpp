@@ -74,6 +74,25 @@ TEST_F(EggMatchCtrlTest, TheSearchForAUsableLevelEnds) {
     EXPECT_EQ(Ctrl().GetCurLevelID(), 3);
 }
 
+TEST_F(EggMatchCtrlTest, NextWithoutAChanceSaysWhyAndShowsTheWayBack) {
+    Store(2, oneMoveWin);
+    Play("set EggMatchLevel int 2\nset EggMatchChance int 1\nstart");
+    Ctrl().StartMatch(true);
+    Play("wait 2");
+    MatchInTheMiddle();
+    Play("until visible Win_Match3GameCompleteWindow\nwait 1.5\ntap btnOK\nwait 0.3\nexpect visible Win_MsgTipWindow");
+
+    const Node& close = Find("Win_Match3GameCompleteWindow/Root/BG/btnExit");
+    float largest = 0;
+    for (int step = 0; step < 20; ++step) {
+        Play("wait 0.05");
+        largest = std::max(largest, close.LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.1f) << "the close button beats";
+    Play("until hidden Win_MsgTipWindow\ntap Root/BG/btnExit\nuntil visible Win_MainWindow");
+    EXPECT_EQ(close.LocalScale().x, 1);
+}
+
 TEST_F(EggMatchCtrlTest, WindowsDoNotOpenDuringTheFireworks) {
     Enter(oneMoveWin);
     MatchInTheMiddle();
@@ -135,6 +154,41 @@ TEST_F(EggMatchCtrlTest, AnAdvertisementEndsItsOwnPauseButNotAWindows) {
     Ctrl().ShowInter();
     Play("wait 0.5\nad close\nwait 3\nexpect text Limit 01:15");
     EXPECT_EQ(Status(), M3GameState::Pause);
+}
+
+TEST_F(EggMatchCtrlTest, APressOnAnAdvertisementsCardNeverReachesTheBoard) {
+    Enter(oneMoveWin);
+    MatchInTheMiddle();
+    while (Status() != M3GameState::PreWinAnimations) Play("wait 0.02");
+    // The idle ring ran out just after the winning move: the card comes up over the fireworks.
+    Ctrl().ShowInter();
+    Play("until visible AdCard/Card/btnClose 1\ntap 375,700\ntap AdCard/Card/btnClose");
+    EXPECT_FALSE(LevelManager::Instance->skipWin) << "neither press was meant for the fireworks";
+    EXPECT_EQ(Status(), M3GameState::PreWinAnimations);
+    Play("until visible Win_Match3GameCompleteWindow 30");
+}
+
+TEST_F(EggMatchCtrlTest, APressThatBeganOnTheBoardIsNotTakenByACardThatOpensMeanwhile) {
+    Enter(oneMoveWin);
+    Play("press Square_2_1");
+    Ctrl().ShowInter();
+    Play("wait 0.3\nmove AdCard/Card/btnClose 0.2\nrelease\nwait 0.3");
+    EXPECT_TRUE(Find("AdCard").ActiveInTree()) << "the release did not close the card";
+    EXPECT_EQ(LevelManager::Instance->moveID, 0) << "nor did the drag swap under it";
+    Play("tap AdCard/Card/btnClose\nwait 0.5");
+    EXPECT_EQ(Status(), M3GameState::Playing);
+}
+
+TEST_F(EggMatchCtrlTest, TheFirstSwapAfterACardIsClosedIsTheBoards) {
+    Enter(oneMoveWin);
+    Ctrl().ShowInter();
+    Play("until visible AdCard/Card/btnClose 1\nwait 0.5");
+    EXPECT_EQ(Status(), M3GameState::Pause);
+    // A second tap on the close button while the card fades is still the card's; the board is the game's at once.
+    Play("tap AdCard/Card/btnClose\nwait 0.05\ntap AdCard/Card/btnClose\nwait 0.05");
+    ASSERT_TRUE(Find("AdCard").ActiveInTree()) << "the card is still fading";
+    MatchInTheMiddle();
+    Play("until visible Win_Match3GameCompleteWindow 30\nexpect pref EggMatchChance = 1");
 }
 
 TEST_F(EggMatchCtrlTest, ARetryAfterABombWindsTheBombUpAndAddsNoMoves) {

@@ -100,5 +100,20 @@ TEST_F(EggMatchTurn, APieceProtectedForTheMoveOutlastsAHitUntilTheTurnEnds) {
     EXPECT_FALSE(kept->dontDestroyOnThisMove);
 }
 
+TEST_F(EggMatchTurn, AReferenceToAPieceThatHasGoneIsAnErrorAndNeverAnotherPiece) {
+    Start({.pieces = rowOfThree});
+    const ItemRef matched = At(2, 1).GetItem(), kept = At(0, 0).GetItem();
+    Swap({2, 1}, {2, 2});
+    // The pool may already have handed the same object out again for the refill.
+    EXPECT_FALSE(matched);
+    EXPECT_THROW(std::ignore = matched->GetColor(), std::logic_error);
+    EXPECT_EQ(Manager().lastDraggedItem.Get(), nullptr);
+
+    ASSERT_TRUE(kept);
+    attempt.reset();  // the scene goes, and every piece with it
+    EXPECT_FALSE(kept);
+    EXPECT_THROW(std::ignore = kept->GetColor(), std::logic_error);
+}
+
 }  // namespace
 }  // namespace egg_match

@@ -135,6 +135,27 @@ TEST_F(EggShotTest, TurnsGoOnWhenThereIsNoChickenToAimAt) {
     EXPECT_TRUE(Fight().CanAim());
 }
 
+TEST_F(EggShotTest, AChickenOrEggWithoutAModelShowsNothingAndTheBattleGoesOn) {
+    // Kind 98 has no model at all, and kind 99 no egg.
+    WriteAsset("Prefab/Chicken/Chicken_99.xml", R"(<Include template="kit/animals/frames#hen" id="1"/>)");
+    Play("expect error Chicken_98\nexpect error Egg_99");
+    EnterMap(0);
+    RefEggShotLevel odd = Level(1);
+    odd.EnemyTeam = {99, 98};
+    Begin(odd);
+    auto& slots = Enemy().chickenPointList;
+    EXPECT_TRUE(slots[0].chickenGO);
+    EXPECT_FALSE(slots[1].chickenGO);
+    EXPECT_EQ(Enemy().GetCurHP(), 1000) << "both keep their share";
+
+    Throw(300, 120);
+    Play("until visible Win_FarmEggShotGameWindow/Time");
+    EXPECT_TRUE(Fight().CanAim()) << "the enemy's eggs flew without a picture";
+    for (auto& slot : slots) Enemy().HitChicken(slot.ItemGO, 1, 1e6);
+    Wait(0.5f);
+    EXPECT_FALSE(Enemy().At("Root/model").ActiveSelf());
+}
+
 TEST_F(EggShotTest, DamageFollowsTheLevelsAndTheLastHitFellsTheTower) {
     EnterMap(0);
     Begin(Level(37));  // level 10, five slots

@@ -176,7 +176,7 @@ void FieldBoard::PlaceItem(Square& square, const ItemForEditor& data) const {
     Item* item = square.GenItem(false, data.ItemType, data.Color);
     if (!item) return;
     item->tutorialItem = true;
-    item->itemForEditor = &data;
+    item->itemForEditor = data;
     const auto counters = LevelManager::Instance->levelData.GetTargetsByAction(M3CollectingTypes::ReachBottom);
     if (data.ItemType == M3ItemsTypes::INGREDIENT && !counters.empty()) {
         item->GetSpriteRenderer().sprite = TryGetElement(counters, data.Color, counters.front())->extraObject;

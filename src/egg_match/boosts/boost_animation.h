@@ -12,7 +12,7 @@ class BoostAnimation : public Component {
 public:
     bool OnAnimationEvent(std::string_view name, std::string_view value) override;
 
-    Square* square = nullptr;
+    Handle<Square> square;
 
 private:
     void ShowEffect() const;

@@ -1,5 +1,7 @@
 #include "egg_match/items/item.h"
 
+#include <stdexcept>
+
 #include "egg_match/board/field_board.h"
 #include "egg_match/board/square.h"
 #include "egg_match/effects/effects.h"
@@ -39,7 +41,7 @@ void Item::OnEnable() {
 void Item::InitItem() {
     instanceID = NextHashCode();
     square = previousSquare = nullptr;
-    itemForEditor = nullptr;
+    itemForEditor.reset();
     nextType = M3ItemsTypes::NONE;
     explodedColor.reset();
     marmaladeTarget = nullptr;
@@ -225,9 +227,22 @@ bool Item::StandsOnJelly() const {
 std::vector<Square*> SquaresOf(const std::vector<Item*>& items) {
     std::vector<Square*> squares;
     for (const Item* item : items) {
-        if (item->square) squares.push_back(item->square);
+        if (item->square) squares.push_back(item->square.Ptr());
     }
     return squares;
+}
+
+ItemRef::ItemRef(Item* item) : item(item), instanceID(item ? item->instanceID : 0) {}
+
+Item* ItemRef::Get() const {
+    Item* piece = item.Ptr();
+    return piece && piece->instanceID == instanceID && piece->Running() ? piece : nullptr;
+}
+
+Item& ItemRef::operator*() const {
+    if (Item* piece = Get()) return *piece;
+    // The frame loop logs it and goes on, as it does for a dead handle.
+    throw std::logic_error("A piece that has gone back to the pool, or was never there, was used");
 }
 
 }  // namespace egg_match

@@ -6,8 +6,10 @@
 
 #include "egg_match/items/i_item_interface.h"
 #include "egg_match/items/i_marmalade_targetable.h"
+#include "egg_match/items/item_ref.h"
 #include "egg_match/level/cell.h"
 #include "egg_match/level/m3_types.h"
+#include "egg_match/level/square_blocks.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
 
@@ -23,10 +25,9 @@ class FieldBoard;
 class IColorableComponent;
 class PlusFiveBonus;
 class Square;
-struct ItemForEditor;
 
-/// A piece on the board: what all kinds have in common. Pieces are pooled and last as long as the scene, so a pointer
-/// stays valid; keep an `ItemRef` to notice that the piece has gone back to the pool.
+/// A piece on the board: what all kinds have in common. Pieces are pooled, so whatever keeps one past the call it was
+/// handed in keeps an `ItemRef`, which notices that the piece has gone back to the pool or with the scene.
 class Item : public Component, public IItemInterface, public IMarmaladeTargetable {
 public:
     void Load(const Element& element) override;
@@ -40,7 +41,7 @@ public:
     std::vector<IItemInterface*> GetItemInterfaces() const;
     /// A piece of the pool in the same state, which the square does not know of. `DestroyBehaviour` returns it.
     Item* DeepCopy() const;
-    FieldBoard* GetField() const { return field; }
+    FieldBoard* GetField() const { return field.Ptr(); }
     bool IsBottom() const;
 
     // What a kind does
@@ -134,10 +135,10 @@ public:
     int SpawnAmount = 0;  // the most ingredients of a kind, or +5 markers, on a board at once
     int instanceID = 0;   // new each time it comes out of the pool
 
-    FieldBoard* field = nullptr;
-    Square* square = nullptr;  // taken as soon as a fall towards it starts
-    Square* previousSquare = nullptr;
-    const ItemForEditor* itemForEditor = nullptr;
+    Handle<FieldBoard> field;
+    Handle<Square> square;  // taken as soon as a fall towards it starts
+    Handle<Square> previousSquare;
+    std::optional<ItemForEditor> itemForEditor;  // what the level placed here
     Handle<Animator> anim;
     Handle<Node> itemAnimTransform;
 
@@ -170,7 +171,7 @@ private:
     /// One step of a fall. Only the side of `gate` that lies inside the board shows the piece.
     struct Waypoint {
         Vec2 destPosition;
-        const Square* gate = nullptr;
+        Handle<const Square> gate;
         bool leaving = false;  // through the gate, rather than entering by it
         bool instant = false;
     };
@@ -178,8 +179,8 @@ private:
     Vec2 GetPosition() const { return node().LocalPosition(); }
     void MoveTo(Vec2 position) const { node().SetLocalPosition({position, 0}); }
 
-    Routine Switching(Item* switchItem);
-    Routine Slide(Item* other, bool moveOther);
+    Routine Switching(ItemRef switchItem);
+    Routine Slide(ItemRef other, bool moveOther);
     void ExchangeSquares(Item& other);
     bool IsSwitchBonus(const Item& other) const;
     void BonusesAnimation(Item& other);
@@ -209,23 +210,6 @@ private:
     Handle<SpriteRenderer> spriteRenderer;
     Handle<IColorableComponent> colorableComponent;
     RoutineHandle fall;
-};
-
-/// A piece for as long as it stays out of the pool.
-class ItemRef {
-public:
-    ItemRef() = default;
-    ItemRef(Item* item) : item(item), instanceID(item ? item->instanceID : 0) {}
-
-    static std::vector<ItemRef> To(const std::vector<Item*>& items) { return {items.begin(), items.end()}; }
-
-    Item* Get() const { return item && item->instanceID == instanceID && item->Running() ? item : nullptr; }
-    explicit operator bool() const { return Get() != nullptr; }
-    Item* operator->() const { return item; }
-
-private:
-    Item* item = nullptr;
-    int instanceID = 0;
 };
 
 /// The squares that pieces stand on.

@@ -98,7 +98,7 @@ bool Item::GetBarrierBefore(const Square& candidate) {
 
 std::vector<Item::Waypoint> Item::GenerateWaypoints(const Square& target) const {
     std::vector<Waypoint> waypoints;
-    const Square* from = previousSquare;
+    const Square* from = previousSquare.Ptr();
     for (const Square* to : field->GetWaypoints(*previousSquare, target)) {
         const bool teleported = from->teleportDestination == to;
         if (teleported) {
@@ -177,7 +177,7 @@ float Item::RoomAhead() const {
 }
 
 void Item::PassGate(const Waypoint& waypoint) {
-    const Square* gate = waypoint.gate;
+    const Square* gate = waypoint.gate.Ptr();
     spriteRenderer->mask.reset();
     if (!gate) return;
     spriteRenderer->mask = HalfPlane(*gate, waypoint.leaving ? -gate->GetFallStep() : gate->GetFallStep());

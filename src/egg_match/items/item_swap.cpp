@@ -66,9 +66,11 @@ void Item::ResetDrag() {
     LevelManager::Instance->SetDragBlocked(false);
 }
 
-// The level manager runs this, as it goes on after both pieces have gone back to the pool.
-Routine Item::Switching(Item* switchItem) {
+// The level manager runs this, as it goes on after both pieces have gone back to the pool. After every wait the
+// pieces are reached through their references, so that one which has gone meanwhile is an error and not another piece.
+Routine Item::Switching(ItemRef switchItem) {
     LevelManager& manager = *LevelManager::Instance;
+    const ItemRef self = this;
     ExchangeSquares(*switchItem);
     std::vector<Combine> combines = GetMatchesAround();
     for (Combine& combine : switchItem->GetMatchesAround()) combines.push_back(std::move(combine));
@@ -78,11 +80,11 @@ Routine Item::Switching(Item* switchItem) {
     co_await Slide(switchItem, moveBoth);
 
     const bool freeMove = manager.ActivatedBoostType == M3BoostType::FreeMove;
-    if (!AcceptsSwitch(*switchItem, !combines.empty(), freeMove)) {
-        ExchangeSquares(*switchItem);
+    if (!self->AcceptsSwitch(*switchItem, !combines.empty(), freeMove)) {
+        self->ExchangeSquares(*switchItem);
         Effects::PlaySound("refuse");
         co_await Slide(switchItem, true);
-        ResetDrag();
+        self->ResetDrag();
         co_return;
     }
 
@@ -92,35 +94,40 @@ Routine Item::Switching(Item* switchItem) {
         if (!manager.levelData.IsTimed()) --manager.levelData.limit;
         ++manager.moveID;
     }
-    manager.lastDraggedItem = this;
+    manager.lastDraggedItem = self;
     manager.lastSwitchedItem = switchItem;
-    dontDestroyForThisCombine = switchItem->dontDestroyForThisCombine = false;
+    self->dontDestroyForThisCombine = switchItem->dontDestroyForThisCombine = false;
 
     // Before the pair's own blocker exists: only the effect below takes that one away.
     co_await Until([&] { return !manager.StopFall(); });
-    BonusesAnimation(*switchItem);
+    Item& dragged = *self;
+    Item& other = *switchItem;
+    dragged.BonusesAnimation(other);
     manager.FindMatches();
 
     std::vector<Item*> matched;
-    if (!BothBonuses(*this, *switchItem)) {
+    if (!BothBonuses(dragged, other)) {
         for (const Combine& combine : combines) {
-            Item* heir = combine.color == GetColor() && HasColor() ? this : switchItem;
-            if (combine.nextType != NONE) heir->nextType = combine.nextType;
+            Item& heir = combine.color == dragged.GetColor() && dragged.HasColor() ? dragged : other;
+            if (combine.nextType != NONE) heir.nextType = combine.nextType;
             for (Item* item : combine.items) AddOnce(matched, item);
         }
     }
     const std::optional<Vec3> centre = LevelManager::CentreOfPlainMatch(matched);
     const std::vector<ItemRef> doomed = ItemRef::To(matched);
-    Check(*this, *switchItem);
+    dragged.Check(dragged, other);
 
     if (!doomed.empty()) co_await WaitWhileDestroyPipeline(doomed);
     if (centre) LevelManager::Match(*centre);
     manager.CheckBottom();
     CheckAndChangeTypes();
-    ResetDrag();
+    // The dragged piece may be back in the pool by now, and out again as another one that the player holds.
+    if (self) self->dragThis = false;
+    manager.SetDragBlocked(false);
 }
 
-Routine Item::Slide(Item* other, bool moveOther) {
+Routine Item::Slide(ItemRef other, bool moveOther) {
+    const ItemRef self = this;
     const Vec2 from = GetPosition();
     const Vec2 otherFrom = other->GetPosition();
     SetOrder(frontOrder);
@@ -128,12 +135,12 @@ Routine Item::Slide(Item* other, bool moveOther) {
         co_await NextFrame();
         time += Clock::Delta();
         const float progress = Clamp01(time / swapTime);
-        MoveTo(Lerp(from, square->GetPosition(), progress));
-        node().SetLocalScale(scale * (1 + swapLift * std::sin(pi * progress)));
+        self->MoveTo(Lerp(from, self->square->GetPosition(), progress));
+        self->node().SetLocalScale(scale * (1 + swapLift * std::sin(pi * progress)));
         if (moveOther) other->MoveTo(Lerp(otherFrom, other->square->GetPosition(), progress));
     }
-    node().SetLocalScale(scale);
-    SetOrder(restingOrder);
+    self->node().SetLocalScale(scale);
+    self->SetOrder(restingOrder);
 }
 
 void Item::ExchangeSquares(Item& other) {

@@ -99,8 +99,8 @@ std::vector<std::vector<Item*>> CombineManager::GetCombinedItems(const FieldBoar
     std::vector<std::vector<Item*>> groups;
     for (const Combine& combine : GetCombines(field)) {
         if (setNextItemType && combine.nextType != M3ItemsTypes::NONE) {
-            Item* moved = manager.lastDraggedItem;
-            if (moved && moved->GetColor() != combine.color) moved = manager.lastSwitchedItem;
+            Item* moved = manager.lastDraggedItem.Get();
+            if (moved && moved->GetColor() != combine.color) moved = manager.lastSwitchedItem.Get();
             (combine.Contains(moved) ? moved : NextRandom(combine.items))->nextType = combine.nextType;
         }
         groups.push_back(combine.items);

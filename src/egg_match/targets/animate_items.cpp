@@ -18,7 +18,7 @@ constexpr float arrivalScale = 0.9f;
 
 AnimateItems& AnimateItems::Create() {
     auto& flight = Effects::Make("Prefabs/Effects/TargetFlight", {}).Get<AnimateItems>();
-    LevelManager::Instance->animateItems.push_back(&flight);
+    LevelManager::Instance->animateItems.emplace_back(flight);
     return flight;
 }
 

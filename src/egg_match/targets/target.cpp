@@ -25,7 +25,8 @@ class Stars : public Target {
 class BlockTarget : public Target {
     int CountTarget() const override {
         int blocks = 0;
-        for (const FieldBoard* board : LevelManager::Instance->fieldBoards) blocks += board->CountSquaresByType(name);
+        for (const Handle<FieldBoard>& board : LevelManager::Instance->fieldBoards)
+            blocks += board->CountSquaresByType(name);
         return blocks;
     }
     int CountTargetSublevel() const override { return LevelManager::Instance->field().CountSquaresByType(name); }

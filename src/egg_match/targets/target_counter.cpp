@@ -12,9 +12,9 @@
 namespace egg_match {
 namespace {
 
-std::vector<FieldBoard*> Boards(int subLevel) {
+std::vector<Handle<FieldBoard>> Boards(int subLevel) {
     const LevelManager& manager = *LevelManager::Instance;
-    return subLevel == 0 ? manager.fieldBoards : std::vector{&manager.field()};
+    return subLevel == 0 ? manager.fieldBoards : std::vector{Handle<FieldBoard>(manager.field())};
 }
 
 }  // namespace
@@ -49,13 +49,13 @@ int TargetCounter::GetCountForSquares(int subLevel) {
 
 int TargetCounter::GetSquareTargetCount(int subLevel) const {
     int blocks = 0;
-    for (const FieldBoard* board : Boards(subLevel)) blocks += board->CountSquaresByType(targetTemplate);
+    for (const Handle<FieldBoard>& board : Boards(subLevel)) blocks += board->CountSquaresByType(targetTemplate);
     return blocks;
 }
 
 int TargetCounter::GetSquareSpreadCount(int subLevel) {
     int squares = 0;
-    for (const FieldBoard* board : Boards(subLevel)) {
+    for (const Handle<FieldBoard>& board : Boards(subLevel)) {
         squares += static_cast<int>(std::ranges::count_if(board->squaresArray, &Square::IsAvailable));
     }
     if (subLevel == 0) countALlsquares = squares;

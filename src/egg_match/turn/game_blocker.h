@@ -9,11 +9,14 @@ class GameBlocker : public Component {
 public:
     void OnEnable() override {
         manager = LevelManager::Instance;
-        manager->_stopFall.push_back(this);
+        manager->_stopFall.emplace_back(this);
     }
 
     void OnDisable() override {
-        if (manager) std::erase(manager->_stopFall, this);
+        // A blocker that is being destroyed may already count as gone.
+        if (manager)
+            std::erase_if(manager->_stopFall,
+                          [this](const Handle<GameBlocker>& blocker) { return !blocker || blocker == this; });
         Remove();
     }
 

@@ -107,7 +107,7 @@ void LevelManager::GameStart() {
 void LevelManager::PrepareGame() {
     // Whatever is left of an earlier level goes.
     StopAllRoutines();
-    for (const FieldBoard* board : fieldBoards) {
+    for (const Handle<FieldBoard>& board : fieldBoards) {
         for (const Handle<Item>& item : board->node().FindAllBelow<Item>()) {
             item->SetActive(false);
             item->node().SetParent(At("Pool"));
@@ -140,14 +140,14 @@ bool LevelManager::LoadLevel(int level) {
     for (const FieldData& data : levelData.fields) {
         auto& board = Scene::Instantiate(FieldBoardTemplate, At("Level"))->Get<FieldBoard>();
         board.fieldData = &data;
-        fieldBoards.push_back(&board);
+        fieldBoards.emplace_back(board);
     }
     return true;
 }
 
 void LevelManager::GenerateLevel() {
     Vec3 position = firstBoardPosition;
-    for (FieldBoard* board : fieldBoards) {
+    for (const Handle<FieldBoard>& board : fieldBoards) {
         board->node().SetPosition(position);
         board->CreateField();
         position.x += boardSpacing;

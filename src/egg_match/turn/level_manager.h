@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "egg_match/items/item_ref.h"
 #include "egg_match/level/level_data.h"
 #include "egg_match/prelude.h"
 #include "engine/anim/curve.h"
@@ -98,7 +99,7 @@ public:
     int currentLevel = 1;
     LevelData levelData;
     bool levelLoaded = false;
-    std::vector<FieldBoard*> fieldBoards;
+    std::vector<Handle<FieldBoard>> fieldBoards;
     M3GameState gameStatus = M3GameState::Map;
     int stars = 0;
     int moveID = 0;  // the number of accepted moves
@@ -106,10 +107,9 @@ public:
     int combo = 0;
     int destLoopIterations = 0;
     bool thrivingBlockDestroyed = false;
-    Item* lastDraggedItem = nullptr;
-    Item* lastSwitchedItem = nullptr;
-    std::vector<AnimateItems*> animateItems;
-    std::vector<GameBlocker*> _stopFall;
+    ItemRef lastDraggedItem, lastSwitchedItem;
+    std::vector<Handle<AnimateItems>> animateItems;
+    std::vector<Handle<GameBlocker>> _stopFall;
 
     M3BoostType ActivatedBoostType = M3BoostType::None;
     // How many pieces become each bonus when the level starts.
@@ -135,6 +135,9 @@ private:
     /// Recolours the board until it has a move.
     void DealAgain();
 
+    /// Whether the pointer went down on the board or the play screen. A press that the interface above them takes (a
+    /// window, a toast, an advertisement's card) is not the game's, nor is a press that began there and goes on.
+    bool PressedOnGame() const;
     void HandleTouches();
     void Touch(Item& item, Vec2 pointer);
     Item* ItemAt(Vec2 pointer) const;
@@ -153,7 +156,7 @@ private:
     std::unique_ptr<CombineManager> m_combineManager;
     int currentSubLevel = 1;
 
-    Item* lastTouchedItem = nullptr;
+    ItemRef lastTouchedItem;
     bool dragBlocked = false;
     bool boostPending = false;  // from the tap until the look for matches after it
     bool findMatchesStarted = false;

@@ -6,6 +6,7 @@
 #include "egg_match/items/item.h"
 #include "egg_match/turn/level_manager.h"
 #include "engine/core/input.h"
+#include "engine/ui/interface.h"
 
 namespace egg_match {
 namespace {
@@ -19,12 +20,21 @@ constexpr float matchDelayAfterBoost = 0.2f;
 
 }  // namespace
 
+bool LevelManager::PressedOnGame() const {
+    if (!Input::Pressed()) return false;
+    for (const Node* hit = Interface::HitAt(Input::Position()); hit; hit = hit->Parent()) {
+        if (hit == &node()) return true;
+    }
+    return !Interface::IsPointerOverInterface();
+}
+
 void LevelManager::HandleTouches() {
-    if (gameStatus == M3GameState::PreWinAnimations && Input::Pressed()) skipWin = true;
+    const bool pressed = PressedOnGame();
+    if (gameStatus == M3GameState::PreWinAnimations && pressed) skipWin = true;
 
     if (TakesTouches() && !IsSwitching() && !boostPending) {
         const Vec2 pointer = Item::GetMousePosition();
-        if (Item* item = Input::Pressed() ? ItemAt(pointer) : nullptr) Touch(*item, pointer);
+        if (Item* item = pressed ? ItemAt(pointer) : nullptr) Touch(*item, pointer);
         // A drag that began during a turn takes effect when the turn has ended.
         if (lastTouchedItem && lastTouchedItem->dragThis && lastTouchedItem->square && !IsBusy()) {
             lastTouchedItem->SwitchDirection(lastTouchedItem->mousePos - pointer);

@@ -56,7 +56,8 @@ Routine WaitWhileFall() {
 
 Routine WaitWhileCollect() {
     std::vector<Handle<Node>> flights;
-    for (const AnimateItems* flight : LevelManager::Instance->animateItems) flights.emplace_back(flight->node());
+    for (const Handle<AnimateItems>& flight : LevelManager::Instance->animateItems)
+        flights.emplace_back(flight->node());
     return WaitForListNull(std::move(flights));
 }
 

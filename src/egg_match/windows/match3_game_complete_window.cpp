@@ -12,8 +12,16 @@
 
 using namespace egg_match;
 
+namespace {
+
+constexpr float wayBackScale = 1.15f;
+constexpr float wayBackBeat = 0.4f;  // seconds, each way
+
+}  // namespace
+
 void Match3GameCompleteWindow::InitCtrl() {
     winTr = At("Root/BG");
+    btnWinClose = Get<Button>("Root/BG/btnExit");
     txtReward = Get<Label>("Root/BG/iconBg/bg/txtCash");
     imgReward = At("Root/BG/iconBg/bg/txtCash/Image");
     imgUnactive = At("Root/BG/btn/btnOK/unactive");
@@ -26,7 +34,7 @@ void Match3GameCompleteWindow::InitCtrl() {
 }
 
 void Match3GameCompleteWindow::InitMsg() {
-    Listen(Get<Button>("Root/BG/btnExit"), &Match3GameCompleteWindow::OnCloseClick, false);
+    Listen(*btnWinClose, &Match3GameCompleteWindow::OnCloseClick, false);
     Listen(Get<Button>("Root/BG/btn/btnOK"), &Match3GameCompleteWindow::OnReStartClick, false);
     Listen(*btnADCollect, &Match3GameCompleteWindow::OnADCollectClick, false);
     Listen(Get<Button>("Root/BG_Lose/btnExit"), &Match3GameCompleteWindow::OnCloseClick, false);
@@ -52,6 +60,7 @@ void Match3GameCompleteWindow::OpenWindow(bool win) {
 }
 
 void Match3GameCompleteWindow::OnPreOpen() {
+    StopWayBack();
     const int chances = EggMatchCtrl::Instance().MatchChance();
     txtRemainNum->SetText(NumberText(chances));
     imgUnactive->SetActive(chances <= 0);
@@ -87,7 +96,27 @@ void Match3GameCompleteWindow::OnCloseClick() {
 void Match3GameCompleteWindow::OnReStartClick() {
     SoundMgr::PlaySound("click");
     EggMatchCtrl::Instance().StartMatch(true);
-    if (EggMatchCtrl::Instance().MatchChance() > 0) CloseWin();
+    if (EggMatchCtrl::Instance().MatchChance() > 0) {
+        CloseWin();
+    } else {
+        ShowWayBack();
+    }
+}
+
+void Match3GameCompleteWindow::ShowWayBack() {
+    if (wayBack.Running()) return;
+    wayBack = Tween::Scale(btnWinClose->node(), wayBackScale, wayBackBeat)
+                  .SetEase(Ease::InOutSine)
+                  .SetLoops(Tween::forever, LoopType::Yoyo);
+}
+
+void Match3GameCompleteWindow::StopWayBack() {
+    wayBack.Kill();
+    btnWinClose->node().SetLocalScale(1);
+}
+
+void Match3GameCompleteWindow::OnPreClose() {
+    StopWayBack();
 }
 
 void Match3GameCompleteWindow::OnADCollectClick() {

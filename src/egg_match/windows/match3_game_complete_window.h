@@ -14,8 +14,12 @@ private:
     void OnPreOpen() override;
     void OnOpen() override { ShowStar(true); }
     void InitMsg() override;
+    void OnPreClose() override;
 
     void ShowStar(bool show) const;
+    /// After a next level that no chance pays for, the close button beats until the window goes, as the way back.
+    void ShowWayBack();
+    void StopWayBack();
     void RefreshReward() const;
     void CloseWin();
     void OnCloseClick();
@@ -27,6 +31,7 @@ private:
 
     Handle<Node> winTr, failTr, imgUnactive, imgReward;
     Handle<Label> txtReward, txtRemainNum, txtFailTitle, txtRetry;
-    Handle<Button> btnADCollect;
+    Handle<Button> btnADCollect, btnWinClose;
+    Tween wayBack;
     std::vector<Match3GameStarView> starList;
 };

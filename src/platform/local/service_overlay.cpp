@@ -1,5 +1,6 @@
 #include "platform/local/service_overlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/clock.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "platform/local/local_platform.h"
@@ -40,7 +42,11 @@ void ServiceOverlay::ShowCard() {
     if (card && fadeLeft > 0) std::exchange(card, {})->Destroy();  // the next one came before the last had gone
     if (!card) {
         card = Scene::Instantiate("Platform/AdCard", node());
-        card->Get<Button>("Card/btnClose").onClick.Add(this, [] { Local().ads.Close(); });
+        closedByPlayer = false;
+        card->Get<Button>("Card/btnClose").onClick.Add(this, [this] {
+            closedByPlayer = true;
+            Local().ads.Close();
+        });
         Node& posters = card->At("Card/Posters");
         posters.Child(cardsShown++ % posters.ChildCount()).SetActive(true);
     }
@@ -60,16 +66,25 @@ void ServiceOverlay::ShowTimeLeft(float seconds) {
 
 void ServiceOverlay::FadeCard() {
     if (!card) return;
-    // It goes on catching presses while it fades, so that a tap aimed at its close button stays off the game.
+    // It goes on catching presses while it fades, so that a tap aimed at its close button stays off the game. Once the
+    // player has closed it, only that button does: the next press, wherever else, is the game's again.
     if (fadeLeft <= 0) {
         fadeLeft = fadeTime;
         ShowTimeLeft(Local().ads.SecondsLeft());  // played to its end, or closed early
+        if (closedByPlayer) LetPressesThroughBody();
     }
     fadeLeft -= Clock::RealDelta();
     if (fadeLeft > 0) {
         card->Get<CanvasGroup>().alpha = fadeLeft / fadeTime;
     } else {
         std::exchange(card, {})->Destroy();
+    }
+}
+
+void ServiceOverlay::LetPressesThroughBody() {
+    const auto closeButton = card->At("Card/btnClose").FindAllBelow<Graphic>();
+    for (const Handle<Graphic>& graphic : card->FindAllBelow<Graphic>()) {
+        if (std::ranges::find(closeButton, graphic) == closeButton.end()) graphic->touch = false;
     }
 }
 

@@ -18,6 +18,8 @@ private:
     void ShowCard();
     /// Takes the card away once its advertisement is over.
     void FadeCard();
+    /// Leaves presses only to the close button.
+    void LetPressesThroughBody();
     void ShowTimeLeft(float seconds);
     void ShowBanner();
     void ShowConsentForm();
@@ -26,6 +28,7 @@ private:
     NodeHandle banner;
     NodeHandle consentForm;
     int cardsShown = 0;
+    bool closedByPlayer = false;
     static constexpr float fadeTime = 0.4f;  // seconds
     float fadeLeft = 0;
 };

@@ -47,7 +47,7 @@ void ItemMarmalade::Check(Item& item1, Item& item2) {
 }
 
 Routine ItemMarmalade::CreateMarmalade(M3ItemsTypes itemsType) {
-    const Item* swapped = LevelManager::Instance->lastSwitchedItem;
+    const Item* swapped = LevelManager::Instance->lastSwitchedItem.Get();
     const bool jelly =
         StandsOnJelly() || (swapped && swapped->square && swapped->square->type == M3SquareTypes::JellyBlock);
     const bool carried = itemsType != MULTICOLOR && itemsType != MARMALADE && itemsType != INGREDIENT;

@@ -27,7 +27,8 @@ EggShotFightChickenPointView::EggShotFightChickenPointView(Node& itemGO)
 void EggShotFightChickenPointView::StartFight(int kind, int lv) {
     chickenID = kind;
     curLv = lv;
-    chickenGO = BorrowChicken(kind, ItemGO, false);
+    chickenGO = TryBorrowChicken(kind, ItemGO, false);
+    if (!chickenGO) return;                       // no model: the slot keeps its share of hit points and lays nothing
     chickenGO->SetLayerOfTree(Layers::standard);  // a new copy would keep the slot's layer
     animChicken = chickenGO->Child(0).Child(0).Get<Animator>();
     animChicken->speed = battleAnimSpeed;

@@ -12,8 +12,10 @@ namespace EggShot {
 
 void EggShotFightEggView::TakeCarrier() {
     eggGo = ObjectPool::Get("EggShot", "EggShot", *point.ItemGO);
+    if (!eggGo) return;                       // without a carrier this egg is not laid
     eggGo->SetLayerOfTree(Layers::standard);  // on the slot's layer, eggs would hit each other
-    eggModelGo = BorrowProduct(Format("Egg_{0}", point.chickenID), eggGo->At("model"));
+    eggModelGo = TryBorrowProduct(Format("Egg_{0}", point.chickenID), eggGo->At("model"));
+    if (!eggModelGo) return;  // the carrier still flies and strikes, with nothing to show
     mrEgg = eggModelGo->Child(0).Child(0).Get<Model>();
     defaultMesh = mrEgg->GetMesh();
     mrEgg->SetMesh(EggShotCtrl::Instance().fightView->eggMesh->GetMesh());
@@ -21,6 +23,7 @@ void EggShotFightEggView::TakeCarrier() {
 
 void EggShotFightEggView::Fire(const std::vector<Vec3>& path, float time) {
     if (!eggGo) TakeCarrier();
+    if (!eggGo) return;
     tweenerEgg.Kill();
     eggGo->SetPosition(path.front());
     eggGo->SetEuler(Vec3(0));
@@ -44,10 +47,13 @@ void EggShotFightEggView::OnUpdate() {
 void EggShotFightEggView::Recycle() {
     if (!eggGo) return;
     tweenerEgg.Kill();
-    mrEgg->SetMesh(std::move(defaultMesh));
-    eggModelGo->SetLocalPosition(Vec3(0));
-    eggModelGo->SetLocalEuler(Vec3(0));
-    ReturnProduct(eggModelGo);
+    if (eggModelGo) {
+        mrEgg->SetMesh(std::move(defaultMesh));
+        eggModelGo->SetLocalPosition(Vec3(0));
+        eggModelGo->SetLocalEuler(Vec3(0));
+        ReturnProduct(eggModelGo);
+    }
+    eggModelGo = nullptr;
     eggGo->Get<Trail>("Trail").Clear();
     ObjectPool::Recycle(eggGo);
     eggGo = nullptr;
