@@ -227,7 +227,7 @@ bool PreferenceFile::Lock() {
     if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock);
         lock = -1;
-        throw StartError(fmt::format("Another copy of Yolkmere is already running on {}.", folder));
+        throw SecondCopyError(folder);
     }
     return true;
 }

@@ -78,7 +78,7 @@ TEST(PreferenceStore, RefusesASecondCopyUntilTheFirstEnds) {
     ScratchFolder folder;
     {
         PreferenceStore first(folder.path);
-        EXPECT_THROW(PreferenceStore second(folder.path), StartError);
+        EXPECT_THROW(PreferenceStore second(folder.path), SecondCopyError);
     }
     EXPECT_NO_THROW(PreferenceStore third(folder.path));
 }
