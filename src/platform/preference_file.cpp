@@ -155,7 +155,8 @@ void ReadEachPage(const std::string& file, PreferenceStore::Values& values) {
     if (pages < 2) return;
     const std::string first = FreshFirstPage(pageSize);
 
-    auto* image = static_cast<unsigned char*>(sqlite3_malloc64(pages * pageSize));
+    const std::size_t bytes = pages * pageSize;
+    auto* image = static_cast<unsigned char*>(sqlite3_malloc64(bytes));
     if (!image) return;
     std::memcpy(image, first.data(), pageSize);
     std::memcpy(image + pageSize, file.data() + pageSize, (pages - 1) * pageSize);
@@ -165,8 +166,9 @@ void ReadEachPage(const std::string& file, PreferenceStore::Values& values) {
     sqlite3* connection = nullptr;
     sqlite3_open(":memory:", &connection);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(connection, sqlite3_close);
+    // The database frees the image, even when it refuses it.
     constexpr unsigned ownedByDatabase = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
-    const auto size = static_cast<sqlite3_int64>(pages * pageSize);
+    const auto size = static_cast<sqlite3_int64>(bytes);
     if (sqlite3_deserialize(connection, "main", image, size, size, ownedByDatabase) != SQLITE_OK) return;
     sqlite3_db_config(connection, SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
     try {
@@ -299,7 +301,8 @@ void PreferenceFile::MoveAside(const std::string& reason, std::size_t kept) {
     if (error) {
         throw StartError(fmt::format("The save {} is damaged and cannot be moved aside: {}.", path, error.message()));
     }
-    movedTo = aside;
+    std::error_code noWorkingFolder;
+    movedTo = fs::absolute(aside, noWorkingFolder).string();  // for the player, who did not choose where the game runs
     if (kept == 0) {
         engine::Log::Error("The save is damaged ({}); it was moved to {} and a new one begins", reason, aside);
     } else {

@@ -57,6 +57,7 @@ TEST_F(SaveNotices, ARepairedSaveIsToldOnceWhereItsDamagedFileIsKept) {
         expect visible Win_SaveRescueWindow
         expect text Win_SaveRescueWindow/BG/title "Save repaired"
         expect visible Win_SaveRescueWindow/BG/stage/mended
+        expect hidden Win_SaveRescueWindow/BG/txtFresh
         expect pref Gold = 5000
         tap Win_SaveRescueWindow/BG/btnOK
         wait 1
@@ -71,13 +72,15 @@ TEST_F(SaveNotices, ARepairedSaveIsToldOnceWhereItsDamagedFileIsKept) {
 }
 
 TEST_F(SaveNotices, ASaveWithNothingToReadIsToldItStartsAfresh) {
-    SaveThenDamage([](std::string file) { return std::string(file.size(), 'x'); });
+    SaveThenDamage([](const std::string& file) { return std::string(file.size(), 'x'); });
     Play(R"(
         expect error "The save is damaged"
         start
         expect visible Win_SaveRescueWindow
         expect text Win_SaveRescueWindow/BG/title "A fresh start"
         expect visible Win_SaveRescueWindow/BG/stage/fresh
+        expect visible Win_SaveRescueWindow/BG/txtFresh
+        expect hidden Win_SaveRescueWindow/BG/txtMended
     )");
 }
 

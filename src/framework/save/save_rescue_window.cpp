@@ -22,19 +22,16 @@ void SaveRescueWindow::Show(const std::string& movedTo, std::size_t kept) {
     SaveRescueWindow& window = Instance();
     const bool repaired = kept > 0;
     Util::SetText(window.title, repaired ? "Save repaired" : "A fresh start");
-    Util::SetText(window.txtDesc, repaired ? "Your save was damaged. The hens gathered up all they could read of it, "
-                                             "and play goes on from there. The damaged file is kept as:"
-                                           : "Your save was damaged and nothing in it could be read, so a new game "
-                                             "begins. The damaged file is kept as:");
     window.txtPath->SetText(WithBreaksAfterFolders(movedTo));
-    window.mended->SetActive(repaired);
-    window.fresh->SetActive(!repaired);
+    for (Node* node : {&*window.mended, &*window.txtMended}) node->SetActive(repaired);
+    for (Node* node : {&*window.fresh, &*window.txtFresh}) node->SetActive(!repaired);
     WindowMgr::OpenWindow<SaveRescueWindow>();
 }
 
 void SaveRescueWindow::InitCtrl() {
     title = Get<Label>("BG/title");
-    txtDesc = Get<Label>("BG/txtDesc");
+    txtMended = At("BG/txtMended");
+    txtFresh = At("BG/txtFresh");
     txtPath = Get<Label>("BG/txtPath");
     mended = At("BG/stage/mended");
     fresh = At("BG/stage/fresh");

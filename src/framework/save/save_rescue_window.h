@@ -16,9 +16,10 @@ private:
     void InitMsg() override;
 
     Handle<Label> title;
-    Handle<Label> txtDesc;
     Handle<Label> txtPath;
     Handle<Node> mended;
     Handle<Node> fresh;
+    Handle<Node> txtMended;
+    Handle<Node> txtFresh;
     Handle<Button> btnOK;
 };
