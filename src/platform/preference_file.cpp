@@ -147,11 +147,10 @@ std::string FreshFirstPage(std::size_t pageSize) {
     return {reinterpret_cast<const char*>(image.get()), pageSize};
 }
 
-/// Reads the file's pages in memory under a fresh first page, each of them as the root of a table of its own, so that
+/// Reads the whole pages in memory under a fresh first page, each of them as the root of a table of its own, so that
 /// a leaf whose parents are lost still gives its rows, and a damaged header or schema hides nothing.
-void ReadEachPage(const std::string& file, PreferenceStore::Values& values) {
-    const std::size_t pageSize = PageSize(file);
-    const std::size_t pages = file.size() / pageSize;  // a cut page would be read with zeros for its end
+void ReadPages(const std::string& file, std::size_t pageSize, PreferenceStore::Values& values) {
+    const std::size_t pages = file.size() / pageSize;
     if (pages < 2) return;
     const std::string first = FreshFirstPage(pageSize);
 
@@ -187,7 +186,9 @@ void ReadEachPage(const std::string& file, PreferenceStore::Values& values) {
         return;
     }
     for (std::size_t page = 2; page <= pages; ++page) {
-        ReadRows(connection, fmt::format("SELECT key, value FROM page{}", page), values);
+        for (const char* order : {"", " DESC"}) {  // a scan stops at the first damaged row, so from both ends
+            ReadRows(connection, fmt::format("SELECT key, value FROM page{} ORDER BY key{}", page, order), values);
+        }
     }
 }
 
@@ -202,6 +203,21 @@ std::string FileUri(const std::string& path) {
 bool IsMissing(const std::string& path) {
     std::error_code error;
     return fs::status(path, error).type() == fs::file_type::not_found;
+}
+
+/// The rows of every page. A page that was cut short is read twice, its end filled once with zeros and once with
+/// ones: a row that reads the same both times lies wholly in what is left of it.
+void ReadEachPage(const std::string& file, PreferenceStore::Values& values) {
+    const std::size_t pageSize = PageSize(file);
+    const std::size_t missing = (pageSize - file.size() % pageSize) % pageSize;
+    if (missing == 0) return ReadPages(file, pageSize, values);
+    PreferenceStore::Values withZeros, withOnes;
+    ReadPages(file + std::string(missing, '\0'), pageSize, withZeros);
+    ReadPages(file + std::string(missing, '\xff'), pageSize, withOnes);
+    for (auto& [key, value] : withZeros) {
+        const auto other = withOnes.find(key);
+        if (other != withOnes.end() && other->second == value && !values.contains(key)) values.emplace(key, value);
+    }
 }
 
 }  // namespace

@@ -136,8 +136,9 @@ TEST(PreferenceStore, ReadsBackWhatADamagedFileStillHolds) {
     const auto keyOf = [](int key) { return fmt::format("{}_Floor_{}", key % 7, key); };
     {
         PreferenceStore store(folder.path);
-        for (int key = 0; key < keyCount; ++key) store.SetInt(keyOf(key), key);
         store.SetString("Gold", std::string(3000, '9'));  // longer than a page holds
+        ASSERT_TRUE(store.Commit());
+        for (int key = 0; key < keyCount; ++key) store.SetInt(keyOf(key), key);  // the last pages hold these
         ASSERT_TRUE(store.Commit());
     }
     const std::string sound = *ReadWholeFile(folder / "prefs.db");
@@ -166,9 +167,10 @@ TEST(PreferenceStore, ReadsBackWhatADamagedFileStillHolds) {
         {"page size", flipped(16), keyCount + 1},
         {"first page zeroed", zeroed(0, page), keyCount + 1},
         {"second page zeroed", zeroed(page, page), 1},
-        {"a middle page zeroed", zeroed(2 * page, page), keyCount / 2},
-        {"cut after three pages", sound.substr(0, 3 * page), 1},
+        {"the last page zeroed", zeroed(sound.size() - page, page), keyCount / 2},
+        {"cut after four pages", sound.substr(0, 4 * page), 1},
         {"cut in the last page", sound.substr(0, sound.size() - page / 2), keyCount / 2},
+        {"its last bytes cut", sound.substr(0, sound.size() - 100), keyCount - 20},
         {"nothing but the first page", sound.substr(0, page), 0},
         {"all zero", std::string(sound.size(), '\0'), 0},
     };
