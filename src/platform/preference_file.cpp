@@ -320,10 +320,10 @@ void PreferenceFile::MoveAside(const std::string& reason, std::size_t kept) {
     std::error_code noWorkingFolder;
     movedTo = fs::absolute(aside, noWorkingFolder).string();  // for the player, who did not choose where the game runs
     if (kept == 0) {
-        engine::Log::Error("The save is damaged ({}); it was moved to {} and a new one begins", reason, aside);
+        engine::Log::Error("The save is damaged ({}); it was moved to {} and a new one begins", reason, movedTo);
     } else {
         engine::Log::Warning("The save was damaged ({}); {} values were read back from it, and it was moved to {}",
-                             reason, kept, aside);
+                             reason, kept, movedTo);
     }
 }
 
