@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/app.h"
+#include "app/start_error.h"
 #include "engine/core/input.h"
 #include "engine/host/gl_window.h"
 #include "engine/host/window_loop.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
         CLI11_PARSE(commandLine, argc, argv);
         return Play(options);
     } catch (const std::exception& failure) {
-        std::cerr << failure.what() << '\n';
+        ReportStartError(failure);
         return EXIT_FAILURE;
     }
 }

@@ -11,6 +11,9 @@
 #include "framework/model_image/zt_model_image.h"
 #include "framework/model_image/zt_model_image_mgr.h"
 #include "framework/model_image/zt_model_image_scene.h"
+#include "framework/save/save_fail_window.h"
+#include "framework/save/save_notice.h"
+#include "framework/save/save_rescue_window.h"
 #include "framework/settings/lang_proxy.h"
 #include "framework/settings/language_window.h"
 #include "framework/settings/setting_window.h"
@@ -31,6 +34,7 @@ void RegisterFrameworkComponents() {
     Registry::AddAll<Launch, ZTManager, UIRootTwoD, WindowInfo, LangProxy>();
     Registry::AddAll<LoadingWindow, MsgTipWindow, SettingWindow, LanguageWindow, GameClearWindow>();
     Registry::AddAll<CloudSaveWindow, WaitWindow>();
+    Registry::AddAll<SaveNotice, SaveRescueWindow, SaveFailWindow>();
     Registry::AddAll<BattleWindow, GameOverWindow, PauseWindow>();
     Registry::AddAll<Zentra::ZTModelImage, Zentra::ZTModelImageMgr, Zentra::ZTModelImageScene, ZTUILoopList>();
     Registry::AddAll<Adapt, CanvasAdapt, FingerGuideProxy, FollowCamera, LightBg, RayButtonProxy>();

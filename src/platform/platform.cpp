@@ -34,6 +34,9 @@ std::string MakeTemporaryFolder() {
 
 }  // namespace
 
+SecondCopyError::SecondCopyError(const std::string& dataFolder)
+    : StartError("Another copy of Yolkmere is already running on " + dataFolder + "."), folder(dataFolder) {}
+
 std::string DefaultDataDir() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "yolkmere";
     const char* home = std::getenv("HOME");

@@ -30,6 +30,13 @@ struct StartError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Another copy of the game plays on the same data folder.
+struct SecondCopyError : StartError {
+    explicit SecondCopyError(const std::string& dataFolder);
+
+    std::string folder;
+};
+
 /// $XDG_DATA_HOME/yolkmere, or ~/.local/share/yolkmere.
 std::string DefaultDataDir();
 

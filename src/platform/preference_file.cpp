@@ -8,10 +8,12 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
 #include "engine/core/log.h"
+#include "platform/local/whole_file.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -19,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr const char* journalSuffix = "-wal";
+constexpr const char* tableColumns = "(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 /// A failed SQLite call.
 struct DatabaseError {
@@ -68,9 +71,10 @@ public:
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
     }
-    PreferenceStore::Value Value(int column) const {
+    /// `key` names the value in a warning.
+    PreferenceStore::Value Value(int column, std::string_view key) const {
         switch (sqlite3_column_type(statement, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(statement, column);
+            case SQLITE_INTEGER: return WholeNumber(sqlite3_column_int64(statement, column), key);
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
             case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // how SQLite keeps a NaN
             default: return Text(column);
@@ -78,9 +82,30 @@ public:
     }
 
 private:
+    /// The store keeps 32 bits; a wider number can only come from outside the game.
+    static std::int32_t WholeNumber(sqlite3_int64 value, std::string_view key) {
+        using Limits = std::numeric_limits<std::int32_t>;
+        if (value >= Limits::min() && value <= Limits::max()) return static_cast<std::int32_t>(value);
+        const std::int32_t nearest = value > 0 ? Limits::max() : Limits::min();
+        engine::Log::Warning("The saved value \"{}\" cannot be {} and is read as {}", key, value, nearest);
+        return nearest;
+    }
+
     sqlite3* database;
     sqlite3_stmt* statement = nullptr;
 };
+
+/// Adds the rows that a query gives until it meets damage. A key read already keeps its value.
+void ReadRows(sqlite3* database, const std::string& query, PreferenceStore::Values& values) {
+    try {
+        Statement rows(database, query.c_str());
+        while (rows.NextRow()) {
+            std::string key = rows.Text(0);
+            if (!values.contains(key)) values.emplace(key, rows.Value(1, key));
+        }
+    } catch (const DatabaseError&) {
+    }
+}
 
 PreferenceStore::Values ReadAll(sqlite3* database) {
     Statement check(database, "PRAGMA quick_check(1)");
@@ -89,8 +114,82 @@ PreferenceStore::Values ReadAll(sqlite3* database) {
     PreferenceStore::Values values;
     if (!Statement(database, "SELECT 1 FROM sqlite_master").NextRow()) return values;  // ended before its first commit
     Statement rows(database, "SELECT key, value FROM prefs");
-    while (rows.NextRow()) values.emplace(rows.Text(0), rows.Value(1));
+    while (rows.NextRow()) {
+        std::string key = rows.Text(0);
+        values.emplace(key, rows.Value(1, key));
+    }
     return values;
+}
+
+/// The size that the file's header gives its pages, or SQLite's default when the header is damaged.
+std::size_t PageSize(const std::string& file) {
+    constexpr std::size_t fallback = 4096, smallest = 512, largest = 65536;
+    if (file.size() < 18) return fallback;
+    std::size_t size = static_cast<unsigned char>(file[16]) << 8 | static_cast<unsigned char>(file[17]);
+    if (size == 1) size = largest;
+    return size >= smallest && size <= largest && (size & (size - 1)) == 0 ? size : fallback;
+}
+
+void PutBigEndian(unsigned char* at, std::uint32_t value) {
+    for (int byte = 3; byte >= 0; --byte, value >>= 8) at[byte] = static_cast<unsigned char>(value);
+}
+
+/// A first page that describes nothing but an empty table, in pages of that size.
+std::string FreshFirstPage(std::size_t pageSize) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(":memory:", &connection);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(connection, sqlite3_close);
+    Execute(connection, fmt::format("PRAGMA page_size = {}; CREATE TABLE prefs {}", pageSize, tableColumns).c_str());
+    sqlite3_int64 size = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> image(sqlite3_serialize(connection, "main", &size, 0),
+                                                          sqlite3_free);
+    if (!image || static_cast<std::size_t>(size) < pageSize) throw DatabaseError{SQLITE_NOMEM, "no memory"};
+    return {reinterpret_cast<const char*>(image.get()), pageSize};
+}
+
+/// Reads the whole pages in memory under a fresh first page, each of them as the root of a table of its own, so that
+/// a leaf whose parents are lost still gives its rows, and a damaged header or schema hides nothing.
+void ReadPages(const std::string& file, std::size_t pageSize, PreferenceStore::Values& values) {
+    const std::size_t pages = file.size() / pageSize;
+    if (pages < 2) return;
+    const std::string first = FreshFirstPage(pageSize);
+
+    const std::size_t bytes = pages * pageSize;
+    auto* image = static_cast<unsigned char*>(sqlite3_malloc64(bytes));
+    if (!image) return;
+    std::memcpy(image, first.data(), pageSize);
+    std::memcpy(image + pageSize, file.data() + pageSize, (pages - 1) * pageSize);
+    PutBigEndian(image + 28, static_cast<std::uint32_t>(pages));  // the page count, valid for this change counter
+    std::memcpy(image + 92, image + 24, 4);
+
+    sqlite3* connection = nullptr;
+    sqlite3_open(":memory:", &connection);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(connection, sqlite3_close);
+    // The database frees the image, even when it refuses it.
+    constexpr unsigned ownedByDatabase = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
+    const auto size = static_cast<sqlite3_int64>(bytes);
+    if (sqlite3_deserialize(connection, "main", image, size, size, ownedByDatabase) != SQLITE_OK) return;
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
+    try {
+        Execute(connection, "BEGIN");
+        Statement table(connection, "INSERT INTO sqlite_master VALUES ('table', ?1, ?1, ?2, ?3)");
+        for (std::size_t page = 2; page <= pages; ++page) {
+            const std::string name = fmt::format("page{}", page);
+            const std::string sql = fmt::format("CREATE TABLE {} {}", name, tableColumns);
+            table.Bind(1, name);
+            table.Bind(2, static_cast<std::int32_t>(page));
+            table.Bind(3, sql);
+            table.Run();
+        }
+        Execute(connection, "PRAGMA schema_version = 1000; COMMIT");  // a new version makes the schema be read anew
+    } catch (const DatabaseError&) {
+        return;
+    }
+    for (std::size_t page = 2; page <= pages; ++page) {
+        for (const char* order : {"", " DESC"}) {  // a scan stops at the first damaged row, so from both ends
+            ReadRows(connection, fmt::format("SELECT key, value FROM page{} ORDER BY key{}", page, order), values);
+        }
+    }
 }
 
 std::string FileUri(const std::string& path) {
@@ -104,6 +203,21 @@ std::string FileUri(const std::string& path) {
 bool IsMissing(const std::string& path) {
     std::error_code error;
     return fs::status(path, error).type() == fs::file_type::not_found;
+}
+
+/// The rows of every page. A page that was cut short is read twice, its end filled once with zeros and once with
+/// ones: a row that reads the same both times lies wholly in what is left of it.
+void ReadEachPage(const std::string& file, PreferenceStore::Values& values) {
+    const std::size_t pageSize = PageSize(file);
+    const std::size_t missing = (pageSize - file.size() % pageSize) % pageSize;
+    if (missing == 0) return ReadPages(file, pageSize, values);
+    PreferenceStore::Values withZeros, withOnes;
+    ReadPages(file + std::string(missing, '\0'), pageSize, withZeros);
+    ReadPages(file + std::string(missing, '\xff'), pageSize, withOnes);
+    for (auto& [key, value] : withZeros) {
+        const auto other = withOnes.find(key);
+        if (other != withOnes.end() && other->second == value && !values.contains(key)) values.emplace(key, value);
+    }
 }
 
 }  // namespace
@@ -131,7 +245,7 @@ bool PreferenceFile::Lock() {
     if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock);
         lock = -1;
-        throw StartError(fmt::format("Another copy of Yolkmere is already running on {}.", folder));
+        throw SecondCopyError(folder);
     }
     return true;
 }
@@ -156,15 +270,44 @@ PreferenceFile::Database PreferenceFile::OpenWithoutWriting() const {
 PreferenceStore::Values PreferenceFile::Load() {
     if (IsMissing(path)) return {};
     try {
+        // SQLite reads the missing end of a cut page as zeros, and its check finds nothing wrong.
+        if (const auto file = ReadWholeFile(path); file && file->size() % PageSize(*file) != 0) {
+            throw DatabaseError{SQLITE_CORRUPT, "it ends within a page"};
+        }
         return ReadAll(OpenWithoutWriting().get());
     } catch (const DatabaseError& error) {
         if (!error.MeansDamage()) throw StartError(fmt::format("The save {} cannot be read: {}.", path, error.message));
-        MoveAside(error.message);
-        return {};
+        PreferenceStore::Values values = Salvage();
+        MoveAside(error.message, values.size());
+        return values;
     }
 }
 
-void PreferenceFile::MoveAside(const std::string& reason) {
+// Through the file's own table first, with its journal: from both ends, since a scan stops at the first damage. Then
+// page by page, for what lies between or under a damaged first page.
+PreferenceStore::Values PreferenceFile::Salvage() const {
+    PreferenceStore::Values values;
+    const std::optional<std::string> file = ReadWholeFile(path);
+    if (!file) return values;
+    // SQLite would read the missing end of a cut page as zeros.
+    if (file->size() % PageSize(*file) == 0) {
+        try {
+            const Database damaged = OpenWithoutWriting();
+            // Lets SQLite read a file shorter than its header says.
+            sqlite3_db_config(damaged.get(), SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
+            ReadRows(damaged.get(), "SELECT key, value FROM prefs ORDER BY key", values);
+            ReadRows(damaged.get(), "SELECT key, value FROM prefs ORDER BY key DESC", values);
+        } catch (const DatabaseError&) {
+        }
+    }
+    try {
+        ReadEachPage(*file, values);
+    } catch (const DatabaseError&) {
+    }
+    return values;
+}
+
+void PreferenceFile::MoveAside(const std::string& reason, std::size_t kept) {
     std::string aside = path + ".damaged";
     for (int number = 2; !IsMissing(aside); ++number) aside = fmt::format("{}.damaged-{}", path, number);
 
@@ -174,7 +317,14 @@ void PreferenceFile::MoveAside(const std::string& reason) {
     if (error) {
         throw StartError(fmt::format("The save {} is damaged and cannot be moved aside: {}.", path, error.message()));
     }
-    engine::Log::Error("The save is damaged ({}); it was moved to {} and a new one begins", reason, aside);
+    std::error_code noWorkingFolder;
+    movedTo = fs::absolute(aside, noWorkingFolder).string();  // for the player, who did not choose where the game runs
+    if (kept == 0) {
+        engine::Log::Error("The save is damaged ({}); it was moved to {} and a new one begins", reason, movedTo);
+    } else {
+        engine::Log::Warning("The save was damaged ({}); {} values were read back from it, and it was moved to {}",
+                             reason, kept, movedTo);
+    }
 }
 
 std::string PreferenceFile::Write(const PreferenceStore::Values& values, const PreferenceStore::Keys& changed) {

@@ -18,9 +18,11 @@ public:
     PreferenceFile(const PreferenceFile&) = delete;
     PreferenceFile& operator=(const PreferenceFile&) = delete;
 
-    /// Moves a damaged file aside and gives no values. Throws StartError for a file that is there but cannot be read:
-    /// a new game would write over it.
+    /// Gives what can still be read of a damaged file, and moves the file aside. Throws StartError for a file that is
+    /// there but cannot be read: a new game would write over it.
     PreferenceStore::Values Load();
+    /// Where Load moved a damaged file; empty when it found none.
+    const std::string& MovedTo() const { return movedTo; }
     /// Writes the changed keys in one transaction, deleting those without a value. Returns the error, or "".
     std::string Write(const PreferenceStore::Values& values, const PreferenceStore::Keys& changed);
 
@@ -33,10 +35,12 @@ private:
     bool Lock();
     Database Open(int flags, const char* query = "") const;
     Database OpenWithoutWriting() const;
-    void MoveAside(const std::string& reason);
+    PreferenceStore::Values Salvage() const;
+    void MoveAside(const std::string& reason, std::size_t kept);
 
     std::string folder;
     std::string path;
+    std::string movedTo;
     int lock = -1;
     Database writer;
 };

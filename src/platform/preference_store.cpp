@@ -6,7 +6,12 @@
 namespace platform {
 
 PreferenceStore::PreferenceStore(const std::string& folder)
-    : file(std::make_unique<PreferenceFile>(folder)), values(file->Load()) {}
+    : file(std::make_unique<PreferenceFile>(folder)), values(file->Load()), rescue{file->MovedTo(), 0} {
+    if (rescue.movedTo.empty()) return;
+    // What was read back goes into a new file at the first commit.
+    rescue.kept = values.size();
+    for (const auto& entry : values) changed.insert(entry.first);
+}
 
 PreferenceStore::~PreferenceStore() = default;
 

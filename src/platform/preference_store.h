@@ -19,9 +19,20 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
 
-    /// Reads prefs.db in the folder. Throws StartError when another copy of the game holds it.
+    /// What became of a damaged save found at start-up.
+    struct Rescue {
+        std::string movedTo;   // where the damaged file is kept; empty when the save was sound
+        std::size_t kept = 0;  // values read back from it: 0 when the game starts afresh
+    };
+
+    /// Reads prefs.db in the folder, and what can be read of a damaged one. Throws StartError when another copy of the
+    /// game holds it.
     explicit PreferenceStore(const std::string& folder);
     ~PreferenceStore();
+
+    /// For the game to tell the player: the damaged save found at start-up, and whether saving fails at the moment.
+    const Rescue& Rescued() const { return rescue; }
+    bool IsFailing() const { return failing; }
 
     /// A key that is absent, or holds another type, gives the default. Another type is reported, once a key.
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
@@ -56,6 +67,7 @@ private:
     Values values;
     Keys changed;
     mutable Keys mistyped;  // reported already
+    Rescue rescue;
     bool failing = false;
     int framesUntilRetry = 0;
 };

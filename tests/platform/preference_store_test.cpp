@@ -1,6 +1,7 @@
 #include "platform/preference_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,7 +78,7 @@ TEST(PreferenceStore, RefusesASecondCopyUntilTheFirstEnds) {
     ScratchFolder folder;
     {
         PreferenceStore first(folder.path);
-        EXPECT_THROW(PreferenceStore second(folder.path), StartError);
+        EXPECT_THROW(PreferenceStore second(folder.path), SecondCopyError);
     }
     EXPECT_NO_THROW(PreferenceStore third(folder.path));
 }
@@ -99,6 +100,109 @@ TEST(PreferenceStore, MovesEachDamagedFileAsideUntouched) {
         EXPECT_EQ(PreferenceStore(folder.path).GetInt("Gold"), 6);
     }
     for (const auto& [aside, damaged] : cases) EXPECT_EQ(ReadWholeFile(folder / aside), damaged) << aside;
+}
+
+/// Changes the file as another program would.
+void RunOn(const std::string& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+TEST(PreferenceStore, ReadsAWholeNumberBeyond32BitsAsTheNearestThatFits) {
+    ScratchFolder folder;
+    SaveGold(folder.path, 5);
+    RunOn(folder / "prefs.db",
+          "INSERT INTO prefs VALUES ('Far', 4294967312), ('Line', 4611686018427387904), "
+          "('Low', -4294967312)");
+    std::vector<std::string> warnings;
+    const engine::Log::Sink former = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    PreferenceStore store(folder.path);
+    engine::Log::SetSink(former);
+    EXPECT_EQ(store.GetInt("Far"), 2147483647);
+    EXPECT_EQ(store.GetInt("Line"), 2147483647);
+    EXPECT_EQ(store.GetInt("Low"), -2147483647 - 1);
+    EXPECT_EQ(store.GetInt("Gold"), 5);
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(warnings[0], R"(The saved value "Far" cannot be 4294967312 and is read as 2147483647)");
+}
+
+TEST(PreferenceStore, ReadsBackWhatADamagedFileStillHolds) {
+    ScratchFolder folder;
+    constexpr int keyCount = 500;  // several pages
+    const auto keyOf = [](int key) { return fmt::format("{}_Floor_{}", key % 7, key); };
+    {
+        PreferenceStore store(folder.path);
+        store.SetString("Gold", std::string(3000, '9'));  // longer than a page holds
+        ASSERT_TRUE(store.Commit());
+        for (int key = 0; key < keyCount; ++key) store.SetInt(keyOf(key), key);  // the last pages hold these
+        ASSERT_TRUE(store.Commit());
+    }
+    const std::string sound = *ReadWholeFile(folder / "prefs.db");
+    constexpr std::size_t page = 4096;
+    ASSERT_GT(sound.size(), 4 * page);
+    const auto flipped = [&](std::size_t at) {
+        std::string file = sound;
+        file[at] = static_cast<char>(~file[at]);
+        return file;
+    };
+    const auto zeroed = [&](std::size_t from, std::size_t count) {
+        std::string file = sound;
+        std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(from), count, '\0');
+        return file;
+    };
+    struct Damage {
+        std::string name, file;
+        std::size_t fewestKept;
+    };
+    const Damage damages[] = {
+        {"header byte 20", flipped(20), keyCount + 1},
+        {"header byte 32", flipped(32), keyCount + 1},
+        {"header byte 36", flipped(36), keyCount + 1},
+        {"header byte 52", flipped(52), keyCount + 1},
+        {"header byte 64", flipped(64), keyCount + 1},
+        {"page size", flipped(16), keyCount + 1},
+        {"first page zeroed", zeroed(0, page), keyCount + 1},
+        {"second page zeroed", zeroed(page, page), 1},
+        {"the last page zeroed", zeroed(sound.size() - page, page), keyCount / 2},
+        {"cut after four pages", sound.substr(0, 4 * page), 1},
+        {"cut in the last page", sound.substr(0, sound.size() - page / 2), keyCount / 2},
+        {"its last bytes cut", sound.substr(0, sound.size() - 100), keyCount - 20},
+        {"nothing but the first page", sound.substr(0, page), 0},
+        {"all zero", std::string(sound.size(), '\0'), 0},
+    };
+    for (const Damage& damage : damages) {
+        ReplaceWholeFile(folder / "prefs.db", damage.file);
+        std::size_t kept = 0;
+        {
+            PreferenceStore store(folder.path);
+            EXPECT_FALSE(store.Rescued().movedTo.empty()) << damage.name;
+            EXPECT_EQ(ReadWholeFile(store.Rescued().movedTo), damage.file) << damage.name;
+            kept = store.Rescued().kept;
+            EXPECT_GE(kept, damage.fewestKept) << damage.name;
+            if (damage.fewestKept == 0) {
+                EXPECT_EQ(kept, 0u) << damage.name;
+            }
+            for (int key = 0; key < keyCount; ++key) {
+                if (store.HasKey(keyOf(key))) {
+                    ASSERT_EQ(store.GetInt(keyOf(key)), key) << damage.name;
+                }
+            }
+            if (store.HasKey("Gold")) {
+                EXPECT_EQ(store.GetString("Gold"), std::string(3000, '9')) << damage.name;
+            }
+            fs::remove(store.Rescued().movedTo);
+            ASSERT_TRUE(store.Commit());
+        }
+        PreferenceStore reopened(folder.path);
+        EXPECT_TRUE(reopened.Rescued().movedTo.empty()) << damage.name << ": what was read back is saved soundly";
+        int found = 0;
+        for (int key = 0; key < keyCount; ++key) found += reopened.HasKey(keyOf(key));
+        EXPECT_EQ(static_cast<std::size_t>(found + reopened.HasKey("Gold")), kept) << damage.name;
+    }
 }
 
 TEST(PreferenceStore, RetriesAWriteThatAFullDiskRefused) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/strings.h"
 #include "playtest/script_error.h"
@@ -10,6 +11,18 @@
 namespace playtest {
 
 using namespace engine;
+
+namespace {
+
+/// A standard error that cannot be written, such as a file on a full disk, must not end the run: a script may play
+/// the game on that disk.
+template <class... Args>
+void PrintLine(fmt::format_string<Args...> format, Args&&... args) {
+    const std::string line = fmt::format(format, std::forward<Args>(args)...);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+}  // namespace
 
 LogWatch::LogWatch(bool verbose)
     : verbose(verbose), previousSink(Log::SetSink([this](auto level, auto text) { OnLine(level, text); })) {}
@@ -40,11 +53,11 @@ void LogWatch::OnLine(LogLevel level, std::string_view text) {
         // An error in a frame hook comes sixty times a second.
         if (std::ranges::find(errors, text, &Entry::text) != errors.end()) return;
         errors.push_back({std::string(text), place});
-        fmt::print(stderr, "error: {}\n", text);
+        PrintLine("error: {}\n", text);
     } else if (level == LogLevel::Warning) {
-        fmt::print(stderr, "warning: {}\n", text);
+        PrintLine("warning: {}\n", text);
     } else if (verbose) {
-        fmt::print(stderr, "{}\n", text);
+        PrintLine("{}\n", text);
     }
 }
 
