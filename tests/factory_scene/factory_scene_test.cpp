@@ -7,6 +7,7 @@
 #include "economy/worlds/world_mgr.h"
 #include "engine/core/input.h"
 #include "engine/core/strings.h"
+#include "engine/render/camera.h"
 #include "engine/render/model/model.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -365,7 +366,56 @@ TEST_P(CrowdedHudTest, EveryButtonOfTheBoardsCanBeScrolledClearOfIt) {
     for (const auto& button : hidden) ADD_FAILURE() << button->node().Path() << " at z " << button->node().Position().z;
 }
 
+/// Where a node lies on screen, in design units from the middle, as the camera shows it.
+Rect OnScreen(const Node& node, const Camera& camera) {
+    Rect box{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec3& corner : Interface::WorldCorners(node)) {
+        const Vec2 point = Interface::ScreenToCanvas(Vec2(camera.WorldToScreen(corner)));
+        box = {glm::min(box.min, point), glm::max(box.max, point)};
+    }
+    return box;
+}
+
+TEST_P(CrowdedHudTest, AManagerSlotStaysClearOfTheLeftColumnAtAnyHeight) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    Play("set 1_MgrCardIsUnlock int 1\nset 1_MgrCardLv int 1\nset 1_Floor_2_MgrCardID int 1");
+    Start(1, {1, 25, 1, 25, 1, 25, 1, 25, 25, 1});
+    TipMgr& tips = TipMgr::Instance();
+    for (int i = 0; i < 4; ++i) tips.tipGift.Show(tips.tipGift.infoList.front().get());
+    Play("wait 0.5");
+
+    std::vector<std::pair<const Node*, Rect>> column;
+    for (const auto& item : Find("Top/LeftPanel").Children()) {
+        if (!item->ActiveInTree() || item->Size().y <= 0) continue;
+        for (const auto& part : item->FindAllBelow<Image>()) {
+            if (part->node().ActiveInTree())
+                column.emplace_back(&part->node(), OnScreen(part->node(), Interface::GetCamera()));
+        }
+        if (const auto caption = item->Find("Text"); caption && caption->ActiveInTree())
+            column.emplace_back(caption.Ptr(), OnScreen(*caption, Interface::GetCamera()));
+    }
+    ASSERT_GE(column.size(), 6u);
+    std::set<const Node*> slots;
+    CameraCtrl& camera = CameraCtrl::Instance();
+    for (float z = camera.defaultPos.z; z <= camera.highest; z += 0.25f) {
+        camera.node().SetPosition({camera.defaultPos.x, camera.defaultPos.y, z});
+        for (const auto& card : View().node().FindAllBelow<Button>()) {
+            const Node& slot = card->node();
+            if (slot.name != "ManagerCard" || !slot.ActiveInTree()) continue;
+            slots.insert(&slot);
+            const Rect box = OnScreen(slot, *camera.m_camera);
+            for (const auto& [part, area] : column) {
+                if (box.min.x < area.max.x && area.min.x < box.max.x && box.min.y < area.max.y &&
+                    area.min.y < box.max.y)
+                    ADD_FAILURE() << slot.Path() << " runs under " << part->Path() << " at z " << z;
+            }
+        }
+    }
+    EXPECT_EQ(slots.size(), 10u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CrowdedHudTest,
-                         ::testing::Values(std::pair(750, 1334), std::pair(768, 1024), std::pair(720, 1560)));
+                         ::testing::Values(std::pair(750, 1334), std::pair(768, 1024), std::pair(720, 1560),
+                                           std::pair(720, 1680)));
 
 }  // namespace
