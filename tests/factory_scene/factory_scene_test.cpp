@@ -13,7 +13,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/label.h"
 #include "factory_scene/camera_ctrl.h"
+#include "factory_scene/effects/fx_earn_proxy.h"
 #include "factory_scene/factory_ctrl.h"
 #include "factory_scene/factory_view.h"
 #include "factory_scene/floors/floor_view.h"
@@ -334,6 +336,35 @@ TEST_F(FactorySceneTest, TheCameraScrollsBetweenTheGroundAndTheHighestFloor) {
 
     Play("open SettingWindow\nwait 0.5\npress 5,1000\nmove 5,200");
     EXPECT_NEAR(height(), 18.55f, 0.01f);
+}
+
+TEST_F(FactorySceneTest, EarnedAmountsOfOneLineDoNotPileUp) {
+    Start(1, {25, 25, 25});
+    Send::SendMsg(SendType::OpenBoost);
+    const auto piled = [&] {
+        int pairs = 0;
+        for (const auto& floor : View().node().FindAllBelow<FloorView>()) {
+            std::vector<Vec3> shown;
+            for (const auto& popUp : floor->node().FindAllBelow<FxEarnProxy>()) {
+                const Label& text = popUp->Get<Label>("Text");
+                if (popUp->node().ActiveInTree() && text.color.a > 0.5f) shown.push_back(text.node().Position());
+            }
+            for (std::size_t a = 0; a < shown.size(); ++a) {
+                for (std::size_t b = a + 1; b < shown.size(); ++b) pairs += glm::distance(shown[a], shown[b]) < 0.5f;
+            }
+        }
+        return pairs;
+    };
+    int frames = 0, piledFrames = 0;
+    for (int second = 0; second < 20; ++second) {
+        Play("tap? Canvas/btnAcc\ntap? Canvas/btnAcc#2");
+        for (int frame = 0; frame < 30; ++frame) {
+            Play("wait 0.033");
+            ++frames;
+            piledFrames += piled() > 0;
+        }
+    }
+    EXPECT_EQ(piledFrames, 0) << "of " << frames;
 }
 
 class CrowdedHudTest : public FactorySceneTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
