@@ -7,12 +7,15 @@
 #include "economy/worlds/world_mgr.h"
 #include "engine/core/input.h"
 #include "engine/core/strings.h"
+#include "engine/render/camera.h"
 #include "engine/render/model/model.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/label.h"
 #include "factory_scene/camera_ctrl.h"
+#include "factory_scene/effects/fx_earn_proxy.h"
 #include "factory_scene/factory_ctrl.h"
 #include "factory_scene/factory_view.h"
 #include "factory_scene/floors/floor_view.h"
@@ -335,6 +338,35 @@ TEST_F(FactorySceneTest, TheCameraScrollsBetweenTheGroundAndTheHighestFloor) {
     EXPECT_NEAR(height(), 18.55f, 0.01f);
 }
 
+TEST_F(FactorySceneTest, EarnedAmountsOfOneLineDoNotPileUp) {
+    Start(1, {25, 25, 25});
+    Send::SendMsg(SendType::OpenBoost);
+    const auto piled = [&] {
+        int pairs = 0;
+        for (const auto& floor : View().node().FindAllBelow<FloorView>()) {
+            std::vector<Vec3> shown;
+            for (const auto& popUp : floor->node().FindAllBelow<FxEarnProxy>()) {
+                const Label& text = popUp->Get<Label>("Text");
+                if (popUp->node().ActiveInTree() && text.color.a > 0.5f) shown.push_back(text.node().Position());
+            }
+            for (std::size_t a = 0; a < shown.size(); ++a) {
+                for (std::size_t b = a + 1; b < shown.size(); ++b) pairs += glm::distance(shown[a], shown[b]) < 0.5f;
+            }
+        }
+        return pairs;
+    };
+    int frames = 0, piledFrames = 0;
+    for (int second = 0; second < 20; ++second) {
+        Play("tap? Canvas/btnAcc\ntap? Canvas/btnAcc#2");
+        for (int frame = 0; frame < 30; ++frame) {
+            Play("wait 0.033");
+            ++frames;
+            piledFrames += piled() > 0;
+        }
+    }
+    EXPECT_EQ(piledFrames, 0) << "of " << frames;
+}
+
 class CrowdedHudTest : public FactorySceneTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(CrowdedHudTest, EveryButtonOfTheBoardsCanBeScrolledClearOfIt) {
@@ -365,7 +397,56 @@ TEST_P(CrowdedHudTest, EveryButtonOfTheBoardsCanBeScrolledClearOfIt) {
     for (const auto& button : hidden) ADD_FAILURE() << button->node().Path() << " at z " << button->node().Position().z;
 }
 
+/// Where a node lies on screen, in design units from the middle, as the camera shows it.
+Rect OnScreen(const Node& node, const Camera& camera) {
+    Rect box{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec3& corner : Interface::WorldCorners(node)) {
+        const Vec2 point = Interface::ScreenToCanvas(Vec2(camera.WorldToScreen(corner)));
+        box = {glm::min(box.min, point), glm::max(box.max, point)};
+    }
+    return box;
+}
+
+TEST_P(CrowdedHudTest, AManagerSlotStaysClearOfTheLeftColumnAtAnyHeight) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    Play("set 1_MgrCardIsUnlock int 1\nset 1_MgrCardLv int 1\nset 1_Floor_2_MgrCardID int 1");
+    Start(1, {1, 25, 1, 25, 1, 25, 1, 25, 25, 1});
+    TipMgr& tips = TipMgr::Instance();
+    for (int i = 0; i < 4; ++i) tips.tipGift.Show(tips.tipGift.infoList.front().get());
+    Play("wait 0.5");
+
+    std::vector<std::pair<const Node*, Rect>> column;
+    for (const auto& item : Find("Top/LeftPanel").Children()) {
+        if (!item->ActiveInTree() || item->Size().y <= 0) continue;
+        for (const auto& part : item->FindAllBelow<Image>()) {
+            if (part->node().ActiveInTree())
+                column.emplace_back(&part->node(), OnScreen(part->node(), Interface::GetCamera()));
+        }
+        if (const auto caption = item->Find("Text"); caption && caption->ActiveInTree())
+            column.emplace_back(caption.Ptr(), OnScreen(*caption, Interface::GetCamera()));
+    }
+    ASSERT_GE(column.size(), 6u);
+    std::set<const Node*> slots;
+    CameraCtrl& camera = CameraCtrl::Instance();
+    for (float z = camera.defaultPos.z; z <= camera.highest; z += 0.25f) {
+        camera.node().SetPosition({camera.defaultPos.x, camera.defaultPos.y, z});
+        for (const auto& card : View().node().FindAllBelow<Button>()) {
+            const Node& slot = card->node();
+            if (slot.name != "ManagerCard" || !slot.ActiveInTree()) continue;
+            slots.insert(&slot);
+            const Rect box = OnScreen(slot, *camera.m_camera);
+            for (const auto& [part, area] : column) {
+                if (box.min.x < area.max.x && area.min.x < box.max.x && box.min.y < area.max.y &&
+                    area.min.y < box.max.y)
+                    ADD_FAILURE() << slot.Path() << " runs under " << part->Path() << " at z " << z;
+            }
+        }
+    }
+    EXPECT_EQ(slots.size(), 10u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CrowdedHudTest,
-                         ::testing::Values(std::pair(750, 1334), std::pair(768, 1024), std::pair(720, 1560)));
+                         ::testing::Values(std::pair(750, 1334), std::pair(768, 1024), std::pair(720, 1560),
+                                           std::pair(720, 1680)));
 
 }  // namespace

@@ -1,6 +1,12 @@
+#include <set>
+
 #include "economy/factories/factory_mgr.h"
+#include "engine/core/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/model/mesh.h"
+#include "engine/render/model/model.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "farm/scene/farm_ai_ctrl.h"
@@ -118,5 +124,91 @@ TEST_F(FarmScene, WithoutFarmersAPenCountsDownFillsAndIsCollectedByHand) {
     EXPECT_EQ(CurrencyMgr::Instance().Gold(), gold + Pen().GetIncome());
     EXPECT_LT(Pen().CheckProgress(), 0.1f);
 }
+
+}  // namespace
+
+namespace {
+
+class FarmBoardsOnScreen : public FarmFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+/// How many points of a model's faces a camera shows inside a box on screen: corners, middles of edges and middles
+/// of faces, its see-through parts left out.
+int PointsInside(const Model& model, const Camera& camera, const Rect& box) {
+    int inside = 0;
+    const auto count = [&](Vec3 local) {
+        if (box.Contains(Vec2(camera.WorldToScreen(model.node().LocalToWorld(local))))) ++inside;
+    };
+    for (const Mesh::Chunk& chunk : model.GetMesh()->chunks) {
+        if (chunk.translucent) continue;
+        for (std::size_t i = 0; i + 2 < chunk.indices.size(); i += 3) {
+            const Vec3 a = chunk.vertices[chunk.indices[i]].position, b = chunk.vertices[chunk.indices[i + 1]].position,
+                       c = chunk.vertices[chunk.indices[i + 2]].position;
+            for (const Vec3& point : {a, (a + b) / 2.0f, (b + c) / 2.0f, (c + a) / 2.0f, (a + b + c) / 3.0f})
+                count(point);
+        }
+    }
+    return inside;
+}
+
+TEST_P(FarmBoardsOnScreen, EveryBuyButtonCanBeSeenWholeAndCoversNoOtherBuilding) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    Play(R"(
+        set Diamond string 2000
+        set Farm_1_Decoration_Road int 9
+        set Farm_1_Decoration_House_1 int 1
+        set 1_FarmAnimal_1_Lv int 1
+        set 1_FarmAnimal_1_Count int 1
+        set 1_FarmAnimal_2_Lv int 1
+        set 1_FarmAnimal_2_Count int 1
+        set CEOLv_1 int 1
+        set CEOLv_100 int 1
+        set CEOLv_200 int 1
+        start
+    )");
+    Enter();
+    Camera& camera = *View().m_camera;
+    std::vector<const Node*> buttons;
+    for (const auto& button : Find("FarmBuild/Scene").FindAllBelow<Button>()) {
+        if (button->node().ActiveInTree() && button->node().Path().find("Reborn") == std::string::npos)
+            buttons.push_back(&button->node());
+    }
+    ASSERT_GE(buttons.size(), 8u);
+    const auto wholly = [](const Node& button) {
+        const Rect box = *Interface::ScreenRect(button);
+        return box.min.x >= 0 && box.max.x <= Screen::Size().x && box.min.y >= 0 && box.max.y <= Screen::Size().y;
+    };
+    for (const Node* button : buttons) {
+        const Rect box = *Interface::ScreenRect(*button);
+        // The farm is taller than a screen, but no wider.
+        EXPECT_TRUE(box.min.x >= 0 && box.max.x <= Screen::Size().x) << button->Path() << " runs off the side";
+        for (const auto& building : Find("Scene/building").Children()) {
+            const bool itsOwn =
+                building->name.starts_with("building") &&
+                button->Path().find("BuildUI/panel" + building->name.substr(8) + "/") != std::string::npos;
+            if (!building->ActiveInTree() || itsOwn) continue;
+            EXPECT_EQ(PointsInside(building->Get<Model>(), camera, box), 0)
+                << button->Path() << " covers " << building->name;
+        }
+    }
+    for (std::size_t a = 0; a < buttons.size(); ++a) {
+        for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+            const Rect one = *Interface::ScreenRect(*buttons[a]), other = *Interface::ScreenRect(*buttons[b]);
+            const bool overlap = one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
+                                 other.min.y < one.max.y;
+            EXPECT_FALSE(overlap) << buttons[a]->Path() << " overlaps " << buttons[b]->Path();
+        }
+    }
+    std::set<const Node*> unseen(buttons.begin(), buttons.end());
+    for (float x = 10; x <= 45; x += 1) {
+        for (float z = -60; z <= -25; z += 1) {
+            camera.node().SetPosition({x, camera.node().Position().y, z});
+            std::erase_if(unseen, [&](const Node* button) { return wholly(*button); });
+        }
+    }
+    for (const Node* button : unseen) ADD_FAILURE() << button->Path() << " is never wholly on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FarmBoardsOnScreen,
+                         ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(768, 1024)));
 
 }  // namespace

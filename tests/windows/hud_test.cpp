@@ -8,6 +8,7 @@
 #include "economy/worlds/world_mgr.h"
 #include "engine/core/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "engine/ui/recycling_list.h"
@@ -385,6 +386,58 @@ TEST_F(SideColumns, TheBonusBubbleHoversClearOfTheirButtonsAndCaptions) {
     }
     EXPECT_GE(highRests, 2);
 }
+
+class BubbleOverTheBoard : public GameTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(BubbleOverTheBoard, TheBubbleRestsClearOfThePriceOfTheNextLine) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    Play(R"(
+        set 101_WorldUnlock int 1
+        set 1_Floor_1 int 12
+        set 1_Floor_2 int 6
+        set 1_Floor_3 int 3
+        set FeaturesOpenID int 11
+        start
+        wait 1
+        expect visible FactoryUI/Lock/btnUpgrade
+        until visible Root/FlyReward 70
+    )");
+    const auto boxesBelow = [](const Node& top) {
+        std::vector<std::pair<const Node*, Rect>> boxes;
+        for (const auto& image : top.FindAllBelow<Image>()) {
+            if (!image->node().ActiveInTree()) continue;
+            if (const auto box = Interface::ScreenRect(image->node())) boxes.emplace_back(&image->node(), *box);
+        }
+        for (const auto& label : top.FindAllBelow<Label>()) {
+            if (!label->node().ActiveInTree()) continue;
+            if (const auto box = Interface::ScreenRect(label->node())) boxes.emplace_back(&label->node(), *box);
+        }
+        return boxes;
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    // Every rest of three bubbles, which between them rest at each of the hover points.
+    int rests = 0;
+    for (int bubble = 0; bubble < 3; ++bubble) {
+        if (bubble > 0) Play("until hidden Root/FlyReward 40\nuntil visible Root/FlyReward 70");
+        for (int rest = 0; rest < 4; ++rest) {
+            Play(rest == 0 ? "wait 7.5" : "wait 7");
+            const auto board = boxesBelow(Find("FactoryUI"));
+            ASSERT_FALSE(board.empty());
+            ++rests;
+            for (const auto& [part, body] : boxesBelow(Find("Root/FlyReward/Button"))) {
+                for (const auto& [piece, area] : board) {
+                    if (overlap(body, area)) ADD_FAILURE() << part->Path() << " rests over " << piece->Path();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(rests, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BubbleOverTheBoard,
+                         ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(768, 1024)));
 
 }  // namespace
 

@@ -27,11 +27,13 @@ void ChooseVisibleDriver() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
 }
 
-PixelSize FitToDisplay(PixelSize designSize) {
-    constexpr int usablePercent = 92;  // leaves room for the title bar
+/// Where a window may stand: the display less its panels, and a little room for the title bar.
+std::optional<SDL_Rect> RoomOnDisplay() {
+    constexpr int usablePercent = 92;
     SDL_Rect bounds;
-    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return designSize;
-    return designSize.FittedInto({bounds.w, std::min(bounds.h * usablePercent / 100, designSize.height)});
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return std::nullopt;
+    const int height = bounds.h * usablePercent / 100;
+    return SDL_Rect{bounds.x, bounds.y + (bounds.h - height) / 2, bounds.w, height};
 }
 
 }  // namespace
@@ -40,7 +42,14 @@ std::unique_ptr<GlWindow> GlWindow::OnDisplay(const std::string& title, std::opt
                                               PixelSize designSize) {
     ChooseVisibleDriver();
     std::unique_ptr<GlWindow> made(new GlWindow);
-    made->Open(title, size ? *size : FitToDisplay(designSize), SDL_WINDOW_RESIZABLE);
+    const std::optional<SDL_Rect> room = RoomOnDisplay();
+    const auto fitted = [&room](PixelSize wanted) { return room ? wanted.ShrunkInto({room->w, room->h}) : wanted; };
+    // A screen asked for keeps its pixels, and is drawn smaller when the display has no room for it.
+    const PixelSize screen = size ? *size : fitted(designSize);
+    const PixelSize shown = fitted(screen);
+    SDL_Point corner{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+    if (room) corner = {room->x + (room->w - shown.width) / 2, room->y + (room->h - shown.height) / 2};
+    made->Open(title, screen, {corner.x, corner.y, shown.width, shown.height}, SDL_WINDOW_RESIZABLE);
     SDL_SetWindowMinimumSize(made->window, PixelSize::shortestSide, PixelSize::shortestSide);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();  // or an input method would pop up over the game
@@ -50,7 +59,8 @@ std::unique_ptr<GlWindow> GlWindow::OnDisplay(const std::string& title, std::opt
 std::unique_ptr<GlWindow> GlWindow::OffScreen() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     std::unique_ptr<GlWindow> made(new GlWindow);
-    made->Open("", {PixelSize::shortestSide, PixelSize::shortestSide}, SDL_WINDOW_HIDDEN);
+    constexpr int side = PixelSize::shortestSide;
+    made->Open("", {side, side}, {SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, side, side}, SDL_WINDOW_HIDDEN);
     return made;
 }
 
@@ -62,16 +72,15 @@ GlWindow::GlWindow() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw HostError(noDisplay);
 }
 
-void GlWindow::Open(const std::string& title, PixelSize size, unsigned flags) {
+void GlWindow::Open(const std::string& title, PixelSize screen, const SDL_Rect& place, unsigned flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the renderer has buffers of its own
 
-    initialSize = size;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                              flags | SDL_WINDOW_OPENGL);
+    initialSize = screen;
+    window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags | SDL_WINDOW_OPENGL);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) {
         throw HostError(fmt::format("The game needs OpenGL ES 3, which is not available here ({}).", SDL_GetError()));

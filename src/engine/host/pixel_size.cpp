@@ -30,4 +30,8 @@ PixelSize PixelSize::FittedInto(PixelSize bounds) const {
     return {scaled(width), scaled(height)};
 }
 
+PixelSize PixelSize::ShrunkInto(PixelSize bounds) const {
+    return width <= bounds.width && height <= bounds.height ? *this : FittedInto(bounds);
+}
+
 }  // namespace engine

@@ -15,6 +15,8 @@ struct PixelSize {
 
     /// The largest size of this aspect that fits into `bounds`.
     PixelSize FittedInto(PixelSize bounds) const;
+    /// This size where it fits into `bounds`; else the largest of its aspect that does.
+    PixelSize ShrunkInto(PixelSize bounds) const;
 
     bool operator==(const PixelSize&) const = default;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/interface.h"
 
+#include <limits>
+
 #include "engine/core/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -86,6 +88,18 @@ std::optional<Vec2> Interface::ScreenCentre(const Node& node) {
     const Vec3 point = camera->WorldToScreen((corners[0] + corners[2]) / 2.0f);
     if (point.z < 0 && !camera->orthographic) return std::nullopt;
     return Vec2(point);
+}
+
+std::optional<Rect> Interface::ScreenRect(const Node& node) {
+    const Camera* camera = CameraShowing(node);
+    if (!camera) return std::nullopt;
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : WorldCorners(node)) {
+        const Vec3 point = camera->WorldToScreen(corner);
+        if (point.z < 0 && !camera->orthographic) return std::nullopt;
+        box = {glm::min(box.min, Vec2(point)), glm::max(box.max, Vec2(point))};
+    }
+    return box;
 }
 
 Node* Interface::HitAt(Vec2 screen) {

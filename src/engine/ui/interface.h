@@ -43,6 +43,8 @@ public:
     /// The middle of a node's rectangle (or the position of a node in a scene) on screen, through the camera that
     /// shows it. None when no camera does or it lies behind it; the point may be off screen.
     static std::optional<Vec2> ScreenCentre(const Node& node);
+    /// The box on screen round a node's rectangle, through the camera that shows it; none as for `ScreenCentre`.
+    static std::optional<Rect> ScreenRect(const Node& node);
 
     /// The topmost node that a press at this point would land on, or none.
     static Node* HitAt(Vec2 screen);

@@ -6,11 +6,16 @@
 
 #include "economy/factories/factory_mgr.h"
 #include "economy/research/upgrade_mgr.h"
+#include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/label.h"
 #include "events/merge/merge_game_mgr.h"
+#include "factory_scene/boards/factory_ui.h"
 #include "framework/config/json_mgr.h"
 #include "framework/flow/battle_mgr.h"
 #include "framework/tools/util.h"
@@ -35,6 +40,9 @@ constexpr float maxWave = 0.15f;
 
 constexpr double incomeSeconds = 300;  // what a cash bonus is worth
 constexpr float columnMargin = 20;     // design units around a column's button, which its caption hangs into
+constexpr float boardMargin = 24;      // design units above and below the lock board, for a finger that aims at it
+constexpr float topBarHeight = 110;    // design units
+constexpr float dockHeight = 160;
 
 /// What a bubble can bring at this moment.
 struct Offer {
@@ -117,9 +125,9 @@ void FlyRewardProxy::Reset() {
     node().SetPosition(spawnPos);
     startTime = Clock::Time();
     dir = 1;
-    moveTW = Tween::Move(node(), ClearOfColumns(repePos), edgeTime).SetEase(Ease::InOutQuad).OnComplete(this, [this] {
-        RepeMove();
-    });
+    moveTW = Tween::Move(node(), ClearOfColumns(ClearOfBoard(repePos)), edgeTime)
+                 .SetEase(Ease::InOutQuad)
+                 .OnComplete(this, [this] { RepeMove(); });
 }
 
 void FlyRewardProxy::RandomPos() {
@@ -130,7 +138,7 @@ void FlyRewardProxy::RandomPos() {
 void FlyRewardProxy::RepeMove() {
     RandomPos();
     dir = -dir;
-    repeTW = Drift(ClearOfColumns(OnSide(repePos)), ANIM_TIME);
+    repeTW = Drift(ClearOfColumns(ClearOfBoard(OnSide(repePos))), ANIM_TIME);
     coDelay = Invoke(hoverPeriod, [this] { RepeMove(); });
 }
 
@@ -144,19 +152,8 @@ Vec3 FlyRewardProxy::OnSide(Vec3 point) const {
 }
 
 Vec3 FlyRewardProxy::ClearOfColumns(Vec3 point) const {
-    // Its size with the wings, about its middle.
-    const Vec3 middle = btnReward->node().Position();
-    float halfWidth = 0, halfHeight = 0;
-    const auto spread = [&](const auto& self, const Node& part) -> void {
-        for (const Vec3& corner : Interface::WorldCorners(part)) {
-            halfWidth = std::max(halfWidth, std::abs(corner.x - middle.x));
-            halfHeight = std::max(halfHeight, std::abs(corner.y - middle.y));
-        }
-        for (const Handle<Node>& child : part.Children()) {
-            if (child->ActiveSelf()) self(self, *child);
-        }
-    };
-    spread(spread, btnReward->node());
+    const Vec2 half = BubbleHalfSize();
+    const float halfWidth = half.x, halfHeight = half.y;
     const float margin = columnMargin * Interface::worldHeight / Interface::CanvasSize().y;
     for (const Handle<Node>& column : columns) {
         if (!column->ActiveInTree()) continue;
@@ -171,6 +168,59 @@ Vec3 FlyRewardProxy::ClearOfColumns(Vec3 point) const {
         }
     }
     return point;
+}
+
+std::optional<Rect> FlyRewardProxy::LockBoard() {
+    // The board with the price of the next line, in the factory behind the window; none in the events.
+    const Handle<FactoryUI> board = Scene::FindActive<FactoryUI>();
+    if (!board) return std::nullopt;
+    std::optional<Rect> area;
+    const auto add = [&area](const Node& part) {
+        if (!part.ActiveInTree()) return;
+        const std::optional<Rect> box = Interface::ScreenRect(part);
+        if (!box) return;
+        area = area ? Rect{glm::min(area->min, box->min), glm::max(area->max, box->max)} : *box;
+    };
+    for (const auto& image : board->node().FindAllBelow<Image>()) add(image->node());
+    for (const auto& label : board->node().FindAllBelow<Label>()) add(label->node());
+    if (!area || area->max.y < 0 || area->min.y > Screen::Size().y) return std::nullopt;
+    return Rect{Vec2(Interface::ScreenToWorld(area->min)), Vec2(Interface::ScreenToWorld(area->max))};
+}
+
+Vec3 FlyRewardProxy::ClearOfBoard(Vec3 point) const {
+    const std::optional<Rect> board = LockBoard();
+    if (!board) return point;
+    const float unit = Interface::worldHeight / Interface::CanvasSize().y;  // of the world, in design units
+    const float halfHeight = BubbleHalfSize().y;
+    const float bottom = board->min.y - boardMargin * unit, top = board->max.y + boardMargin * unit;
+    if (point.y + halfHeight <= bottom || point.y - halfHeight >= top) return point;
+    // Where it stays between the top bar and the dock, whichever side of the board is nearer.
+    const float highest = offsetPos.y + Interface::worldHeight / 2 - topBarHeight * unit - halfHeight;
+    const float lowest = offsetPos.y - Interface::worldHeight / 2 + dockHeight * unit + halfHeight;
+    const float above = top + halfHeight, below = bottom - halfHeight;
+    const bool aboveFits = above <= highest, belowFits = below >= lowest;
+    if (aboveFits && (!belowFits || above - point.y < point.y - below)) {
+        point.y = above;
+    } else if (belowFits) {
+        point.y = below;
+    }
+    return point;
+}
+
+Vec2 FlyRewardProxy::BubbleHalfSize() const {
+    // Its size with the wings, about its middle.
+    const Vec3 middle = btnReward->node().Position();
+    Vec2 half{0};
+    const auto spread = [&](const auto& self, const Node& part) -> void {
+        for (const Vec3& corner : Interface::WorldCorners(part)) {
+            half = glm::max(half, glm::abs(Vec2(corner - middle)));
+        }
+        for (const Handle<Node>& child : part.Children()) {
+            if (child->ActiveSelf()) self(self, *child);
+        }
+    };
+    spread(spread, btnReward->node());
+    return half;
 }
 
 Tween FlyRewardProxy::Drift(Vec3 point, float seconds) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "economy/factories/fly_reward_type.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 #include "framework/prelude.h"
 
 /// The bonus bubble that drifts across the screen and opens its offer when tapped. Its template is "kit/fly_reward".
-/// Where it hovers, it keeps clear of the buttons in the columns that `clearOf` names (paths from its node).
+/// Where it hovers, it keeps clear of the buttons in the columns that `clearOf` names (paths from its node), and of
+/// the factory's lock board.
 class FlyRewardProxy : public Component {
 public:
     void Load(const Element& element) override { element.Read("clearOf", clearOf); }
@@ -33,6 +36,12 @@ private:
     /// The hover point moved towards the middle of the screen as far as the bubble needs to leave the columns' buttons
     /// and their captions uncovered.
     Vec3 ClearOfColumns(Vec3 point) const;
+    /// The hover point moved up or down, as little as it takes to leave the factory's lock board uncovered and
+    /// untouched, so that a tap on the price of the next line lands on it.
+    Vec3 ClearOfBoard(Vec3 point) const;
+    /// That board in the interface's world space, while it is on screen.
+    static std::optional<Rect> LockBoard();
+    Vec2 BubbleHalfSize() const;
     /// Along a wavy line to that point.
     Tween Drift(Vec3 point, float seconds);
     static std::vector<Vec3> GetMovePath(Vec3 start, Vec3 end, int n);

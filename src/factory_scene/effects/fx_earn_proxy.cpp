@@ -20,13 +20,23 @@ void FxEarnProxy::Use(double gain, bool showIcon) {
         lastShow = gain;
         valueStr = "+" + AcNumMgr::ACNumToRound(gain);
     }
-    const float totalMul = BoostMgr::Instance().totalMul;
-    txtEarn->SetText(totalMul > 1 ? valueStr + Format("\nx{0}", totalMul) : valueStr);
+    ShowText();
     canUse = false;
     curTime = 0;
     srIcon->SetActive(showIcon);
     SetActive(true);
     animEarn->Rebind();
+}
+
+void FxEarnProxy::Add(double gain) {
+    lastShow += gain;
+    valueStr = "+" + AcNumMgr::ACNumToRound(lastShow);
+    ShowText();
+}
+
+void FxEarnProxy::ShowText() {
+    const float totalMul = BoostMgr::Instance().totalMul;
+    txtEarn->SetText(totalMul > 1 ? valueStr + Format("\nx{0}", totalMul) : valueStr);
 }
 
 void FxEarnProxy::OnFrame() {

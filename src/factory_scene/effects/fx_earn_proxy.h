@@ -13,6 +13,10 @@ public:
     /// `action` gets the pop-up back each time that it has finished.
     void Init(Action action, float scale = 1);
     void Use(double gain, bool showIcon = false);
+    /// Counts a further gain into the amount shown, without starting again.
+    void Add(double gain);
+    /// Seconds since `Use`; none while idle.
+    float Age() const { return canUse ? waitTime : curTime; }
     void Recycle();
     void OnFrame() override;
 
@@ -20,6 +24,8 @@ public:
 
 private:
     static constexpr float waitTime = 2;  // seconds
+
+    void ShowText();
 
     Handle<Animator> animEarn;
     Handle<Label> txtEarn;

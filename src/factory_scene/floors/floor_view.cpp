@@ -32,6 +32,7 @@ constexpr int celebrationTime = 2;  // seconds
 constexpr float animalDelay = 0.25f, animalBounceTime = 1;
 constexpr float fxTime = 1;
 constexpr float earnScatter = 0.25f;
+constexpr float earnJoinTime = 0.6f;  // seconds that a pop-up takes to rise a line and a half of its text
 
 std::string_view BadgeSprite(RandomEggRare rare) {
     switch (rare) {
@@ -113,6 +114,7 @@ void FloorView::Produce() {
 void FloorView::HideAll() {
     for (const auto& fx : std::exchange(fxEarnPool, {})) fx->Recycle();
     fxWaitUsePool.clear();
+    lastEarn = {};
 
     bool dropsRandomEgg = std::exchange(canSpawnRandomEgg, false);
     for (auto& [index, product] : productDic) {
@@ -249,7 +251,15 @@ void FloorView::PlayFx(std::string_view fxName, Vec3 position) const {
 
 void FloorView::ShowEarn(double gain) {
     if (FactoryCtrl::Instance().inChange) return;
-    if (const auto fx = GetFxEarn()) fx->Use(gain, floorInfo->mgrPirceMul != 1);
+    // An amount that comes before the last one has risen clear of it joins it, rather than piling on top.
+    if (lastEarn && lastEarn->node().ActiveInTree() && lastEarn->Age() < earnJoinTime) {
+        lastEarn->Add(gain);
+        return;
+    }
+    if (const auto fx = GetFxEarn()) {
+        fx->Use(gain, floorInfo->mgrPirceMul != 1);
+        lastEarn = fx;
+    }
 }
 
 Handle<FxEarnProxy> FloorView::GetFxEarn() {

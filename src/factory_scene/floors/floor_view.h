@@ -96,6 +96,7 @@ private:
 
     Handle<Node> animEarn;
     std::vector<Handle<FxEarnProxy>> fxEarnPool, fxWaitUsePool;
+    Handle<FxEarnProxy> lastEarn;  // the newest pop-up
     Handle<MgrSkillFxProxy> psProductSpeed, psConveyorSpeed;
     Handle<SpriteRenderer> srRare;
 };

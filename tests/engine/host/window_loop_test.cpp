@@ -70,4 +70,33 @@ TEST_F(WindowLoopTest, ClosingInTheBackgroundDoesNotLoseTheFocusTwice) {
     EXPECT_THAT(events, ElementsAre("frame", "no focus"));
 }
 
+TEST(GlWindowTest, AScreenTooTallForTheDisplayIsShownWholeAtItsAspect) {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", true);  // a display of 1024 by 768
+    const auto window = GlWindow::OnDisplay("", PixelSize{720, 1680}, {750, 1334});
+    EXPECT_EQ(window->InitialSize(), (PixelSize{720, 1680}));
+
+    SDL_Rect display;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &display), 0);
+    SDL_Rect shown;
+    SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &shown.x, &shown.y);
+    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &shown.w, &shown.h);
+    SDL_Rect within;
+    SDL_IntersectRect(&shown, &display, &within);
+    EXPECT_TRUE(SDL_RectEquals(&within, &shown)) << shown.x << "," << shown.y << " " << shown.w << "x" << shown.h;
+    EXPECT_NEAR(1.0 * shown.w / shown.h, 720.0 / 1680, 0.01);
+    EXPECT_GT(shown.h, display.h * 0.8);
+}
+
+TEST(PixelSizeTest, ShrinksOnlyWhatDoesNotFit) {
+    const struct {
+        PixelSize size, bounds, shrunk;
+    } cases[] = {
+        {{720, 1680}, {900, 1380}, {591, 1380}},
+        {{750, 1334}, {900, 1380}, {750, 1334}},
+        {{1200, 800}, {900, 1380}, {900, 600}},
+        {{300, 400}, {900, 1380}, {300, 400}},
+    };
+    for (const auto& each : cases) EXPECT_EQ(each.size.ShrunkInto(each.bounds), each.shrunk);
+}
+
 }  // namespace
