@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "engine/host/host_error.h"
 #include "engine/render/renderer.h"
@@ -27,6 +29,14 @@ void ChooseVisibleDriver() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
 }
 
+/// Mesa's software renderer would draw on a thread for every core; a quarter of them keeps the machine free for
+/// the player. A value of the player's own stays, and graphics cards' drivers do not read it.
+void ShareCoresWithSoftwareRenderer() {
+    constexpr unsigned coresPerThread = 4;
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency() / coresPerThread);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 PixelSize FitToDisplay(PixelSize designSize) {
     constexpr int usablePercent = 92;  // leaves room for the title bar
     SDL_Rect bounds;
@@ -39,6 +49,7 @@ PixelSize FitToDisplay(PixelSize designSize) {
 std::unique_ptr<GlWindow> GlWindow::OnDisplay(const std::string& title, std::optional<PixelSize> size,
                                               PixelSize designSize) {
     ChooseVisibleDriver();
+    ShareCoresWithSoftwareRenderer();
     std::unique_ptr<GlWindow> made(new GlWindow);
     made->Open(title, size ? *size : FitToDisplay(designSize), SDL_WINDOW_RESIZABLE);
     SDL_SetWindowMinimumSize(made->window, PixelSize::shortestSide, PixelSize::shortestSide);
