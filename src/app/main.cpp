@@ -26,7 +26,8 @@ int Play(const AppOptions& options) {
 int main(int argc, char** argv) {
     try {
         AppOptions options{.dataDir = platform::DefaultDataDir()};
-        CLI::App commandLine("Yolkmere, an idle game of hens, cows and sheep. The mouse is your finger.", "yolkmere");
+        CLI::App commandLine("Yolkmere, an idle game of chickens, cows and sheep. The mouse is your finger.",
+                             "yolkmere");
         options.AddTo(commandLine);
         CLI11_PARSE(commandLine, argc, argv);
         return Play(options);

@@ -310,6 +310,13 @@ TEST_F(LanguageTable, EveryKeyWrittenInTheCodeHasARow) {
     }
 }
 
+TEST_F(LanguageTable, TheBirdsAreCalledAsTheirKindIsNamed) {
+    RefDataMgr::LoadGeneric(RefLanguage::cacheMap);
+    ASSERT_TRUE(RefLanguage::cacheMap.contains(std::string(EnumName(AnimalType::Chicken))));
+    const std::regex otherName(R"(\bhens?\b)", std::regex::icase);
+    for (const auto& [key, row] : RefLanguage::cacheMap) EXPECT_FALSE(std::regex_search(key, otherName)) << key;
+}
+
 TEST_F(LanguageTable, EveryKeyThatTablesNamesAndLevelsHoldHasARow) {
     RefDataMgr::LoadGeneric(RefLanguage::cacheMap);
     std::set<std::string> keys;

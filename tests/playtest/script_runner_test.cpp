@@ -100,6 +100,20 @@ TEST_F(ScriptTest, TheMonkeyFindsWhatCanBeTapped) {
     EXPECT_THAT(clicked, testing::AllOf(testing::SizeIs(testing::Gt(10)), testing::Each("Top")));
 }
 
+using TreeTest = GameTest;
+
+TEST_F(TreeTest, TheWholeScenePrintsBeforeStart) {
+    // A sign in the scene is the first canvas: asking where it shows makes the interface camera halfway through.
+    WriteAsset("stand.xml", R"(
+        <Node name="Stand">
+            <Canvas name="Sign" mode="world" size="200 100"><Label name="txt" size="200 100" text="Eggs"/></Canvas>
+        </Node>)");
+    const std::string tree = Play("show stand\nprint tree /");
+    EXPECT_THAT(tree, HasSubstr("  Sign <Canvas>"));
+    EXPECT_THAT(tree, HasSubstr("\"Eggs\""));
+    EXPECT_THAT(tree, HasSubstr("\nShowcaseCamera <Camera>"));
+}
+
 TEST(LogWatch, ErrorsAndExpectationsHaveToMatch) {
     playtest::LogWatch watch(false);
     Log::Warning("the milk is warm");

@@ -146,7 +146,7 @@ TEST_F(HudTest, AdviceAndNewsOpenFromTheColumnAndGoBackToTheirGroups) {
     }
     tips.tipNews.Show(tips.tipNews.infoList.front().get());
     OpenFirstTip();
-    EXPECT_EQ(Text("Win_TipNewsWindow/Root/BG/txtTitle"), "Hen Crosses Road");
+    EXPECT_EQ(Text("Win_TipNewsWindow/Root/BG/txtTitle"), "Chicken Crosses Road");
     Play("tap Win_TipNewsWindow/Root/BG/btnOK\nuntil hidden Win_TipNewsWindow 1");
 
     EXPECT_TRUE(tips.CanShowNews());

@@ -109,6 +109,8 @@ std::string WhyNotFound(std::string_view path) {
     return fmt::format("no node's path ends in '{}'{}", path, NearMisses(query));
 }
 
+void DescribeChildren(const Node& node, int depth, std::string& text);
+
 void Describe(const Node& node, int depth, std::string& text) {
     text += std::string(2 * static_cast<std::size_t>(depth), ' ') + node.name;
     for (const auto& component : node.Components()) {
@@ -123,7 +125,15 @@ void Describe(const Node& node, int depth, std::string& text) {
         text += fmt::format(" at {:.0f},{:.0f}", centre->x, Screen::Size().y - centre->y);
     }
     text += '\n';
-    for (const auto& child : node.ChildList()) Describe(*child, depth + 1, text);
+    DescribeChildren(node, depth + 1, text);
+}
+
+/// Walks a copy of the list: finding where a canvas is seen makes the interface camera on first need, and a child
+/// added meanwhile must not pull the list from under the walk.
+void DescribeChildren(const Node& node, int depth, std::string& text) {
+    for (const Handle<Node>& child : node.Children()) {
+        if (child) Describe(*child, depth, text);
+    }
 }
 
 }  // namespace
@@ -167,7 +177,7 @@ std::string DescribeTree(const Node& node) {
     if (node.Parent()) {
         Describe(node, 0, text);
     } else {
-        for (const auto& child : node.ChildList()) Describe(*child, 0, text);
+        DescribeChildren(node, 0, text);
     }
     return text;
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "engine/host/host_error.h"
 #include "engine/render/renderer.h"
@@ -27,6 +29,14 @@ void ChooseVisibleDriver() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
 }
 
+/// Mesa's software renderer would draw on a thread for every core; a quarter of them keeps the machine free for
+/// the player. A value of the player's own stays, and graphics cards' drivers do not read it.
+void ShareCoresWithSoftwareRenderer() {
+    constexpr unsigned coresPerThread = 4;
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency() / coresPerThread);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 /// Where a window may stand: the display less its panels, and a little room for the title bar.
 std::optional<SDL_Rect> RoomOnDisplay() {
     constexpr int usablePercent = 92;
@@ -41,6 +51,7 @@ std::optional<SDL_Rect> RoomOnDisplay() {
 std::unique_ptr<GlWindow> GlWindow::OnDisplay(const std::string& title, std::optional<PixelSize> size,
                                               PixelSize designSize) {
     ChooseVisibleDriver();
+    ShareCoresWithSoftwareRenderer();
     std::unique_ptr<GlWindow> made(new GlWindow);
     const std::optional<SDL_Rect> room = RoomOnDisplay();
     const auto fitted = [&room](PixelSize wanted) { return room ? wanted.ShrunkInto({room->w, room->h}) : wanted; };

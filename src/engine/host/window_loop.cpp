@@ -18,6 +18,7 @@ namespace engine {
 namespace {
 
 constexpr std::chrono::nanoseconds framePeriod{1'000'000'000 / 60};
+constexpr std::chrono::nanoseconds softwareFramePeriod{1'000'000'000 / 30};  // half the work for the processor
 constexpr int signalCheckMilliseconds = 250;  // a signal does not end the wait for an event
 constexpr int stopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
@@ -25,7 +26,8 @@ std::atomic<bool> stopRequested = false;
 
 }  // namespace
 
-WindowLoop::WindowLoop(GlWindow& window, HostClient& client) : window(window), client(client) {
+WindowLoop::WindowLoop(GlWindow& window, HostClient& client)
+    : window(window), client(client), period(Renderer::IsSoftware() ? softwareFramePeriod : framePeriod) {
     for (const int signal : stopSignals) std::signal(signal, [](int) { stopRequested = true; });
     Audio::OpenDevice();
 }
@@ -53,7 +55,7 @@ void WindowLoop::RunFrame() {
     Present();
 
     // A late frame is not made up for with hurried ones.
-    nextFrame = std::max(nextFrame + framePeriod, Timer::now());
+    nextFrame = std::max(nextFrame + period, Timer::now());
     std::this_thread::sleep_until(nextFrame);
 }
 

@@ -11,7 +11,8 @@ namespace engine {
 class GlWindow;
 class HostClient;
 
-/// Plays a client in a window: the mouse as the pointer, 60 frames a second, sound, and rest without the focus.
+/// Plays a client in a window: the mouse as the pointer, 60 frames a second (30 when the processor draws them), sound,
+/// and rest without the focus.
 class WindowLoop {
 public:
     WindowLoop(GlWindow& window, HostClient& client);
@@ -38,6 +39,7 @@ private:
 
     GlWindow& window;
     HostClient& client;
+    const std::chrono::nanoseconds period;  // between the starts of two frames
 
     bool closed = false;
     bool focused = true;  // a bare X server never says so

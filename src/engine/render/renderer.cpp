@@ -10,6 +10,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_pass.h"
 #include "engine/render/gl/multisample_buffer.h"
@@ -123,6 +124,11 @@ void Renderer::Present(int x, int y, int width, int height) {
     ClearTo(palette::black);
     glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
                       sameSize ? GL_NEAREST : GL_LINEAR);
+}
+
+bool Renderer::IsSoftware() {
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && (Contains(name, "llvmpipe") || Contains(name, "softpipe"));
 }
 
 void Renderer::Finish() {

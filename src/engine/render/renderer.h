@@ -20,6 +20,8 @@ public:
     static void Present(int x, int y, int width, int height);
     /// Waits until the frame is really drawn, for timing.
     static void Finish();
+    /// Whether the frames are drawn by the processor, as Mesa does when there is no graphics card.
+    static bool IsSoftware();
     /// Writes the picture to a file. Logs an error and gives false when that fails.
     static bool SavePng(const std::string& path);
 

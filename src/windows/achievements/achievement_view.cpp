@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "framework/settings/ref_language.h"
 #include "framework/settings/settings_mgr.h"
+#include "framework/tools/ac_num_mgr.h"
 #include "framework/tools/util.h"
 #include "windows/achievements/achievement_window.h"
 
@@ -34,7 +35,7 @@ void AchievementView::SetData(AchievementData& goal) {
     const RefWorld* world = RefWorld::GetRef(row.WorldID);
     if (const RefMap* map = world ? RefMap::GetRef(world->StartFactory) : nullptr) animalType = map->AnimalType;
     ShowReward(txtReward, animalType, row.Profit);
-    Util::SetText(txtDesc, row.Desc, goal.GetCondition());
+    Util::SetText(txtDesc, row.Desc, AcNumMgr::ACNum(goal.GetCondition()));
     Util::SetSprite(*imgIcon, row.Icon);
     Refresh();
     SetActive(true);

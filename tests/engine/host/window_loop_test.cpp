@@ -6,10 +6,12 @@
 
 #include <csignal>
 #include <functional>
+#include <numeric>
 
 #include "engine/core/input.h"
 #include "engine/host/gl_window.h"
 #include "engine/host/host_client.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
 using namespace engine;
@@ -30,6 +32,7 @@ protected:
 
     void Step(float seconds) override {
         Scene::Step(seconds);
+        frameTimes.push_back(seconds);
         const Vec2 at = Input::Position();
         events.push_back(Input::Pressed() ? fmt::format("press {:.0f},{:.0f}", at.x, at.y)
                                           : (Input::Released() ? "release" : "frame"));
@@ -42,6 +45,7 @@ protected:
     std::function<void(int)> onFrame;
     int frames = 0;
     std::vector<std::string> events;
+    std::vector<float> frameTimes;  // seconds
 };
 
 TEST_F(WindowLoopTest, AClickWithinOneFrameLandsOnTheLetterboxedPicture) {
@@ -97,6 +101,19 @@ TEST(PixelSizeTest, ShrinksOnlyWhatDoesNotFit) {
         {{300, 400}, {900, 1380}, {300, 400}},
     };
     for (const auto& each : cases) EXPECT_EQ(each.size.ShrunkInto(each.bounds), each.shrunk);
+}
+
+TEST_F(WindowLoopTest, FramesDrawnByTheProcessorComeThirtyASecond) {
+    constexpr int frameCount = 8;
+    bool software = false;
+    Run([&](int frame) {
+        software = Renderer::IsSoftware();
+        if (frame == frameCount) Send({.type = SDL_QUIT});
+    });
+    ASSERT_TRUE(software) << "off screen, Mesa draws";
+    // A frame may start late, but the ones after it keep to the beat.
+    const float total = std::accumulate(frameTimes.begin() + 1, frameTimes.end(), 0.f);
+    EXPECT_GE(total, (frameCount - 1) / 30.f - 0.001f);
 }
 
 }  // namespace
