@@ -29,6 +29,7 @@ std::atomic<bool> stopRequested = false;
 WindowLoop::WindowLoop(GlWindow& window, HostClient& client)
     : window(window), client(client), period(Renderer::IsSoftware() ? softwareFramePeriod : framePeriod) {
     for (const int signal : stopSignals) std::signal(signal, [](int) { stopRequested = true; });
+    if (Renderer::IsSoftware()) Renderer::SmoothEdges(false);
     Audio::OpenDevice();
 }
 

@@ -33,6 +33,7 @@ class Stage {
 public:
     FrameStats DrawFrame();
     RenderTexture& Picture();
+    void SmoothEdges(bool smooth);
 
 private:
     void Draw(std::span<Camera* const> cameras, const SceneContents& contents, RenderTexture& target, Color background);
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<RenderTexture> picture;
     std::map<std::pair<int, int>, gl::MultisampleBuffer> multisampleBuffers;
     std::vector<CameraPass> passes;
+    bool smoothEdges = true;
 };
 
 FrameStats Stage::DrawFrame() {
@@ -66,11 +68,16 @@ RenderTexture& Stage::Picture() {
     return *picture;
 }
 
+void Stage::SmoothEdges(bool smooth) {
+    if (smooth != smoothEdges) multisampleBuffers.clear();
+    smoothEdges = smooth;
+}
+
 gl::MultisampleBuffer& Stage::MultisampleBufferFor(const Texture& target) {
     constexpr std::size_t sizesKept = 8;
     const std::pair size(target.Width(), target.Height());
     if (multisampleBuffers.size() >= sizesKept && !multisampleBuffers.contains(size)) multisampleBuffers.clear();
-    return multisampleBuffers.try_emplace(size, size.first, size.second).first->second;
+    return multisampleBuffers.try_emplace(size, size.first, size.second, smoothEdges).first->second;
 }
 
 void Stage::Draw(std::span<Camera* const> cameras, const SceneContents& contents, RenderTexture& target,
@@ -129,6 +136,10 @@ void Renderer::Present(int x, int y, int width, int height) {
 bool Renderer::IsSoftware() {
     const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name && (Contains(name, "llvmpipe") || Contains(name, "softpipe"));
+}
+
+void Renderer::SmoothEdges(bool smooth) {
+    CurrentStage().SmoothEdges(smooth);
 }
 
 void Renderer::Finish() {

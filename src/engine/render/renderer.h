@@ -22,6 +22,9 @@ public:
     static void Finish();
     /// Whether the frames are drawn by the processor, as Mesa does when there is no graphics card.
     static bool IsSoftware();
+    /// Whether the edges of models are smoothed (on by default). Without a graphics card, smoothing them doubles the
+    /// cost of a frame, more than a window can afford.
+    static void SmoothEdges(bool smooth);
     /// Writes the picture to a file. Logs an error and gives false when that fails.
     static bool SavePng(const std::string& path);
 

@@ -3,9 +3,9 @@
 namespace engine::gl {
 namespace {
 
-constexpr int samples = 4;
+constexpr int smoothSamples = 4;
 
-GLuint Attach(GLenum attachment, GLenum format, int width, int height) {
+GLuint Attach(GLenum attachment, GLenum format, int width, int height, int samples) {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -16,11 +16,12 @@ GLuint Attach(GLenum attachment, GLenum format, int width, int height) {
 
 }  // namespace
 
-MultisampleBuffer::MultisampleBuffer(int width, int height) : width(width), height(height) {
+MultisampleBuffer::MultisampleBuffer(int width, int height, bool smooth) : width(width), height(height) {
+    const int samples = smooth ? smoothSamples : 0;
     glGenFramebuffers(1, &framebuffer);
     Bind();
-    color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
-    depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height);
+    color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+    depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples);
 }
 
 MultisampleBuffer::~MultisampleBuffer() {

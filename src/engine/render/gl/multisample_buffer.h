@@ -4,10 +4,11 @@
 
 namespace engine::gl {
 
-/// The 4x multisampled colour and depth that solid models are drawn into.
+/// The multisampled colour and depth that solid models are drawn into: 4 samples a pixel, or 1 where edges are not
+/// smoothed.
 class MultisampleBuffer {
 public:
-    MultisampleBuffer(int width, int height);
+    MultisampleBuffer(int width, int height, bool smooth);
     ~MultisampleBuffer();
     MultisampleBuffer(const MultisampleBuffer&) = delete;
     MultisampleBuffer& operator=(const MultisampleBuffer&) = delete;
