@@ -31,6 +31,10 @@ void OfflineMgr::OnPause(bool pause) {
     if (offTime >= showWindowTime) OfflineWindow::OpenWindow(offTime);
 }
 
+void OfflineMgr::StillRunning() {
+    if (hasInit) SetOfflineDate(TimeMgr::GetTimeStamp(true));
+}
+
 int64_t OfflineMgr::CountOffTime() const {
     if (m_offlineDate == 0) return 0;
     const float extraMinutes = CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime);

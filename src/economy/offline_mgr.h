@@ -15,6 +15,9 @@ public:
     void Init();
     /// The player leaves (true) or is back (false).
     void OnPause(bool pause);
+    /// Stamps now as the time of leaving, and pays nothing: should the game end without a word, the next start counts
+    /// as away only the time since.
+    void StillRunning();
 
     int64_t OfflineDate() const { return m_offlineDate; }
     void SetOfflineDate(int64_t value);

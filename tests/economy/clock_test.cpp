@@ -34,3 +34,18 @@ TEST_F(ClockTest, AClockSetBackLeavesNoTimerLongerThanItsOwnLength) {
     EXPECT_LE(boost.TotalTime() - later, boostLeft);
     EXPECT_GT(boost.TotalTime() - later, boostLeft - 60);
 }
+
+// The time of leaving is also stamped during play. A stamp taken after the clock was set back keeps the boost to what
+// was left of it, rather than stretching it to the year.
+TEST_F(ClockTest, StampingTheTimeOfLeavingAfterTheClockWentBackKeepsTheBoostItsLength) {
+    constexpr std::int64_t year = std::int64_t{365} * 24 * 3600;
+    Play("set 100_WorldUnlock int 1\nstart");
+    BoostMgr::Instance().AddBoost(1, true, false);
+    const BoostTimer& boost = *BoostMgr::Instance().GetTimer(BoostType::Boost_x2);
+    const std::int64_t left = boost.TotalTime() - Clock::UnixSeconds();
+    Clock::SetNow(Clock::Now() - static_cast<double>(year));
+    BoostMgr::Instance().QuitGame();
+    EXPECT_EQ(boost.LastTime(), Clock::UnixSeconds());
+    EXPECT_LE(boost.TotalTime() - Clock::UnixSeconds(), left);
+    EXPECT_GT(boost.TotalTime() - Clock::UnixSeconds(), left - 2);
+}

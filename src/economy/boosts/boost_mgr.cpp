@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/core/send.h"
-#include "framework/time/time_mgr.h"
 
 void BoostMgr::Init() {
     InitList();
@@ -20,7 +19,7 @@ void BoostMgr::m_Update() {
 }
 
 void BoostMgr::QuitGame() {
-    for (const auto& timer : timerList) timer->SetLastTime(TimeMgr::GetTimeStamp(true));
+    for (const auto& timer : timerList) timer->StampNow();
 }
 
 void BoostMgr::AddBoost(int index, bool use, bool /*showTip*/) {

@@ -13,7 +13,8 @@ class BoostMgr : public Singleton<BoostMgr> {
 public:
     void Init();
     void m_Update();
-    /// Notes when the player left, so that offline income knows how much of the absence was boosted.
+    /// Notes when the player left, so that offline income knows how much of the absence was boosted. Also every few
+    /// seconds of play, in case the game ends without leaving.
     void QuitGame();
 
     void AddBoost(int index, bool use, bool showTip);

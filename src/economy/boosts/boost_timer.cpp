@@ -60,15 +60,23 @@ void BoostTimer::m_Update() {
 void BoostTimer::CountTime() {
     const bool wasInUse = inUse;
     const int64_t now = TimeMgr::GetTimeStamp(true);
-    // Before the last stamp, the clock has been set back: what was left then is left now, and no more.
-    if (m_lastTime > now) {
-        SetTotalTime(now + GetChange());
-        SetLastTime(now);
-    }
+    KeepBehindClock(now);
     OffestTime = m_totalTime - now;
     inUse = OffestTime > 0;
     if (wasInUse && !inUse) BoostMgr::Instance().GetTotalMul();
     Send::SendMsg(SendType::BoostTime, type, OffestTime, multiple);
+}
+
+void BoostTimer::StampNow() {
+    const int64_t now = TimeMgr::GetTimeStamp(true);
+    KeepBehindClock(now);
+    SetLastTime(now);
+}
+
+void BoostTimer::KeepBehindClock(int64_t now) {
+    if (m_lastTime <= now) return;
+    SetTotalTime(now + GetChange());
+    SetLastTime(now);
 }
 
 int64_t BoostTimer::GetChange() const {

@@ -22,6 +22,8 @@ public:
     void SetLastTime(int64_t value);
     /// Seconds that were left at LastTime.
     int64_t GetChange() const;
+    /// LastTime = now, keeping what is left of the boost even when the clock has been set back since the last stamp.
+    void StampNow();
 
     BoostType type;
     float multiple = 1;
@@ -33,6 +35,8 @@ private:
     static constexpr float refreshTime = 1;
 
     std::string GetKey(const char* pattern) const;
+    /// Before the last stamp, the clock has been set back: what was left then is left now, and no more.
+    void KeepBehindClock(int64_t now);
 
     int64_t m_totalTime;
     int64_t m_lastTime;

@@ -1,5 +1,7 @@
 #include "framework/flow/launch.h"
 
+#include <cmath>
+
 #include "framework/config/json_mgr.h"
 #include "framework/data/ref_data_mgr.h"
 #include "framework/flow/battle_mgr.h"
@@ -27,6 +29,8 @@ void Launch::OnFrame() {
         if (waitJsonTime <= 0) JsonCallback();
     }
     UpdateManagers();
+    // Until play begins, the store holds what the last run left, and the first start pays for the time since.
+    if (init && BattleMgr::Instance().state != BattleState::Wait) KeepProgress();
 }
 
 void Launch::OnFocus(bool focused) {
@@ -52,6 +56,15 @@ void Launch::SaveData() {
     if (!init) return;
     SaveManagers();
     LocalSave::SaveData();
+}
+
+void Launch::KeepProgress() {
+    const double frames = Clock::RealTime(), date = Clock::Now();
+    // The calendar keeps the pace when frames are slow, and a clock set back or forward is stamped at once.
+    if (frames - keptAtFrames < keepEvery && std::abs(date - keptAtDate) < keepEvery) return;
+    keptAtFrames = frames;
+    keptAtDate = date;
+    KeepManagers();
 }
 
 Routine Launch::InitClient() {

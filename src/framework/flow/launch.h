@@ -3,7 +3,8 @@
 #include "framework/core/scene_singleton.h"
 
 /// Drives the start-up: waits briefly for the configuration, loads the tables and initialises every manager. Later it
-/// saves when the game loses focus, which closing the game does too.
+/// saves when the game loses focus, which closing the game does too, and every few seconds of play, for a crash or a
+/// power cut gives no warning.
 class Launch : public SceneSingleton<Launch> {
 public:
     void OnCreate() override;
@@ -22,8 +23,14 @@ public:
 
     bool init = false;
 
+    static constexpr double keepEvery = 10;  // seconds: the most of play that a crash may lose
+
 private:
     static constexpr float jsonWait = 2;  // seconds
+
+    /// Once play has begun: what `SaveData` writes, and a stamp that the game still runs, every `keepEvery` seconds
+    /// of play or of the calendar, whichever comes first. It pays nothing for the time away.
+    void KeepProgress();
 
     Routine InitClient();
     void InitLogic();
@@ -31,9 +38,12 @@ private:
     // These are in play_order.cpp.
     static void UpdateManagers();
     static void SaveManagers();
+    static void KeepManagers();
     static void CountOfflineTime(bool pause);
     static void OnReturn();
 
     float waitJsonTime = jsonWait;
     bool readyJson = false;
+    // When progress was last kept: the frames' time, and the calendar's.
+    double keptAtFrames = 0, keptAtDate = 0;
 };

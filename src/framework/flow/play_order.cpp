@@ -85,13 +85,19 @@ void Launch::UpdateManagers() {
     ShopMgr::Instance().OnUpdate();
 }
 
-// When focus is lost after start-up.
+// When focus is lost after start-up, and every few seconds of play.
 void Launch::SaveManagers() {
     FactoryMgr::Instance().SaveData();
     BoostMgr::Instance().QuitGame();
     AchievementMgr::Instance().SaveData();
     MergeGame::MergeGameMgr::Instance().SaveData();
     Cowboy::CowboyMgr::Instance().SaveData();
+}
+
+// Every few seconds of play, in every mode. The store commits it with the rest of the frame.
+void Launch::KeepManagers() {
+    SaveManagers();
+    OfflineMgr::Instance().StillRunning();
 }
 
 // When focus is lost or regained in the modes that earn while away.
