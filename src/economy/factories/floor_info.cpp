@@ -13,13 +13,11 @@
 #include "economy/factories/factory_mgr.h"
 #include "economy/reborn_mgr.h"
 #include "economy/research/upgrade_mgr.h"
-#include "economy/stored_values.h"
 #include "economy/tables/ref_produce_speed.h"
 #include "economy/worlds/world_mgr.h"
 #include "engine/core/random.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 
 namespace {
 
