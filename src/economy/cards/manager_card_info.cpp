@@ -28,7 +28,7 @@ std::string ManagerCardInfo::GetKey(const char* pattern) const {
 void ManagerCardInfo::InitData() {
     m_isUnlock.SetKey(GetKey(unlockKey), false, SaveRule::Cloud());
     m_assignFloorID.SetKey(GetKey(floorKey), 0, SaveRule::Cloud());
-    if (!RefFloor::cacheMap.contains(AssignFloorID())) m_assignFloorID.ReadAs(0);  // or it could never be placed again
+    if (!RefFloor::cacheMap.contains(AssignFloorID())) m_assignFloorID.Hold(0);  // or it could never be placed again
     m_lv.SetKey(GetKey(levelKey), 0, SaveRule::Count(maxLv, true));
     m_piece.SetKey(GetKey(pieceKey), 0, SaveRule::Count(SaveRule::anyCount, true));
     RefreshRefLv();

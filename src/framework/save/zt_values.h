@@ -50,8 +50,9 @@ public:
     /// For a level or a count: a loaded value outside 0 to `max` is reported and saved as the nearest inside.
     void Limit(T max) requires std::is_same_v<T, int>;
 
-    /// Takes `value` in place of the one read, without writing it: for a read that its owner finds unsound.
-    void ReadAs(T value) { this->m_value = std::move(value); }
+    /// Changes the value in memory only, for one that changes too often to write each time (its owner writes it at
+    /// chosen moments with `SetValue(Value())`), or in place of a read that its owner finds unsound.
+    void Hold(T value) { this->m_value = std::move(value); }
 
     const std::string& Key() const { return this->KEY; }
     /// Writes a key that has no field, as a field with this rule would.
