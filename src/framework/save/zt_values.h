@@ -20,9 +20,9 @@ struct SaveRule {
     static constexpr SaveRule Factor(float min, float max, bool cloud = false) {
         return {cloud, double(min), double(max)};
     }
-    /// An amount, written as a whole number.
-    static constexpr SaveRule Amount(bool cloud = false) {
-        return {.cloud = cloud, .min = 0, .max = std::numeric_limits<double>::max(), .format = "0"};
+    /// An amount, written as a whole number unless another format is given.
+    static constexpr SaveRule Amount(bool cloud = false, std::string_view format = "0") {
+        return {.cloud = cloud, .min = 0, .max = std::numeric_limits<double>::max(), .format = format};
     }
     /// Any value, registered for the cloud.
     static constexpr SaveRule Cloud() { return {.cloud = true}; }
