@@ -49,7 +49,7 @@ void AchievementData::AddValue(AchievementType type, int productID, int value) {
                         (refAchievement->ProductID == 0 || refAchievement->ProductID == productID);
     if (!counts || m_state != AchievementState::Doing || CanComplete()) return;
     m_curValue += value;
-    if (CanComplete()) Send::SendMsg(SendType::AchievementCanComplete);
+    if (CanComplete()) Send::SendMsg<SendType::AchievementCanComplete>();
 }
 
 bool AchievementData::CanComplete() const {

@@ -15,7 +15,7 @@ std::string BoostInfo::GetKey() const {
 void BoostInfo::SetBoostBackpack(int value) {
     m_boostBackpack = value;
     LocalSave::SetInt(GetKey(), value);
-    Send::SendMsg(SendType::BoostBackpackChange);
+    Send::SendMsg<SendType::BoostBackpackChange>();
 }
 
 void BoostInfo::Use(int count) {

@@ -83,7 +83,7 @@ void ManagerCardInfo::Upgrade() {
     SetLv(m_lv + 1);
     RefreshRefLv();
     ManagerCardMgr::Instance().CountAllRevenue();
-    Send::SendMsg(SendType::MgrCardUpgrade);
+    Send::SendMsg<SendType::MgrCardUpgrade>();
 }
 
 float ManagerCardInfo::GetSkillEffect(ManagerCardSkill skill, bool checkAssign) const {

@@ -66,7 +66,7 @@ void CEOInfo::Upgrade(bool free) {
     }
     SetLv(m_lv + 1);
     ZTAdMgr::TrackEvent(Format("FarmBuilding:{0}:{1:000}", refCEO->BuildingName, m_lv));
-    Send::SendMsg(SendType::CEOUpgrade);
+    Send::SendMsg<SendType::CEOUpgrade>();
 }
 
 float CEOInfo::GetSkillAddition(const RefCEOSkill* refSkill) const {

@@ -41,7 +41,7 @@ void FactoryInfo::ResetAll() {
 void FactoryInfo::Reborn() {
     SetCoin(0);
     for (const auto& [id, floor] : floorDic) floor->Reborn();
-    Send::SendMsg(SendType::MgrCardAssignChange);
+    Send::SendMsg<SendType::MgrCardAssignChange>();
 }
 
 void FactoryInfo::SaveData() {
@@ -126,7 +126,7 @@ void FactoryInfo::SetCoin(double value) {
 void FactoryInfo::AddCoin(double gain) {
     m_coin += gain;
     if (IsCurFactor() && BattleMgr::Instance().state == BattleState::Game)
-        Send::SendMsg(SendType::FactoryCoinChange, factoryID);
+        Send::SendMsg<SendType::FactoryCoinChange>(factoryID);
 }
 
 void FactoryInfo::CollectCoin() {
@@ -168,7 +168,7 @@ void FactoryInfo::RefreshMgrCard() {
 
 void FactoryInfo::ResetMgrCard() {
     for (const auto& [id, floor] : floorDic) floor->AssignMgrCard(0, false);
-    Send::SendMsg(SendType::MgrCardAssignChange);
+    Send::SendMsg<SendType::MgrCardAssignChange>();
 }
 
 int FactoryInfo::ReadStep(int id) {
@@ -204,7 +204,7 @@ void FactoryInfo::StepUpgrade() {
     for (const auto& [id, floor] : floorDic) floor->StepUpgrade();
     FactoryMgr::Instance().RefreshProfit();  // the other factories have lost the wiped research too
     SetConveyorSkinID(0);
-    Send::SendMsg(SendType::FactoryStepUpgrade, factoryID);
+    Send::SendMsg<SendType::FactoryStepUpgrade>(factoryID);
 }
 
 void FactoryInfo::SetConveyorSkinID(int value) {
@@ -214,7 +214,7 @@ void FactoryInfo::SetConveyorSkinID(int value) {
 
 void FactoryInfo::SetSkinID(int skinID) {
     SetConveyorSkinID(skinID);
-    Send::SendMsg(SendType::ConveyorSkinChange);
+    Send::SendMsg<SendType::ConveyorSkinChange>();
 }
 
 void FactoryInfo::UnlockAll() {

@@ -90,7 +90,7 @@ void UpgradeInfo::Upgrade(bool isFree) {
     if (!isFree && refUpgrade->UpgradeType == UpgradeType::Common) CurrencyMgr::Instance().AddCoin(-GetCost());
     if (!isFree && refUpgrade->UpgradeType == UpgradeType::Epic) CurrencyMgr::Instance().AddDiamond(-GetCost());
     SetLv(m_lv + 1);
-    Send::SendMsg(SendType::ResearchRefresh);
+    Send::SendMsg<SendType::ResearchRefresh>();
 }
 
 float UpgradeInfo::GetProfit(int lv) const {

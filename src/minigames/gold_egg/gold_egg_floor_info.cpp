@@ -30,7 +30,7 @@ bool GoldEggFloorInfo::CanUnlock() const {
 void GoldEggFloorInfo::Unlock() {
     CurrencyMgr::Instance().AddDiamond(-GetCost());
     SetLv(std::max(m_lv, 0) + 1);
-    Send::SendMsg(SendType::GEFFloorUnlock);
+    Send::SendMsg<SendType::GEFFloorUnlock>();
 }
 
 void GoldEggFloorInfo::OnUpdate(float speedMul) {
