@@ -16,7 +16,7 @@ bool ShowsTopBar(BattleState state) {
 
 void CurrencyMgr::Init() {
     InitData();
-    Send::RegisterMsg(SendType::RebornMsg, this, &CurrencyMgr::RebornMsg);
+    Listen<SendType::RebornMsg>(&CurrencyMgr::RebornMsg);
 }
 
 void CurrencyMgr::InitData() {
@@ -29,27 +29,27 @@ void CurrencyMgr::ResetAll() {
 }
 
 void CurrencyMgr::Clear() {
-    Send::UnregisterMsg(SendType::RebornMsg, this, &CurrencyMgr::RebornMsg);
+    StopListening();
 }
 
 void CurrencyMgr::SetGold(double value) {
     const double change = value - m_gold;
     m_gold = RoundToEven(value);
     StoredValues::SetAmount(GOLD, value);
-    if (ShowsTopBar(BattleMgr::Instance().state)) Send::SendMsg(SendType::GoldChange, change, m_gold);
+    if (ShowsTopBar(BattleMgr::Instance().state)) Send::SendMsg<SendType::GoldChange>(change, m_gold);
 }
 
 void CurrencyMgr::SetDiamond(double value) {
     m_diamond = RoundToEven(value);
     StoredValues::SetAmount(DIAMOND_KEY, m_diamond);
     const BattleState state = BattleMgr::Instance().state;
-    if (ShowsTopBar(state) || state == BattleState::EggMatch) Send::SendMsg(SendType::DiamondChange);
+    if (ShowsTopBar(state) || state == BattleState::EggMatch) Send::SendMsg<SendType::DiamondChange>();
 }
 
 void CurrencyMgr::AddCoin(double value) {
     SetGold(m_gold + value);
-    if (value > 0) Send::SendMsg(SendType::MissionValueAdd, MissionType::Earn, value, 0);
-    if (value < 0) Send::SendMsg(SendType::MissionValueAdd, MissionType::Spend, -value, 0);
+    if (value > 0) Send::SendMsg<SendType::MissionValueAdd>(MissionType::Earn, value, 0);
+    if (value < 0) Send::SendMsg<SendType::MissionValueAdd>(MissionType::Spend, -value, 0);
 }
 
 void CurrencyMgr::AddDiamond(double value) {

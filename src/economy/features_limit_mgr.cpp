@@ -19,19 +19,15 @@ void FeaturesLimitMgr::Init() {
 }
 
 void FeaturesLimitMgr::InitMsg() {
-    Send::RegisterMsg(SendType::FactoryCoinChange, this, &FeaturesLimitMgr::FactoryCoinChange);
-    Send::RegisterMsg(SendType::GoldChange, this, &FeaturesLimitMgr::GoldChange);
-    Send::RegisterMsg(SendType::FloorUnlock, this, &FeaturesLimitMgr::CheckFloorUnlock);
-    Send::RegisterMsg(SendType::FloorUpgrade, this, &FeaturesLimitMgr::CheckFloorUpgrade);
-    Send::RegisterMsg(SendType::WorldChange, this, &FeaturesLimitMgr::CheckAll);
+    Listen<SendType::FactoryCoinChange>(&FeaturesLimitMgr::FactoryCoinChange);
+    Listen<SendType::GoldChange>(&FeaturesLimitMgr::GoldChange);
+    Listen<SendType::FloorUnlock>(&FeaturesLimitMgr::CheckFloorUnlock);
+    Listen<SendType::FloorUpgrade>(&FeaturesLimitMgr::CheckFloorUpgrade);
+    Listen<SendType::WorldChange>(&FeaturesLimitMgr::CheckAll);
 }
 
 void FeaturesLimitMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::FactoryCoinChange, this, &FeaturesLimitMgr::FactoryCoinChange);
-    Send::UnregisterMsg(SendType::GoldChange, this, &FeaturesLimitMgr::GoldChange);
-    Send::UnregisterMsg(SendType::FloorUnlock, this, &FeaturesLimitMgr::CheckFloorUnlock);
-    Send::UnregisterMsg(SendType::FloorUpgrade, this, &FeaturesLimitMgr::CheckFloorUpgrade);
-    Send::UnregisterMsg(SendType::WorldChange, this, &FeaturesLimitMgr::CheckAll);
+    StopListening();
 }
 
 bool FeaturesLimitMgr::IsFeaturesOpen(FeaturesType type) const {
@@ -46,7 +42,7 @@ void FeaturesLimitMgr::SetFeaturesOpenID(int value) {
 void FeaturesLimitMgr::CheckFeature(FeaturesType type, bool sendMsg) {
     if (IsFeaturesOpen(type)) return;
     OpenFeatures(type);
-    if (sendMsg) Send::SendMsg(SendType::FeaturesRefresh);
+    if (sendMsg) Send::SendMsg<SendType::FeaturesRefresh>();
 }
 
 void FeaturesLimitMgr::CheckFloorUnlock() {

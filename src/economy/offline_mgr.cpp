@@ -21,7 +21,7 @@ void OfflineMgr::OnPause(bool pause) {
     if (pause) return;
 
     Log::Info("OffTime :{}", offTime);
-    Send::SendMsg(SendType::OfflineTimeGain, offTime);
+    Send::SendMsg<SendType::OfflineTimeGain>(offTime);
     if (offTime >= showWindowTime) OfflineWindow::OpenWindow(offTime);
 }
 

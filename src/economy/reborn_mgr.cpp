@@ -87,8 +87,8 @@ void RebornMgr::SendRebornMsg() {
     UpgradeMgr::Instance().Reborn();
     FactoryMgr::Instance().Reborn();
     FactoryCtrl::Instance().ResetAll();
-    Send::SendMsg(SendType::WorldChange, WorldMgr::Instance().CurWorldID());
-    Send::SendMsg(SendType::RebornMsg);
+    Send::SendMsg<SendType::WorldChange>(WorldMgr::Instance().CurWorldID());
+    Send::SendMsg<SendType::RebornMsg>();
 }
 
 void RebornMgr::CheckCanReborn(int floorID, int /*lv*/) {
@@ -97,7 +97,7 @@ void RebornMgr::CheckCanReborn(int floorID, int /*lv*/) {
     if (m_rebornCount > 0 || m_guideID != guideNone) return;
     if (floorID != firstGuideFloor && floorID != reminderGuideFloor) return;
     SetGuideID(guideShown);
-    Send::SendMsg(SendType::ShowRebornGuide);
+    Send::SendMsg<SendType::ShowRebornGuide>();
     ZTAdMgr::TrackEvent("ShowRebornGuide");
 }
 

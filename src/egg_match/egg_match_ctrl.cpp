@@ -54,11 +54,11 @@ void EggMatchCtrl::Init() {
 }
 
 void EggMatchCtrl::InitMsg() {
-    Send::RegisterMsg(SendType::AddEggMatchChance, this, &EggMatchCtrl::AddEggMatchChance);
+    Listen<SendType::AddEggMatchChance>(&EggMatchCtrl::AddEggMatchChance);
 }
 
 void EggMatchCtrl::ClearMsg() {
-    Send::UnregisterMsg(SendType::AddEggMatchChance, this, &EggMatchCtrl::AddEggMatchChance);
+    StopListening();
 }
 
 void EggMatchCtrl::SetLevel(int value) {
@@ -71,7 +71,7 @@ void EggMatchCtrl::SetPassLevel(int value) {
 
 void EggMatchCtrl::SetMatchChance(int value) {
     LocalSave::SetInt(chanceKey, m_matchChance = value);
-    Send::SendMsg(SendType::EggMatchChanceChange);
+    Send::SendMsg<SendType::EggMatchChanceChange>();
 }
 
 void EggMatchCtrl::AddEggMatchChance(int chances) {
@@ -90,7 +90,7 @@ void EggMatchCtrl::StartMatch(bool start) {
         WindowMgr::OpenWindow<MainWindow>();
         WindowMgr::OpenWindow<TopDataWindow>();
     }
-    Send::SendMsg(SendType::MiniGameStart, start);
+    Send::SendMsg<SendType::MiniGameStart>(start);
     BattleMgr::Instance().state = start ? BattleState::EggMatch : BattleState::Game;
 }
 
@@ -138,8 +138,8 @@ bool EggMatchCtrl::CheckLevelCanUse() {
 }
 
 void EggMatchCtrl::OnMatch(Vec3 position) {
-    Send::SendMsg(SendType::AddEggMatchGold, FactoryMgr::Instance().secondIncome,
-                  ToolMgr::WorldPosToUI(position, *Engine().m_camera));
+    Send::SendMsg<SendType::AddEggMatchGold>(FactoryMgr::Instance().secondIncome,
+                                             ToolMgr::WorldPosToUI(position, *Engine().m_camera));
 }
 
 double EggMatchCtrl::LimitGain() const {
@@ -212,7 +212,7 @@ void EggMatchCtrl::OnFrame() {
         Engine().SetGameStatus(M3GameState::Pause);
     } else if ((curTime += Clock::Delta()) >= checkIdleTime) {
         curTime = 0;
-        if (ads.CanShowInter()) Send::SendMsg(SendType::ShowEggMatchInterCD, true);
+        if (ads.CanShowInter()) Send::SendMsg<SendType::ShowEggMatchInterCD>(true);
     }
 }
 

@@ -36,24 +36,17 @@ void CameraCtrl::Init() {
 }
 
 void CameraCtrl::InitMsg() {
-    Send::RegisterMsg(SendType::FactoryChange, this, &CameraCtrl::FactoryChange);
-    Send::RegisterMsg(SendType::FloorUnlock, this, &CameraCtrl::GetHighest);
-    Send::RegisterMsg(SendType::CameraToLastLockFloor, this, &CameraCtrl::CameraToLastLockFloor);
-    Send::RegisterMsg(SendType::ShowFarm, this, &CameraCtrl::ShowFarm);
-    for (SendType type : {SendType::MGStart, SendType::CBStart, SendType::MiniGameStart}) {
-        Send::RegisterMsg(type, this, &CameraCtrl::MiniGameStart);
-    }
+    Listen<SendType::FactoryChange>(&CameraCtrl::FactoryChange);
+    Listen<SendType::FloorUnlock>(&CameraCtrl::GetHighest);
+    Listen<SendType::CameraToLastLockFloor>(&CameraCtrl::CameraToLastLockFloor);
+    Listen<SendType::ShowFarm>(&CameraCtrl::ShowFarm);
+    Listen<SendType::MGStart>(&CameraCtrl::MiniGameStart);
+    Listen<SendType::CBStart>(&CameraCtrl::MiniGameStart);
+    Listen<SendType::MiniGameStart>(&CameraCtrl::MiniGameStart);
 }
 
 void CameraCtrl::ClearMsg() {
-    if (!isInit) return;
-    Send::UnregisterMsg(SendType::FactoryChange, this, &CameraCtrl::FactoryChange);
-    Send::UnregisterMsg(SendType::FloorUnlock, this, &CameraCtrl::GetHighest);
-    Send::UnregisterMsg(SendType::CameraToLastLockFloor, this, &CameraCtrl::CameraToLastLockFloor);
-    Send::UnregisterMsg(SendType::ShowFarm, this, &CameraCtrl::ShowFarm);
-    for (SendType type : {SendType::MGStart, SendType::CBStart, SendType::MiniGameStart}) {
-        Send::UnregisterMsg(type, this, &CameraCtrl::MiniGameStart);
-    }
+    StopListening();
 }
 
 void CameraCtrl::FactoryChange() {

@@ -37,38 +37,33 @@ void FactoryCtrl::InitFactory() {
     if (const auto view = GetView(CurFactoryID())) view->Show(0, false);
 }
 
-template <class Visit>
-void FactoryCtrl::ForEachHandler(Visit visit) {
-    for (SendType type : {SendType::GoldChange, SendType::DiamondChange, SendType::CEOUpgrade}) {
-        visit(type, &FactoryCtrl::RefreshUI);
-    }
-    for (SendType type : {SendType::MGStart, SendType::CBStart, SendType::MiniGameStart}) {
-        visit(type, &FactoryCtrl::MiniGameStart);
-    }
-    visit(SendType::FactoryCoinChange, &FactoryCtrl::FactoryCoinChange);
-    visit(SendType::FactoryCoinCollect, &FactoryCtrl::FactoryCoinCollect);
-    visit(SendType::FloorUpgrade, &FactoryCtrl::FloorUpgrade);
-    visit(SendType::ProductProgress, &FactoryCtrl::ProductProgress);
-    visit(SendType::FloorAccChange, &FactoryCtrl::FloorAccChange);
-    visit(SendType::FloorEarn, &FactoryCtrl::FloorEarn);
-    visit(SendType::SpeedBoostOpen, &FactoryCtrl::SpeedBoostOpen);
-    visit(SendType::WorldChange, &FactoryCtrl::WorldChange);
-    visit(SendType::FloorPrestigeUpgrade, &FactoryCtrl::FloorPrestigeUpgrade);
-    visit(SendType::MgrCardCountChange, &FactoryCtrl::MgrCardCountChange);
-    visit(SendType::ShowMgrCardGuide, &FactoryCtrl::ShowMgrCardGuide);
-    visit(SendType::FeaturesRefresh, &FactoryCtrl::FeaturesRefresh);
-    visit(SendType::FactoryStepUpgrade, &FactoryCtrl::FactoryStepUpgrade);
-    visit(SendType::SpawnRandomEgg, &FactoryCtrl::SpawnRandomEgg);
-    visit(SendType::RefreshAnimal, &FactoryCtrl::RefreshAnimal);
-    visit(SendType::ConveyorSkinChange, &FactoryCtrl::ConveyorSkinChange);
-}
-
 void FactoryCtrl::InitMsg() {
-    ForEachHandler([this](SendType type, auto method) { Send::RegisterMsg(type, this, method); });
+    for (SendType type : {SendType::GoldChange, SendType::DiamondChange, SendType::CEOUpgrade}) {
+        Listen(type, &FactoryCtrl::RefreshUI);
+    }
+    Listen<SendType::MGStart>(&FactoryCtrl::MiniGameStart);
+    Listen<SendType::CBStart>(&FactoryCtrl::MiniGameStart);
+    Listen<SendType::MiniGameStart>(&FactoryCtrl::MiniGameStart);
+    Listen<SendType::FactoryCoinChange>(&FactoryCtrl::FactoryCoinChange);
+    Listen<SendType::FactoryCoinCollect>(&FactoryCtrl::FactoryCoinCollect);
+    Listen<SendType::FloorUpgrade>(&FactoryCtrl::FloorUpgrade);
+    Listen<SendType::ProductProgress>(&FactoryCtrl::ProductProgress);
+    Listen<SendType::FloorAccChange>(&FactoryCtrl::FloorAccChange);
+    Listen<SendType::FloorEarn>(&FactoryCtrl::FloorEarn);
+    Listen<SendType::SpeedBoostOpen>(&FactoryCtrl::SpeedBoostOpen);
+    Listen<SendType::WorldChange>(&FactoryCtrl::WorldChange);
+    Listen<SendType::FloorPrestigeUpgrade>(&FactoryCtrl::FloorPrestigeUpgrade);
+    Listen<SendType::MgrCardCountChange>(&FactoryCtrl::MgrCardCountChange);
+    Listen<SendType::ShowMgrCardGuide>(&FactoryCtrl::ShowMgrCardGuide);
+    Listen<SendType::FeaturesRefresh>(&FactoryCtrl::FeaturesRefresh);
+    Listen<SendType::FactoryStepUpgrade>(&FactoryCtrl::FactoryStepUpgrade);
+    Listen<SendType::SpawnRandomEgg>(&FactoryCtrl::SpawnRandomEgg);
+    Listen<SendType::RefreshAnimal>(&FactoryCtrl::RefreshAnimal);
+    Listen<SendType::ConveyorSkinChange>(&FactoryCtrl::ConveyorSkinChange);
 }
 
 void FactoryCtrl::ClearMsg() {
-    if (isInit) ForEachHandler([this](SendType type, auto method) { Send::UnregisterMsg(type, this, method); });
+    StopListening();
 }
 
 void FactoryCtrl::ResetAll() {
@@ -131,7 +126,7 @@ void FactoryCtrl::NextFactor(bool right) {
 
 void FactoryCtrl::MoveComplete() {
     inChange = false;
-    Send::SendMsg(SendType::CheckUnlock);
+    Send::SendMsg<SendType::CheckUnlock>();
 }
 
 void FactoryCtrl::ShowPortal(bool right) {
@@ -150,7 +145,7 @@ void FactoryCtrl::ShowPortal(bool right) {
     inPortal = true;
     SetPortal(PortalName(world->refWorld));
     CameraCtrl::Instance().ShowCamera(false, false);
-    Send::SendMsg(SendType::FactoryChange);
+    Send::SendMsg<SendType::FactoryChange>();
     NewWorldWindow::OpenWindow(worldID);
 }
 
@@ -158,7 +153,7 @@ void FactoryCtrl::LeavePortal() {
     inPortal = false;
     SetPortal("");
     CameraCtrl::Instance().ShowCamera(true, false);
-    Send::SendMsg(SendType::FactoryChange);
+    Send::SendMsg<SendType::FactoryChange>();
     WindowMgr::CloseWindow<NewWorldWindow>();
 }
 
@@ -189,14 +184,14 @@ void FactoryCtrl::WorldChange() {
     if (const auto view = GetView(CurFactoryID())) view->Show(lastFactoryID, changeWorldAnim);
     changeWorldAnim = false;
     lastFactoryID = 0;
-    if (wasInPortal) Send::SendMsg(SendType::FactoryChange);  // the HUD has chosen its buttons for the portal
+    if (wasInPortal) Send::SendMsg<SendType::FactoryChange>();  // the HUD has chosen its buttons for the portal
 }
 
 void FactoryCtrl::FactoryStepUpgrade(int factoryID) {
     if (factoryID == CurFactoryID()) inChange = false;
     RemoveView(factoryID);
     if (const auto view = GetView(factoryID)) view->RefreshFloor(true);
-    Send::SendMsg(SendType::FactoryChange);
+    Send::SendMsg<SendType::FactoryChange>();
 }
 
 void FactoryCtrl::RefreshUI() {

@@ -37,8 +37,6 @@ private:
     void InitFactory();
     void InitMsg();
     void ClearMsg();
-    template <class Visit>
-    static void ForEachHandler(Visit visit);
 
     Handle<FactoryView> FindView(int factoryID) const;
     Handle<FactoryView> FindCurView() const;

@@ -223,7 +223,7 @@ TEST_F(Floors, ABoughtBoostDoublesCoinsUntilItEnds) {
         void Hear(int, double amount) { shown = amount; }
         double shown = 0;
     } popUp;
-    Send::RegisterMsg(SendType::FloorEarn, &popUp, &decltype(popUp)::Hear);
+    Send::RegisterMsg<SendType::FloorEarn>(&popUp, &decltype(popUp)::Hear);
 
     BoostMgr::Instance().AddBoost(1, true, true);
     Run(7.5);
@@ -244,7 +244,7 @@ TEST_F(Floors, TheSpeedBoostTriplesIncomeExactlyWhileItRuns) {
     Start();
     std::vector<double> announced;
     Listener board(SendType::SpeedBoostOpen, [&] { announced.push_back(Factory(1).secondIncome); });
-    Send::SendMsg(SendType::OpenBoost);
+    Send::SendMsg<SendType::OpenBoost>();
     EXPECT_EQ(Factories().GetTime(FlyRewardType::Boost), 420);
     Run(420);
     EXPECT_EQ(announced, (std::vector<double>{15, 5}));
@@ -255,7 +255,7 @@ TEST_F(Floors, AutoCollectEmptiesTheCurrentWorldForTenMinutes) {
     SaveFloors(1, 1);
     SaveFloors(21, 21);
     Start();
-    Send::SendMsg(SendType::OpenAutoCollect);
+    Send::SendMsg<SendType::OpenAutoCollect>();
     Run(600);
     EXPECT_FALSE(Factories().autoCollect);
     EXPECT_EQ(Wallet().Gold(), 149 * 20);

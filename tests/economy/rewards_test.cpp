@@ -263,7 +263,7 @@ TEST_F(Rewards, GiftsWaitForTheThirdFloorAndStopAtTwo) {
     EXPECT_FLOAT_EQ(gifts.goldTime, 155);
     EXPECT_EQ(TipMgr::Instance().tipNews.curShowCount, 0);
 
-    Send::SendMsg(SendType::RebornMsg);
+    Send::SendMsg<SendType::RebornMsg>();
     EXPECT_TRUE(TipMgr::Instance().CanShowNews());
 }
 

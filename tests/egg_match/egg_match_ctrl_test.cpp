@@ -35,7 +35,7 @@ TEST_F(EggMatchCtrlTest, ChancesAreCappedAndNeededToEnter) {
     Ctrl().StartMatch(true);
     Play("wait 0.2\nexpect visible Win_MsgTipWindow\nexpect hidden Win_Match3GameWindow");
     for (const auto& [granted, held] : {std::pair(2, 2), {3, 3}, {1, 3}}) {
-        Send::SendMsg(SendType::AddEggMatchChance, granted);
+        Send::SendMsg<SendType::AddEggMatchChance>(granted);
         Play(Format("expect pref EggMatchChance = {0}", held));
     }
 }
@@ -127,7 +127,7 @@ TEST_F(EggMatchCtrlTest, EachGameLeavesBehindNoMoreThanTheFirst) {
     std::vector<int> nodesAfter;
     for (int game = 0; game < 3; ++game) {
         if (game > 0) {
-            Send::SendMsg(SendType::AddEggMatchChance, 1);
+            Send::SendMsg<SendType::AddEggMatchChance>(1);
             Ctrl().StartMatch(true);
             Play("wait 2");
         }
@@ -212,7 +212,7 @@ TEST_F(EggMatchCtrlTest, ARetryAfterABombWindsTheBombUpAndAddsNoMoves) {
 
 TEST_F(EggMatchCtrlTest, DamagedNumbersStillLeadToAPlayableLevel) {
     Play("set EggMatchLevel int -7\nset EggMatchChance int -9\nstart");
-    Send::SendMsg(SendType::AddEggMatchChance, 1);
+    Send::SendMsg<SendType::AddEggMatchChance>(1);
     Ctrl().StartMatch(true);
     Play("until visible Root/mask/Finger");
     EXPECT_EQ(Ctrl().MatchChance(), 1);

@@ -78,7 +78,7 @@ protected:
 
     void SendRandomEgg() {
         Eggs().inShowRandomEgg = true;
-        Send::SendMsg(SendType::SpawnRandomEgg);
+        Send::SendMsg<SendType::SpawnRandomEgg>();
     }
 
     void TapScene(Node& node) {
@@ -144,7 +144,7 @@ TEST_F(FactorySceneTest, AShornSheepIsChangedEvenAfterANewBreedOrARebuild) {
     const int firstBreed = Floor(21).GetProductID();
     for (int breed : {firstBreed + 4, firstBreed}) {
         Floor(21).cardInfo->SetExtraProfit(breed, 2);
-        Send::SendMsg(SendType::RefreshAnimal, 21);
+        Send::SendMsg<SendType::RefreshAnimal>(21);
         EXPECT_EQ(Ctrl().FindFloorView(21)->productID, breed);
         EXPECT_EQ(WoolShown(21), 6);
         expectShornAndChanged();
@@ -160,7 +160,7 @@ TEST_F(FactorySceneTest, TheCardGuideWaitsForAFloor) {
     View().factoryInfo->StepUpgrade();
     ASSERT_TRUE(View().floorViews.empty());
     for (int step = 0; step < 2; ++step) View().factoryInfo->StepUpgrade();  // back in the model that had a floor
-    Send::SendMsg(SendType::ShowMgrCardGuide, true);
+    Send::SendMsg<SendType::ShowMgrCardGuide>(true);
     EXPECT_THROW(Find("pointer"), std::exception);
 }
 
@@ -201,7 +201,7 @@ TEST_F(FactorySceneTest, AFloorBoughtJustBeforeAnArrowTapIsThereOnReturn) {
 TEST_F(FactorySceneTest, AWorldChangeOrAResetDuringASlideFreesTheArrows) {
     StartWithNeighbour();
     Ctrl().NextFactor(true);
-    Send::SendMsg(SendType::WorldChange, 100);
+    Send::SendMsg<SendType::WorldChange>(100);
     Play("wait 0.5");
     EXPECT_FALSE(Ctrl().inChange);
     EXPECT_EQ(View().node().Position().x, 0);
@@ -217,10 +217,10 @@ TEST_F(FactorySceneTest, AWorldChangeOrAResetDuringASlideFreesTheArrows) {
 TEST_F(FactorySceneTest, AModelPooledOffScreenComesBackAtTheOrigin) {
     Start(1, {1});
     View().node().SetPosition({25, 0, 0});
-    Send::SendMsg(SendType::MiniGameStart, true);
+    Send::SendMsg<SendType::MiniGameStart>(true);
     Floor(1).Upgrade(true);
     Play("expect hidden FactoryUI");
-    Send::SendMsg(SendType::MiniGameStart, false);
+    Send::SendMsg<SendType::MiniGameStart>(false);
     EXPECT_EQ(View().node().Position().x, 0);
     Play("expect text Canvas/level \"LV 2\"");
 }
@@ -300,7 +300,7 @@ TEST_F(FactorySceneTest, ABoardShowsProgressAndAtTheTopOffersPrestige) {
 TEST_F(FactorySceneTest, ATimedFloorGoesFromPermitToTimerToItsPrice) {
     Start(1, {1, 1, 1, 1, 1});
     Play("wait 0.1");
-    Send::SendMsg(SendType::CameraToLastLockFloor);
+    Send::SendMsg<SendType::CameraToLastLockFloor>();
     Play("wait 1.2\nexpect text BuildingPermit/TextEfficiency \"GET BUILDING PERMIT\"\ntap BuildingPermit/btnUpgrade");
     CloseDialogs();
     Play(R"(
@@ -340,7 +340,7 @@ TEST_F(FactorySceneTest, TheCameraScrollsBetweenTheGroundAndTheHighestFloor) {
 
 TEST_F(FactorySceneTest, EarnedAmountsOfOneLineDoNotPileUp) {
     Start(1, {25, 25, 25});
-    Send::SendMsg(SendType::OpenBoost);
+    Send::SendMsg<SendType::OpenBoost>();
     const auto piled = [&] {
         int pairs = 0;
         for (const auto& floor : View().node().FindAllBelow<FloorView>()) {
@@ -373,8 +373,8 @@ TEST_P(CrowdedHudTest, EveryButtonOfTheBoardsCanBeScrolledClearOfIt) {
     Screen::SetSize(GetParam().first, GetParam().second);
     Play("set 1_MgrCardIsUnlock int 1\nset 1_MgrCardLv int 1");
     Start(1, {1, 25, 1, 25, 1, 25, 1, 25, 25, 1});
-    Send::SendMsg(SendType::OpenBoost);
-    Send::SendMsg(SendType::OpenAutoCollect);
+    Send::SendMsg<SendType::OpenBoost>();
+    Send::SendMsg<SendType::OpenAutoCollect>();
     TipMgr& tips = TipMgr::Instance();
     for (int i = 0; i < 4; ++i) tips.tipGift.Show(tips.tipGift.infoList.front().get());
     for (const char* group : {"Root/Top", "Top/LeftPanel", "Top/RightPanel", "Win_MainWindow/Root/BG"}) {

@@ -80,7 +80,7 @@ TEST_F(FarmModel, ARebornStartsNoConstruction) {
     UseOldMode();
     Pen().Upgrade(true);
     Pen().SetLastTime(1);
-    Send::SendMsg(SendType::RebornMsg);
+    Send::SendMsg<SendType::RebornMsg>();
     EXPECT_GT(Pen().LastTime(), 1);
     Play("away 400\nwait 2");
     EXPECT_FALSE(Pen(AnimalType::Cow).IsBuilt());

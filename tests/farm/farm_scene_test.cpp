@@ -74,7 +74,7 @@ TEST_F(FarmScene, LeavingWithoutTheTopBarClosesTheFarmWindow) {
     Play("start");
     Enter();
     ASSERT_TRUE(WindowMgr::IsOpen("FarmWindow"));
-    Send::SendMsg(SendType::ShowFarm, false);
+    Send::SendMsg<SendType::ShowFarm>(false);
     EXPECT_FALSE(WindowMgr::IsOpen("FarmWindow"));
 }
 
@@ -110,9 +110,9 @@ TEST_F(FarmScene, WithoutFarmersAPenCountsDownFillsAndIsCollectedByHand) {
     Play("start");
     UseOldMode();
     Pen().SetLastTime(TimeMgr::GetTimeStamp() - 150);
-    Send::SendMsg(SendType::ShowFarm, true);
+    Send::SendMsg<SendType::ShowFarm>(true);
     Play("expect text buidingUI/fillBg/Text 00:02:30");
-    Send::SendMsg(SendType::ShowFarm, false);
+    Send::SendMsg<SendType::ShowFarm>(false);
     Enter();
     Play("expect hidden Win_FarmWindow\ntap buidingUI/fillBg/btnUpgrade\nad finish\nexpect visible chicken1");
 

@@ -17,7 +17,7 @@ class ConfigurationDownload : public GameTest, public Tracked {
 protected:
     /// Only the service runs while the server answers, so that the loading window's clock does not race it.
     void Download(const LoopbackServer& server) {
-        Send::RegisterMsg(SendType::RefreshJson, this, &ConfigurationDownload::OnRefreshJson);
+        Send::RegisterMsg<SendType::RefreshJson>(this, &ConfigurationDownload::OnRefreshJson);
         ZTManager::Instance().jsonUrl = server.Url();
         ZTManager::Instance().DownLoadSelfUrl();
         for (int tries = 0; tries < 10000 && !finished; ++tries) {
@@ -25,7 +25,7 @@ protected:
             Scene::Step(0);
             usleep(1000);
         }
-        Send::UnregisterMsg(SendType::RefreshJson, this, &ConfigurationDownload::OnRefreshJson);
+        Send::UnregisterMsg<SendType::RefreshJson>(this, &ConfigurationDownload::OnRefreshJson);
         EXPECT_TRUE(std::exchange(finished, false));
     }
     void OnRefreshJson() { finished = true; }

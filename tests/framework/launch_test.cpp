@@ -93,7 +93,7 @@ TEST_F(StartUp, PlayIsWrittenEveryTenSecondsAndNothingIsPaidForIt) {
         start
     )");
     BoostMgr::Instance().AddBoost(1, true, false);
-    Send::RegisterMsg(SendType::OfflineTimeGain, &listener, &Listener::OnOfflineTimeGain);
+    Send::RegisterMsg<SendType::OfflineTimeGain>(&listener, &Listener::OnOfflineTimeGain);
     Play("wait 57");
 
     const std::int64_t now = Clock::UnixSeconds();

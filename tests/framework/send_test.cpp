@@ -32,15 +32,58 @@ struct Listener : Tracked {
 
 struct Lonely : SceneSingleton<Lonely> {};
 
+// The payload of each message is checked as the game is compiled: what does not fit does not build.
+template <SendType type, class... Items>
+concept Sendable = requires(const Items&... items) {
+    Send::SendMsg<type>(items...);
+};
+
+static_assert(Sendable<SendType::FloorEarn, int, double> && Sendable<SendType::FloorUnlock>);
+static_assert(!Sendable<SendType::FloorEarn, int, float> && !Sendable<SendType::FloorEarn, double, int>);
+static_assert(!Sendable<SendType::FloorEarn, int> && !Sendable<SendType::FloorEarn, int, double, int>);
+static_assert(!Sendable<SendType::FloorUnlock, int> && !Sendable<SendType::ShowFlyCoin, AnimalType, Vec3, int>);
+static_assert(Sendable<SendType::WorldChange, int> && Sendable<SendType::WorldChange, int, int>);
+static_assert(Sendable<SendType::ShowTopClose, char[4]> && Sendable<SendType::ShowTopClose, std::string>);
+static_assert(!Sendable<SendType::ShowTopClose, int> && !Sendable<SendType::ShowTip, int*>);
+
+struct Hearer : Tracked {
+    void Nothing() {}
+    void Floor(int) {}
+    void Upgrade(int, int) {}
+    void Earn(int, float) {}
+    void Text(const std::string&) {}
+};
+
+template <SendType type, auto method>
+concept Hearable = requires(Hearer* hearer) {
+    Send::RegisterMsg<type>(hearer, method);
+};
+
+static_assert(Hearable<SendType::FloorUpgrade, &Hearer::Upgrade> && Hearable<SendType::FloorUpgrade, &Hearer::Floor>);
+static_assert(Hearable<SendType::FloorUnlock, &Hearer::Nothing> && Hearable<SendType::ShowTopClose, &Hearer::Text>);
+static_assert(!Hearable<SendType::FloorEarn, &Hearer::Earn> && !Hearable<SendType::FloorUnlock, &Hearer::Floor>);
+// The second item of `WorldChange` comes from one sender only.
+static_assert(Hearable<SendType::WorldChange, &Hearer::Floor> && !Hearable<SendType::WorldChange, &Hearer::Upgrade>);
+
+// A message chosen at run time is chosen among those of one payload.
+static_assert(std::is_same_v<decltype(MessageOf<SendType::CBStart>()), Message<bool>>);
+static_assert(!std::is_convertible_v<Message<bool>, Message<>>);
+template <class Chosen, class... Items>
+concept SendableAs = requires(Chosen message, const Items&... items) {
+    Send::SendMsg(message, items...);
+};
+
+static_assert(SendableAs<Message<Vec3, int>, Vec3, int> && !SendableAs<Message<Vec3, int>, Vec3, double>);
+
 TEST(Send, AHandlerIsItsObjectAndMethod) {
     Listener first, second;
     Send::RegisterMsg(message, &first, &Listener::Count);
     Send::RegisterMsg(message, &first, &Listener::Count);
     Send::RegisterMsg(message, &first, &Listener::CountByTen);
     Send::RegisterMsg(message, &second, &Listener::Count);
-    Send::SendMsg(message);
+    Send::SendMsg<message>();
     Send::UnregisterMsg(message, &first, &Listener::Count);
-    Send::SendMsg(message);
+    Send::SendMsg<message>();
     EXPECT_EQ(first.calls, 21);
     EXPECT_EQ(second.calls, 2);
 }
@@ -57,29 +100,29 @@ TEST(Send, ChangesDuringADispatchCountFromTheNextExceptForADeath) {
     for (Listener* listener : {&changer, &removed, destroyed.get()}) {
         Send::RegisterMsg(message, listener, &Listener::Count);
     }
-    Send::SendMsg(message);
+    Send::SendMsg<message>();
     EXPECT_EQ(removed.calls, 1);
     EXPECT_EQ(added.calls, 0);
-    Send::SendMsg(message);
+    Send::SendMsg<message>();
     EXPECT_EQ(removed.calls, 1);
     EXPECT_EQ(added.calls, 1);
 }
 
 TEST(Send, PayloadsAreReadByExactType) {
     Listener listener, later;
-    Send::RegisterMsg(message, &listener, &Listener::Typed);
+    Send::RegisterBoxed(message, BroadcastCallBack(&listener, &Listener::Typed));
     Send::RegisterMsg(message, &later, &Listener::Count);
-    Send::SendMsg(message, CurrencyType::Diamond, Vec3(1, 2, 3), "eggs", 4.0);
+    Send::SendBoxed(message, CurrencyType::Diamond, Vec3(1, 2, 3), "eggs", 4.0);
     EXPECT_EQ(listener.heard, "Diamond 2 eggs");
 
-    EXPECT_THAT([] { Send::SendMsg(message, 1, Vec3(), "eggs"); },
+    EXPECT_THAT([] { Send::SendBoxed(message, 1, Vec3(), "eggs"); },
                 testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("int was read as CurrencyType")));
-    EXPECT_THROW(Send::SendMsg(message, AnimalType::Cow, Vec3(), "eggs"), std::logic_error);
-    EXPECT_THROW(Send::SendMsg(message, CurrencyType::Cash), std::logic_error);
+    EXPECT_THROW(Send::SendBoxed(message, AnimalType::Cow, Vec3(), "eggs"), std::logic_error);
+    EXPECT_THROW(Send::SendBoxed(message, CurrencyType::Cash), std::logic_error);
     EXPECT_EQ(later.calls, 1);
 
-    Send::RegisterMsg(SendType::WorldChange, &listener, &Listener::Positional);
-    Send::SendMsg(SendType::WorldChange, 101, 4);
+    Send::RegisterBoxed(SendType::WorldChange, BroadcastCallBack(&listener, &Listener::Positional));
+    Send::SendBoxed(SendType::WorldChange, 101, 4);
     EXPECT_EQ(listener.heard, "101 of 2");
 }
 

@@ -19,7 +19,7 @@ struct Diary : BaseWindowWrapper<T> {
     void InitCtrl() override { hooks += "init "; }
     void OnPreOpen() override { hooks += "preOpen "; }
     void InitMsg() override {
-        this->Listen(SendType::TimeUpdate, &Diary::OnMessage);
+        this->template Listen<SendType::TimeUpdate>(&Diary::OnMessage);
         this->Listen(this->template Get<Button>("btn"), [this] { hooks += "click "; });
     }
     void OnOpen() override { hooks += "open "; }
@@ -87,10 +87,10 @@ TEST_F(Windows, HooksRunInOrderUnderEveryAnimationAndListenersLastWhileOpen) {
         Play("wait 0.5\ntap Win_First/btn");
         EXPECT_EQ(window.node().LocalPosition(), Vec3(0, 40, 0));
         EXPECT_EQ(window.node().LocalScale(), Vec3(1));
-        Send::SendMsg(SendType::TimeUpdate);
+        Send::SendMsg<SendType::TimeUpdate>();
 
         window.CloseWindow();
-        Send::SendMsg(SendType::TimeUpdate);
+        Send::SendMsg<SendType::TimeUpdate>();
         window.Get<Button>("btn").Click();
         Play("wait 0.5");
         EXPECT_EQ(window.hooks, "preOpen open click message preClose close ");

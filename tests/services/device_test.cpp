@@ -37,7 +37,7 @@ TEST_F(DeviceServicesTest, TheWatchdogStartsWithTheSecondFloorAndCountsAnyTwoMis
     Play("service network down\n wait 125\n expect hidden Win_ConnectionTipWindow");
 
     FactoryMgr::Instance().GetFloorInfo(2)->SetLv(1);
-    Send::SendMsg(SendType::FloorUnlock, 1, 2);
+    Send::SendMsg<SendType::FloorUnlock>();
     Play(R"(
         wait 61
         service network up
@@ -89,7 +89,7 @@ TEST_F(DeviceServicesTest, PlayTimeCountsMinutesAndCatchesUpOneDayACheck) {
     Play(Format("set FirstGameDate string {0}\n set CountMinute int 7\n set LimitDay int 1\n set 1_Floor_1 int 1",
                 Clock::Utc().AddDays(-10).ToUnix()));
     Play("start\n expect pref LimitDay = 2");
-    Send::RegisterMsg(SendType::MissionValueAdd, &listener, &Listener::OnMissionValue);
+    Send::RegisterMsg<SendType::MissionValueAdd>(&listener, &Listener::OnMissionValue);
     Play("wait 121\n expect pref CountMinute = 9\n expect pref LimitDay = 4");
     EXPECT_EQ(listener.minutes, 2);
 }

@@ -202,7 +202,7 @@ TEST_F(HudTest, TheTopBarLeadsBackFromAPageAndThenFromTheFarm) {
         expect hidden btnSetting
     )");
     FlyRewardWindow::OpenWindow(FlyRewardType::Coin, 1);
-    Send::SendMsg(SendType::ShowTopClose, "FlyRewardWindow");
+    Send::SendMsg<SendType::ShowTopClose>("FlyRewardWindow");
     Find("Root/up/btnClose").Get<Button>().Click();
     Play(R"(
         wait 1.5
@@ -217,7 +217,7 @@ TEST_F(HudTest, TheTopBarLeadsBackFromAPageAndThenFromTheFarm) {
 }
 
 TEST_F(HudTest, AForgottenTouchBlockerEndsByItself) {
-    Send::SendMsg(SendType::ShowTouchMask, true);
+    Send::SendMsg<SendType::ShowTouchMask>(true);
     Play("wait 4.5\ntap? BtnCollect\ntap? btnSetting\nexpect hidden Win_SettingWindow");
     EXPECT_EQ(Gold(), 0);
     Play("wait 0.6\ntap BtnCollect");

@@ -83,7 +83,7 @@ bool IsMilestone(int floor) {
 }  // namespace
 
 Bot::Bot(Options chosen, std::ostream& output) : options(std::move(chosen)), out(output) {
-    Send::RegisterMsg(SendType::ShowTip, this, &Bot::OnTip);
+    Send::RegisterMsg<SendType::ShowTip>(this, &Bot::OnTip);
 }
 
 void Bot::Play() {
@@ -120,8 +120,8 @@ bool Bot::IsDone() const {
 void Bot::CountPlayTime() {
     if (time < (minutesCounted + 1) * 60) return;
     ++minutesCounted;
-    Send::SendMsg(SendType::MissionValueAdd, MissionType::PlayTime, 1.0, 0);
-    Send::SendMsg(SendType::MissionValueAdd, MissionType::PlayTimeMgrCard, 1.0, 0);
+    Send::SendMsg<SendType::MissionValueAdd>(MissionType::PlayTime, 1.0, 0);
+    Send::SendMsg<SendType::MissionValueAdd>(MissionType::PlayTimeMgrCard, 1.0, 0);
 }
 
 void Bot::Collect() {

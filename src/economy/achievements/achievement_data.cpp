@@ -36,7 +36,7 @@ void AchievementData::AddValue(AchievementType type, int productID, int value) {
                         (refAchievement->ProductID == 0 || refAchievement->ProductID == productID);
     if (!counts || State() != AchievementState::Doing || CanComplete()) return;
     m_curValue.Hold(CurValue() + value);
-    if (CanComplete()) Send::SendMsg(SendType::AchievementCanComplete);
+    if (CanComplete()) Send::SendMsg<SendType::AchievementCanComplete>();
 }
 
 bool AchievementData::CanComplete() const {

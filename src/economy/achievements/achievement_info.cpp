@@ -15,7 +15,7 @@ void AchievementInfo::CheckProfit() {
     const float sum = SumClaimedProfit();
     if (sum == TotalProfit) return;
     TotalProfit = sum;
-    Send::SendMsg(SendType::AchievementProfitChange);
+    Send::SendMsg<SendType::AchievementProfitChange>();
 }
 
 float AchievementInfo::SumClaimedProfit() const {

@@ -19,11 +19,11 @@ void AchievementMgr::InitDic() {
 }
 
 void AchievementMgr::InitMsg() {
-    Send::RegisterMsg(SendType::AddAchievement, this, &AchievementMgr::AddAchievement);
+    Listen<SendType::AddAchievement>(&AchievementMgr::AddAchievement);
 }
 
 void AchievementMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::AddAchievement, this, &AchievementMgr::AddAchievement);
+    StopListening();
 }
 
 void AchievementMgr::SaveData() {

@@ -12,7 +12,7 @@ std::string BoostInfo::GetKey() const {
 
 void BoostInfo::SetBoostBackpack(int value) {
     m_boostBackpack.SetValue(value);
-    Send::SendMsg(SendType::BoostBackpackChange);
+    Send::SendMsg<SendType::BoostBackpackChange>();
 }
 
 void BoostInfo::Use(int count) {

@@ -51,7 +51,7 @@ void BoostMgr::GetTotalMul() {
     if (total == 0) total = 1;
     if (total == totalMul) return;
     totalMul = total;
-    Send::SendMsg(SendType::TotalBoostMulChange);
+    Send::SendMsg<SendType::TotalBoostMulChange>();
 }
 
 OrderedMap<float, int64_t> BoostMgr::GetUseTimeDic() const {

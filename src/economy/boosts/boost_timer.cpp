@@ -51,7 +51,7 @@ void BoostTimer::CountTime() {
     OffestTime = TotalTime() - now;
     inUse = OffestTime > 0;
     if (wasInUse && !inUse) BoostMgr::Instance().GetTotalMul();
-    Send::SendMsg(SendType::BoostTime, type, OffestTime, multiple);
+    Send::SendMsg<SendType::BoostTime>(type, OffestTime, multiple);
 }
 
 void BoostTimer::StampNow() {

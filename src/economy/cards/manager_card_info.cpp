@@ -61,7 +61,7 @@ void ManagerCardInfo::Upgrade() {
     SetLv(Lv() + 1);
     RefreshRefLv();
     ManagerCardMgr::Instance().CountAllRevenue();
-    Send::SendMsg(SendType::MgrCardUpgrade);
+    Send::SendMsg<SendType::MgrCardUpgrade>();
 }
 
 float ManagerCardInfo::GetSkillEffect(ManagerCardSkill skill, bool checkAssign) const {

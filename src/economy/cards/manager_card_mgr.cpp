@@ -32,7 +32,7 @@ constexpr DrawRule missionDraw{ManagerCardRarity::Common, ManagerCardRarity::Rar
 
 void ManagerCardMgr::Init() {
     InitDic();
-    Send::RegisterMsg(SendType::RebornMsg, this, &ManagerCardMgr::RebornMsg);
+    Listen<SendType::RebornMsg>(&ManagerCardMgr::RebornMsg);
 }
 
 void ManagerCardMgr::InitDic() {
@@ -226,8 +226,8 @@ void ManagerCardMgr::ShowNewMgrCard(bool showUpgrade) {
 
 void ManagerCardMgr::MgrCardCountChange() {
     if (++curMgrCardCount != 1) return;
-    Send::SendMsg(SendType::MgrCardCountChange);
-    Send::SendMsg(SendType::ShowMgrCardGuide, true);
+    Send::SendMsg<SendType::MgrCardCountChange>();
+    Send::SendMsg<SendType::ShowMgrCardGuide>(true);
 }
 
 void ManagerCardMgr::Assign(int index, int floorID, bool sendMsg) {
@@ -235,7 +235,7 @@ void ManagerCardMgr::Assign(int index, int floorID, bool sendMsg) {
     if (!card) return;
     card->Assign(floorID);
     CountAllRevenue();
-    if (sendMsg) Send::SendMsg(SendType::MgrCardAssignChange);
+    if (sendMsg) Send::SendMsg<SendType::MgrCardAssignChange>();
 }
 
 void ManagerCardMgr::CountAllRevenue() {

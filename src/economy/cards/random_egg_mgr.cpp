@@ -67,11 +67,11 @@ void RandomEggMgr::Init() {
 }
 
 void RandomEggMgr::InitMsg() {
-    Send::RegisterMsg(SendType::FactoryChange, this, &RandomEggMgr::FactoryChange);
+    Listen<SendType::FactoryChange>(&RandomEggMgr::FactoryChange);
 }
 
 void RandomEggMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::FactoryChange, this, &RandomEggMgr::FactoryChange);
+    StopListening();
 }
 
 void RandomEggMgr::FactoryChange() {
@@ -87,7 +87,7 @@ void RandomEggMgr::m_Update() {
     if (curRandomEggTime < maxRandomEggTime) return;
     curRandomEggTime = 0;
     inShowRandomEgg = true;
-    Send::SendMsg(SendType::SpawnRandomEgg);
+    Send::SendMsg<SendType::SpawnRandomEgg>();
 }
 
 RandomEggOffer RandomEggMgr::ClearRandomEgg() {

@@ -59,7 +59,7 @@ void CEOInfo::Upgrade(bool free) {
     }
     SetLv(Lv() + 1);
     ZTAdMgr::TrackEvent(Format("FarmBuilding:{0}:{1:000}", refCEO->BuildingName, Lv()));
-    Send::SendMsg(SendType::CEOUpgrade);
+    Send::SendMsg<SendType::CEOUpgrade>();
 }
 
 float CEOInfo::GetSkillAddition(const RefCEOSkill* refSkill) const {

@@ -20,7 +20,7 @@ void CEOMgr::Init() {
     for (const auto& [index, row] : RefCEO::cacheMap) infoList.push_back(std::make_unique<CEOInfo>(row));
     CheckCEOCount();
     RefreshAddition();
-    Send::RegisterMsg(SendType::CEOUpgrade, this, &CEOMgr::RefreshAddition);
+    Listen<SendType::CEOUpgrade>(&CEOMgr::RefreshAddition);
 }
 
 void CEOMgr::ResetAll() {
@@ -30,7 +30,7 @@ void CEOMgr::ResetAll() {
 }
 
 void CEOMgr::Clear() {
-    Send::UnregisterMsg(SendType::CEOUpgrade, this, &CEOMgr::RefreshAddition);
+    StopListening();
 }
 
 CEOInfo* CEOMgr::GetInfo(int index) const {

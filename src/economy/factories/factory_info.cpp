@@ -41,7 +41,7 @@ void FactoryInfo::ResetAll() {
 void FactoryInfo::Reborn() {
     SetCoin(0);
     for (const auto& [id, floor] : floorDic) floor->Reborn();
-    Send::SendMsg(SendType::MgrCardAssignChange);
+    Send::SendMsg<SendType::MgrCardAssignChange>();
 }
 
 void FactoryInfo::SaveData() {
@@ -121,7 +121,7 @@ std::string FactoryInfo::GetFactoryModelMap() const {
 void FactoryInfo::AddCoin(double gain) {
     m_coin.Hold(Coin() + gain);
     if (IsCurFactor() && BattleMgr::Instance().state == BattleState::Game)
-        Send::SendMsg(SendType::FactoryCoinChange, factoryID);
+        Send::SendMsg<SendType::FactoryCoinChange>(factoryID);
 }
 
 void FactoryInfo::SetCoin(double value) {
@@ -167,7 +167,7 @@ void FactoryInfo::RefreshMgrCard() {
 
 void FactoryInfo::ResetMgrCard() {
     for (const auto& [id, floor] : floorDic) floor->AssignMgrCard(0, false);
-    Send::SendMsg(SendType::MgrCardAssignChange);
+    Send::SendMsg<SendType::MgrCardAssignChange>();
 }
 
 int FactoryInfo::ReadStep(int id) {
@@ -198,12 +198,12 @@ void FactoryInfo::StepUpgrade() {
     for (const auto& [id, floor] : floorDic) floor->StepUpgrade();
     FactoryMgr::Instance().RefreshProfit();  // the other factories have lost the wiped research too
     SetConveyorSkinID(0);
-    Send::SendMsg(SendType::FactoryStepUpgrade, factoryID);
+    Send::SendMsg<SendType::FactoryStepUpgrade>(factoryID);
 }
 
 void FactoryInfo::SetSkinID(int skinID) {
     SetConveyorSkinID(skinID);
-    Send::SendMsg(SendType::ConveyorSkinChange);
+    Send::SendMsg<SendType::ConveyorSkinChange>();
 }
 
 void FactoryInfo::UnlockAll() {

@@ -70,29 +70,20 @@ void FactoryMgr::InitDic() {
 }
 
 void FactoryMgr::InitMsg() {
-    Send::RegisterMsg(SendType::OfflineTimeGain, this, &FactoryMgr::OfflineTimeGain);
-    Send::RegisterMsg(SendType::CEOUpgrade, this, &FactoryMgr::RefreshData);
-    Send::RegisterMsg(SendType::OpenAutoCollect, this, &FactoryMgr::OpenAutoCollect);
-    Send::RegisterMsg(SendType::OpenBoost, this, &FactoryMgr::OpenBoost);
-    Send::RegisterMsg(SendType::ResearchRefresh, this, &FactoryMgr::RefreshProfit);
-    Send::RegisterMsg(SendType::AchievementProfitChange, this, &FactoryMgr::RefreshProfit);
-    Send::RegisterMsg(SendType::MgrCardAssignChange, this, &FactoryMgr::RefreshMgrCard);
-    Send::RegisterMsg(SendType::MgrCardUpgrade, this, &FactoryMgr::RefreshMgrCard);
-    Send::RegisterMsg(SendType::RebornMsg, this, &FactoryMgr::RefreshProfit);
-    Send::RegisterMsg(SendType::WorldChange, this, &FactoryMgr::WorldChange);
+    Listen<SendType::OfflineTimeGain>(&FactoryMgr::OfflineTimeGain);
+    Listen<SendType::CEOUpgrade>(&FactoryMgr::RefreshData);
+    Listen<SendType::OpenAutoCollect>(&FactoryMgr::OpenAutoCollect);
+    Listen<SendType::OpenBoost>(&FactoryMgr::OpenBoost);
+    Listen<SendType::ResearchRefresh>(&FactoryMgr::RefreshProfit);
+    Listen<SendType::AchievementProfitChange>(&FactoryMgr::RefreshProfit);
+    Listen<SendType::MgrCardAssignChange>(&FactoryMgr::RefreshMgrCard);
+    Listen<SendType::MgrCardUpgrade>(&FactoryMgr::RefreshMgrCard);
+    Listen<SendType::RebornMsg>(&FactoryMgr::RefreshProfit);
+    Listen<SendType::WorldChange>(&FactoryMgr::WorldChange);
 }
 
 void FactoryMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::OfflineTimeGain, this, &FactoryMgr::OfflineTimeGain);
-    Send::UnregisterMsg(SendType::CEOUpgrade, this, &FactoryMgr::RefreshData);
-    Send::UnregisterMsg(SendType::OpenAutoCollect, this, &FactoryMgr::OpenAutoCollect);
-    Send::UnregisterMsg(SendType::OpenBoost, this, &FactoryMgr::OpenBoost);
-    Send::UnregisterMsg(SendType::ResearchRefresh, this, &FactoryMgr::RefreshProfit);
-    Send::UnregisterMsg(SendType::AchievementProfitChange, this, &FactoryMgr::RefreshProfit);
-    Send::UnregisterMsg(SendType::MgrCardAssignChange, this, &FactoryMgr::RefreshMgrCard);
-    Send::UnregisterMsg(SendType::MgrCardUpgrade, this, &FactoryMgr::RefreshMgrCard);
-    Send::UnregisterMsg(SendType::RebornMsg, this, &FactoryMgr::RefreshProfit);
-    Send::UnregisterMsg(SendType::WorldChange, this, &FactoryMgr::WorldChange);
+    StopListening();
 }
 
 void FactoryMgr::ResetAll() {
@@ -133,7 +124,7 @@ void FactoryMgr::WorldChange() {
 void FactoryMgr::SetCurFactoryID(int value) {
     m_curFactoryID = value;
     LocalSave::SetInt(CUR_FACTORY_ID_KEY, value);
-    Send::SendMsg(SendType::FactoryChange);
+    Send::SendMsg<SendType::FactoryChange>();
 }
 
 FactoryInfo* FactoryMgr::GetInfo(int factoryID) const {
@@ -186,7 +177,7 @@ void FactoryMgr::CheckUnlockFloorCount() {
 
 void FactoryMgr::UnlockAll() {
     for (const auto& [id, factory] : factoryDic) factory->UnlockAll();
-    Send::SendMsg(SendType::RefreshNewWorld);
+    Send::SendMsg<SendType::RefreshNewWorld>();
 }
 
 void FactoryMgr::CheckSecondIncome() {
@@ -211,7 +202,7 @@ void FactoryMgr::TotalCollect() {
     for (const auto& [id, factory] : factoryDic) {
         if (WorldMgr::IsThisWorld(id)) factory->CollectCoin();
     }
-    Send::SendMsg(SendType::FactoryCoinChange, m_curFactoryID);
+    Send::SendMsg<SendType::FactoryCoinChange>(m_curFactoryID);
 }
 
 void FactoryMgr::OfflineTimeGain(int64_t offTime) {
@@ -243,8 +234,8 @@ void FactoryMgr::ReSortMgrCard() {
         floor->AssignMgrCard(0, false);
         above->AssignMgrCard(card, false);
     }
-    Send::SendMsg(SendType::MgrCardAssignChange);
-    Send::SendMsg(SendType::MgrCardCountChange);
+    Send::SendMsg<SendType::MgrCardAssignChange>();
+    Send::SendMsg<SendType::MgrCardCountChange>();
 }
 
 float FactoryMgr::GetGrindRate(const RefFloor* row) {
@@ -277,13 +268,13 @@ int FactoryMgr::GetStepLv(int lv) {
 void FactoryMgr::SetWorldLv(int value) {
     m_worldLv = value;
     LocalSave::SetInt(WORLD_LV_KEY, value);
-    Send::SendMsg(SendType::WorldLvChange);
+    Send::SendMsg<SendType::WorldLvChange>();
 }
 
 void FactoryMgr::SetNextWorldTip(bool value) {
     m_nextWorldTip = value;
     LocalSave::SetBool(NEXT_WORLD_TIP_KEY, value);
-    Send::SendMsg(SendType::NextWorldTip);
+    Send::SendMsg<SendType::NextWorldTip>();
 }
 
 void FactoryMgr::CheckAllComplete() {

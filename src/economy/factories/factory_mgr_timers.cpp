@@ -11,7 +11,7 @@ void FactoryMgr::OpenAutoCollect() {
     collectTime = 0;
     lastCollectTime = 0;
     TotalCollect();
-    Send::SendMsg(SendType::AutoCollectOpen, true);
+    Send::SendMsg<SendType::AutoCollectOpen>(true);
 }
 
 void FactoryMgr::UpdateAutoCollect() {
@@ -25,7 +25,7 @@ void FactoryMgr::UpdateAutoCollect() {
     autoCollect = false;
     collectTime = 0;
     lastCollectTime = 0;
-    Send::SendMsg(SendType::AutoCollectOpen, false);
+    Send::SendMsg<SendType::AutoCollectOpen>(false);
 }
 
 void FactoryMgr::OpenBoost() {
@@ -42,7 +42,7 @@ void FactoryMgr::SetBoostOpen(bool open) {
     boostTime = 0;
     boostOpen = open;
     CheckSecondIncome();
-    Send::SendMsg(SendType::SpeedBoostOpen, open);
+    Send::SendMsg<SendType::SpeedBoostOpen>(open);
 }
 
 int FactoryMgr::GetTime(FlyRewardType type) const {
@@ -83,7 +83,7 @@ void FactoryMgr::ShowConveyorSkin() {
     curSaveSkinID = m_canUnlockSkinID;
     curSkinSaveTime = 0;
     ConveyorWindow::OpenWindow(GetCurSkinInfo(), true);
-    Send::SendMsg(SendType::ShowConveyorBtn, curSaveSkinID);
+    Send::SendMsg<SendType::ShowConveyorBtn>(curSaveSkinID);
 }
 
 void FactoryMgr::UnlockSkin(FactorySkinInfo* skin) {
@@ -106,5 +106,5 @@ void FactoryMgr::UpdateSkinOffer() {
 void FactoryMgr::EndSkinOffer() {
     curSaveSkinID = 0;
     curSkinSaveTime = 0;
-    Send::SendMsg(SendType::ShowConveyorBtn, 0);
+    Send::SendMsg<SendType::ShowConveyorBtn>(0);
 }

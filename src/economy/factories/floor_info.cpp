@@ -124,7 +124,7 @@ void FloorInfo::RefreshData() {
 }
 
 void FloorInfo::SendFloorUpgrade() const {
-    Send::SendMsg(SendType::FloorUpgrade, refFloor->Factory, FloorID());
+    Send::SendMsg<SendType::FloorUpgrade>(refFloor->Factory, FloorID());
 }
 
 float FloorInfo::GetSpeed() const {
@@ -191,7 +191,7 @@ void FloorInfo::m_Update(float speedMul) {
 void FloorInfo::Produce() {
     const bool big = Random::Value() <= mgrBigProductProb;
     GetProduct()->Use(big);
-    Send::SendMsg(SendType::AddAchievement, AchievementType::Product, GetProductID(), 1, worldID);
+    Send::SendMsg<SendType::AddAchievement>(AchievementType::Product, GetProductID(), 1, worldID);
 }
 
 ProductInfo* FloorInfo::GetProduct() {
@@ -211,7 +211,7 @@ void FloorInfo::AddCoin(bool isBigProduct) {
     // Bought boosts apply here rather than in the factory, which also receives offline income, boosted already.
     const float boost = BoostMgr::Instance().totalMul;
     factoryInfo->AddCoin(boost > 0 ? amount * boost : amount);
-    if (factoryInfo->IsCurFactor()) Send::SendMsg(SendType::FloorEarn, FloorID(), amount);
+    if (factoryInfo->IsCurFactor()) Send::SendMsg<SendType::FloorEarn>(FloorID(), amount);
 }
 
 void FloorInfo::Acc() {
@@ -223,7 +223,7 @@ void FloorInfo::AccStepChange(int add) {
     accStep += add;
     accSpeed = accMaxSpeed / FactoryMgr::accStepCount * static_cast<float>(accStep) + 1;
     factoryInfo->CheckSecondIncome();
-    if (factoryInfo->IsCurFactor()) Send::SendMsg(SendType::FloorAccChange, FloorID());
+    if (factoryInfo->IsCurFactor()) Send::SendMsg<SendType::FloorAccChange>(FloorID());
 }
 
 float FloorInfo::GetMgrCardSkill(int cardID, ManagerCardSkill skill) const {

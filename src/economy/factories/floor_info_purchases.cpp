@@ -108,12 +108,12 @@ void FloorInfo::OnUnlocked(bool reUnlock) {
     const int floorNo = FloorID() + totalStep * FactoryMgr::stepMul;
 
     if (Position() == 1 && !FloorReset()) {
-        Send::SendMsg(SendType::MissionValueAdd, MissionType::UnlockFactory, static_cast<double>(factoryNo), factoryNo);
+        Send::SendMsg<SendType::MissionValueAdd>(MissionType::UnlockFactory, static_cast<double>(factoryNo), factoryNo);
         ZTAdMgr::TrackEvent(Format("FactoryUnlock:{0:0000}", factoryNo));
     }
-    Send::SendMsg(SendType::MissionValueAdd, MissionType::ReachFloorAny, static_cast<double>(floorNo), 0);
-    Send::SendMsg(SendType::MissionValueAdd, MissionType::ReachFloor, static_cast<double>(Position()), factoryNo);
-    if (factoryInfo->IsCurFactor()) Send::SendMsg(SendType::FloorUnlock);
+    Send::SendMsg<SendType::MissionValueAdd>(MissionType::ReachFloorAny, static_cast<double>(floorNo), 0);
+    Send::SendMsg<SendType::MissionValueAdd>(MissionType::ReachFloor, static_cast<double>(Position()), factoryNo);
+    if (factoryInfo->IsCurFactor()) Send::SendMsg<SendType::FloorUnlock>();
     if (!FloorReset() && floorNo <= lastTrackedFloor) {
         ZTAdMgr::TrackEvent(Format("FloorUnlock:{0:0000}", floorNo));
         ZTAdMgr::Instance().SendRewardADCount(floorNo);
@@ -133,7 +133,7 @@ void FloorInfo::SendEggMatchChances(int factoryNo) const {
     // The very first factory eases the player in: nothing for its lower half, then one, two and three chances.
     const int chances =
         factoryNo > 1 ? maxEggMatchChances : std::min(Position() - firstUpperPosition + 1, maxEggMatchChances);
-    if (chances > 0) Send::SendMsg(SendType::AddEggMatchChance, chances);
+    if (chances > 0) Send::SendMsg<SendType::AddEggMatchChance>(chances);
 }
 
 void FloorInfo::AskForRating() const {
@@ -219,7 +219,7 @@ void FloorInfo::PrestigeUpgrade() {
     SetLv(1);
     for (const auto& product : productList) product->Reset();
     RefreshData();
-    Send::SendMsg(SendType::FloorPrestigeUpgrade, refFloor->Factory, FloorID());
+    Send::SendMsg<SendType::FloorPrestigeUpgrade>(refFloor->Factory, FloorID());
 
     const int floorNo = FloorID() + factoryInfo->FactoryStep() * FactoryMgr::stepMul;
     if (floorNo <= lastTrackedFloor) {

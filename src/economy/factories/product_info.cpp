@@ -33,6 +33,6 @@ void ProductInfo::RefreshProgress() {
 
 void ProductInfo::SendProgress(float progress) const {
     if (floorInfo.factoryInfo->IsCurFactor()) {
-        Send::SendMsg(SendType::ProductProgress, floorInfo.FloorID(), index, progress, isBigProduct);
+        Send::SendMsg<SendType::ProductProgress>(floorInfo.FloorID(), index, progress, isBigProduct);
     }
 }

@@ -95,7 +95,7 @@ void MissionInfo::CompleteMission() {
     SetReward(0);
 
     MissionMgr::Instance().MissionComplete(this);
-    Send::SendMsg(SendType::MissionComplete, MissionIndex);
+    Send::SendMsg<SendType::MissionComplete>(MissionIndex);
 }
 
 std::string MissionInfo::GetDesc() const {

@@ -56,11 +56,11 @@ void MissionMgr::InitCurMission() {
 }
 
 void MissionMgr::InitMsg() {
-    Send::RegisterMsg(SendType::MissionValueAdd, this, &MissionMgr::MissionValueAdd);
+    Listen<SendType::MissionValueAdd>(&MissionMgr::MissionValueAdd);
 }
 
 void MissionMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::MissionValueAdd, this, &MissionMgr::MissionValueAdd);
+    StopListening();
 }
 
 void MissionMgr::ResetAll() {
@@ -76,7 +76,7 @@ void MissionMgr::MissionValueAdd(MissionType type, double value, int factor) {
     for (const auto& slot : curMissionList) {
         if (slot->Type() == type) slot->AddValue(value);
     }
-    Send::SendMsg(SendType::MissionValueChange);
+    Send::SendMsg<SendType::MissionValueChange>();
     RefreshMissionTip();
 }
 
@@ -133,7 +133,7 @@ void MissionMgr::RefreshMissionTip() {
     const int count = static_cast<int>(std::ranges::count_if(curMissionList, &MissionInfo::CanComplete));
     if (count == completeCount) return;
     completeCount = count;
-    Send::SendMsg(SendType::MissionTip);
+    Send::SendMsg<SendType::MissionTip>();
 }
 
 MissionInfo* MissionMgr::GetMissionInfo(int index) const {

@@ -83,7 +83,7 @@ void UpgradeInfo::Upgrade(bool isFree) {
     if (!isFree && refUpgrade->UpgradeType == UpgradeType::Common) CurrencyMgr::Instance().AddCoin(-GetCost());
     if (!isFree && refUpgrade->UpgradeType == UpgradeType::Epic) CurrencyMgr::Instance().AddDiamond(-GetCost());
     SetLv(Lv() + 1);
-    Send::SendMsg(SendType::ResearchRefresh);
+    Send::SendMsg<SendType::ResearchRefresh>();
 }
 
 float UpgradeInfo::GetProfit(int lv) const {

@@ -51,9 +51,9 @@ void ShopItemInfo::UnLock() {
         LocalSave::SetBool(GetUnlockKey(), true);
         RefreshState();
     }
-    Send::SendMsg(SendType::UnLockItemSuccess, itemState);
+    Send::SendMsg<SendType::UnLockItemSuccess>(itemState);
 }
 
 void ShopItemInfo::TryUnLockItem() const {
-    Send::SendMsg(SendType::TryUnLockItem, refShop->ItemId);
+    Send::SendMsg<SendType::TryUnLockItem>(refShop->ItemId);
 }

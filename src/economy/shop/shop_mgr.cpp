@@ -22,13 +22,12 @@ void ShopMgr::Init() {
     for (const auto& [id, row] : RefShop::cacheMap)
         itemInfoDic[row.ItemType].push_back(std::make_unique<ShopItemInfo>(row));
     m_freeGiftLastTime = StoredValues::GetStamp(freeGiftKey);
-    Send::RegisterMsg(SendType::TryUnLockItem, this, &ShopMgr::TryUnLockItem);
-    Send::RegisterMsg(SendType::TaskComplete, this, &ShopMgr::TaskComplete);
+    Listen<SendType::TryUnLockItem>(&ShopMgr::TryUnLockItem);
+    Listen<SendType::TaskComplete>(&ShopMgr::TaskComplete);
 }
 
 void ShopMgr::Clear() {
-    Send::UnregisterMsg(SendType::TryUnLockItem, this, &ShopMgr::TryUnLockItem);
-    Send::UnregisterMsg(SendType::TaskComplete, this, &ShopMgr::TaskComplete);
+    StopListening();
 }
 
 void ShopMgr::OnUpdate() {
@@ -53,12 +52,12 @@ int ShopMgr::UseItemId() const {
 
 void ShopMgr::SetUseItemId(int itemId) {
     LocalSave::SetInt(useItemKey, itemId);
-    Send::SendMsg(SendType::UseItemChange, itemId);
+    Send::SendMsg<SendType::UseItemChange>(itemId);
 }
 
 void ShopMgr::GetFreeGift() {
     SetFreeGiftLastTime(TimeMgr::GetTimeStamp(true));
-    Send::SendMsg(SendType::RefreshShopFreeGift);
+    Send::SendMsg<SendType::RefreshShopFreeGift>();
 }
 
 void ShopMgr::SetFreeGiftLastTime(int64_t value) {
@@ -80,7 +79,7 @@ void ShopMgr::CheckCoolDownTime() {
     if (m_freeGiftLastTime > now) SetFreeGiftLastTime(now);
     if (GetSecondsLeft() > 0) return;
     SetFreeGiftLastTime(0);
-    Send::SendMsg(SendType::RefreshShopFreeGift);
+    Send::SendMsg<SendType::RefreshShopFreeGift>();
 }
 
 void ShopMgr::TryUnLockItem(int itemId) {

@@ -16,7 +16,7 @@ void TipGroup::RandomTip() {
 
 void TipGroup::Show(TipInfo* tip) {
     ChangeShowCount(1);
-    Send::SendMsg(SendType::ShowTip, tip);
+    Send::SendMsg<SendType::ShowTip>(tip);
 }
 
 void TipGroup::Reborn() {

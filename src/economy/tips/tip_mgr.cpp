@@ -9,11 +9,11 @@ void TipMgr::Init() {
     tipGift.Init();
     tipGuide.Init();
     tipNews.Init();
-    Send::RegisterMsg(SendType::RebornMsg, this, &TipMgr::RebornMsg);
+    Listen<SendType::RebornMsg>(&TipMgr::RebornMsg);
 }
 
 void TipMgr::Clear() {
-    Send::UnregisterMsg(SendType::RebornMsg, this, &TipMgr::RebornMsg);
+    StopListening();
 }
 
 void TipMgr::m_Update() {

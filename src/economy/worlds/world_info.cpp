@@ -40,7 +40,7 @@ void WorldInfo::Unlock() {
     CurrencyMgr::Instance().AddCoin(-GetCost());
     SetWorldUnlock(true);
     showWorldTip = true;
-    Send::SendMsg(SendType::WorldUnlock);
+    Send::SendMsg<SendType::WorldUnlock>();
     ZTAdMgr::TrackEvent(Format("World_Unlock:{0}", refWorld->Index));
     FactoryMgr::Instance().CheckSecondIncome();
 }

@@ -9,7 +9,7 @@
 void WorldMgr::Init() {
     newMap = JsonMgr::Instance().jsonInfo.new_map_enable;
     InitData();
-    Send::SendMsg(SendType::WorldChange, m_curWorldID);
+    Send::SendMsg<SendType::WorldChange>(m_curWorldID);
 }
 
 void WorldMgr::InitData() {
@@ -59,7 +59,7 @@ void WorldMgr::NextWorld(int worldID, bool showTip) {
     if (!world) return;  // the old map's right portal in the last world leads nowhere
     Enter(worldID);
     if (!newMap && showTip) world->showWorldTip = true;
-    Send::SendMsg(SendType::WorldChange, worldID, refWorld->StartFactory);
+    Send::SendMsg<SendType::WorldChange>(worldID, refWorld->StartFactory);
     WorldTipWindow::OpenWindow();
 }
 
@@ -70,7 +70,7 @@ bool WorldMgr::HasPortal(bool right) const {
 
 void WorldMgr::UnlockAll() {
     for (const auto& [id, world] : infoDic) world->SetWorldUnlock(true);
-    Send::SendMsg(SendType::WorldUnlock);
+    Send::SendMsg<SendType::WorldUnlock>();
 }
 
 bool WorldMgr::IsThisWorld(int factoryID) {

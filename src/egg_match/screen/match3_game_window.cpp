@@ -45,10 +45,10 @@ void Match3GameWindow::OnCreate() {
 void Match3GameWindow::InitMsg() {
     LevelManager::OnLevelLoaded.Add(this, &Match3GameWindow::OnLevelLoaded);
     LevelManager::OnCombo.Add(this, [] { Effects::Announce("Eggcellent!"); });
-    Send::RegisterMsg(SendType::DiamondChange, this, &Match3GameWindow::RefreshDiamond);
-    Send::RegisterMsg(SendType::AddEggMatchGold, this, &Match3GameWindow::AddEggMatchGold);
-    Send::RegisterMsg(SendType::ShowEggMatchInterCD, this, &Match3GameWindow::ShowEggMatchInterCD);
-    Send::RegisterMsg(SendType::EggMatchChanceChange, this, &Match3GameWindow::RefreshLife);
+    Send::RegisterMsg<SendType::DiamondChange>(this, &Match3GameWindow::RefreshDiamond);
+    Send::RegisterMsg<SendType::AddEggMatchGold>(this, &Match3GameWindow::AddEggMatchGold);
+    Send::RegisterMsg<SendType::ShowEggMatchInterCD>(this, &Match3GameWindow::ShowEggMatchInterCD);
+    Send::RegisterMsg<SendType::EggMatchChanceChange>(this, &Match3GameWindow::RefreshLife);
     Get<Button>("Root/BottomPanel/BottomPanel/BtnExit").onClick.Add(this, &Match3GameWindow::OnExitClick);
     Get<Button>("Root/BottomPanel/BottomPanel/BtnInfo").onClick.Add(this, &Match3GameWindow::OnTipClick);
 }

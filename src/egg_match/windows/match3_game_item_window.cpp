@@ -48,7 +48,7 @@ void Match3GameItemWindow::InitMsg() {
     Listen(Get<Button>("Root/BG/btnClose"), &Match3GameItemWindow::ClickAndClose, false);
     Listen(Get<Button>("Root/BG/btn/btnGet"), &Match3GameItemWindow::OnGetClick, false);
     Listen(Get<Button>("Root/BG/btn/btnAD"), &Match3GameItemWindow::OnAdClick, false);
-    Listen(SendType::DiamondChange, &Match3GameItemWindow::DiamondChange);
+    Listen<SendType::DiamondChange>(&Match3GameItemWindow::DiamondChange);
 }
 
 void Match3GameItemWindow::OnClose() {

@@ -14,13 +14,13 @@ CowboyMgr::CowboyMgr()
                 .seriesFactoryID = 2,
                 .coinIcon = "lassoCoin",
                 .newLevelPlacement = "CowboyNew",
-                .start = SendType::CBStart,
-                .reset = SendType::CBReset,
-                .showBtn = SendType::CBShowBtn,
-                .coinChange = SendType::CBCoinChange,
-                .showFlyCoin = SendType::CBShowFlyCoin,
-                .animalLvChange = SendType::CBAnimalLvChange,
-                .floorAnimalRefresh = SendType::CBFloorAnimalRefresh}) {}
+                .start = MessageOf<SendType::CBStart>(),
+                .reset = MessageOf<SendType::CBReset>(),
+                .showBtn = MessageOf<SendType::CBShowBtn>(),
+                .coinChange = MessageOf<SendType::CBCoinChange>(),
+                .showFlyCoin = MessageOf<SendType::CBShowFlyCoin>(),
+                .animalLvChange = MessageOf<SendType::CBAnimalLvChange>(),
+                .floorAnimalRefresh = MessageOf<SendType::CBFloorAnimalRefresh>()}) {}
 
 CowboyMgr& CowboyMgr::Instance() {
     static auto* const instance = new CowboyMgr();
@@ -32,7 +32,7 @@ void CowboyMgr::ShowScene(bool show) {
 }
 
 void CowboyMgr::ShowGuide(int step) {
-    Send::SendMsg(SendType::CBShowGuide, static_cast<GuideType>(step));
+    Send::SendMsg<SendType::CBShowGuide>(static_cast<GuideType>(step));
 }
 
 }  // namespace Cowboy

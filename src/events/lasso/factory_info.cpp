@@ -41,14 +41,14 @@ void FactoryInfo::Reset() {
 void FactoryInfo::UseNoose() {
     m_nooseCount.SetValue(NooseCount() - 1);
     if (NooseCount() <= 0) m_refreshNooseTime.SetValue(TimeMgr::GetTimeStamp(true) + maxRefreshNooseTime);
-    Send::SendMsg(SendType::CBNooseChange);
+    Send::SendMsg<SendType::CBNooseChange>();
     CowboyMgr::Instance().PassGuide(GuideType::UseNoose);
 }
 
 void FactoryInfo::ResetNoose() {
     m_nooseCount.SetValue(CowboyMgr::maxNooseCount);
     m_refreshNooseTime.SetValue(0);
-    Send::SendMsg(SendType::CBNooseChange);
+    Send::SendMsg<SendType::CBNooseChange>();
 }
 
 float FactoryInfo::GetUnlockTimeProgress() const {

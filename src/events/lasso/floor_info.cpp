@@ -29,7 +29,7 @@ bool FloorInfo::CanUnlock() const {
 void FloorInfo::Unlock() {
     board.event.AddCoin(-GetUnlockCost());
     m_lv.SetValue(Lv() + 1);
-    Send::SendMsg(SendType::CBFloorUnlock);
+    Send::SendMsg<SendType::CBFloorUnlock>();
 }
 
 }  // namespace Cowboy

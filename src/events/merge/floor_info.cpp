@@ -96,7 +96,7 @@ void FloorInfo::RefreshData() {
     secondIncome = animalLv > 0 ? firstIncome * Power(incomeGrowth, animalLv - 1) : 0;
     productTime = distance / Lerp(baseSpeed, maxSpeed, static_cast<float>(animalLv) / EventBoard::TargetLv);
     gain = RoundToEven(secondIncome * productTime);
-    if (factoryInfo.IsCurFactory()) Send::SendMsg(SendType::MGFloorUpgrade, floorID);
+    if (factoryInfo.IsCurFactory()) Send::SendMsg<SendType::MGFloorUpgrade>(floorID);
 }
 
 ProductInfo& FloorInfo::GetProduct() {
@@ -111,7 +111,7 @@ void FloorInfo::UpdateBuilding() {
     curTime = 0;
     if (GetUnlockTimeProgress() < 1) return;
     inBuilding = false;
-    Send::SendMsg(SendType::MGFactoryRefresh);
+    Send::SendMsg<SendType::MGFactoryRefresh>();
 }
 
 void FloorInfo::OpenFloor() {
@@ -119,7 +119,7 @@ void FloorInfo::OpenFloor() {
     m_lv.SetValue(Lv() + 1);
     RefreshData();
     SettingsMgr::Vibrate(HapticType::MediumImpact);
-    Send::SendMsg(SendType::MGFloorUnlock);
+    Send::SendMsg<SendType::MGFloorUnlock>();
     if (!std::exchange(isSkip, false)) ZTAdMgr::Instance().ShowInterstitialAD("MergeGameUnlockFloor", true);
 }
 

@@ -25,13 +25,13 @@ MergeGameMgr::MergeGameMgr()
                 .seriesFactoryID = 1,
                 .coinIcon = "coinMerge@2x",
                 .newLevelPlacement = "MergeGameNew",
-                .start = SendType::MGStart,
-                .reset = SendType::MGReset,
-                .showBtn = SendType::MGShowBtn,
-                .coinChange = SendType::MGCoinChange,
-                .showFlyCoin = SendType::MGShowFlyCoin,
-                .animalLvChange = SendType::MGAnimalLvChange,
-                .floorAnimalRefresh = SendType::MGFloorAnimalRefresh}) {}
+                .start = MessageOf<SendType::MGStart>(),
+                .reset = MessageOf<SendType::MGReset>(),
+                .showBtn = MessageOf<SendType::MGShowBtn>(),
+                .coinChange = MessageOf<SendType::MGCoinChange>(),
+                .showFlyCoin = MessageOf<SendType::MGShowFlyCoin>(),
+                .animalLvChange = MessageOf<SendType::MGAnimalLvChange>(),
+                .floorAnimalRefresh = MessageOf<SendType::MGFloorAnimalRefresh>()}) {}
 
 MergeGameMgr& MergeGameMgr::Instance() {
     static auto* const instance = new MergeGameMgr();
@@ -50,7 +50,7 @@ bool MergeGameMgr::CanDelete() const {
 void MergeGameMgr::OpenBoost() {
     boostTime = 0;
     boostOpen = true;
-    Send::SendMsg(SendType::MGBoostOpen, true);
+    Send::SendMsg<SendType::MGBoostOpen>(true);
 }
 
 int MergeGameMgr::GetTime(FlyRewardType type) const {
@@ -67,14 +67,14 @@ void MergeGameMgr::ShowScene(bool show) {
 }
 
 void MergeGameMgr::ShowGuide(int step) {
-    Send::SendMsg(SendType::MGShowGuide, static_cast<GuideType>(step));
+    Send::SendMsg<SendType::MGShowGuide>(static_cast<GuideType>(step));
 }
 
 void MergeGameMgr::OnEnter() {
     if (m_offlineTime <= 0) return;
     if (const double income = GetSecondIncome(); income > 0) {
         AddCoin(income * m_offlineTime * offlineMul);
-        Send::SendMsg(SendType::MGShowFlyCoin, UIRootTwoD::Instance().systemCanvas->Position(), offlineIcons);
+        Send::SendMsg<SendType::MGShowFlyCoin>(UIRootTwoD::Instance().systemCanvas->Position(), offlineIcons);
     }
     SetOfflineTime(0);
 }
@@ -90,7 +90,7 @@ void MergeGameMgr::UpdateBoard() {
     if (boostTime < maxBoostTime) return;
     boostTime = 0;
     boostOpen = false;
-    Send::SendMsg(SendType::MGBoostOpen, false);
+    Send::SendMsg<SendType::MGBoostOpen>(false);
 }
 
 void MergeGameMgr::SetOfflineTime(int seconds) {

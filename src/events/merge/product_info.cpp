@@ -27,7 +27,7 @@ void ProductInfo::Reset() {
 }
 
 void ProductInfo::SendProgress() const {
-    Send::SendMsg(SendType::MGProductProgress, floorInfo.floorID, index, productID, curTime / productMoveTime);
+    Send::SendMsg<SendType::MGProductProgress>(floorInfo.floorID, index, productID, curTime / productMoveTime);
 }
 
 }  // namespace MergeGame

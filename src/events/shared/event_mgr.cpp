@@ -62,11 +62,11 @@ void EventMgr::Init() {
 }
 
 void EventMgr::InitMsg() {
-    Send::RegisterMsg(SendType::FloorUnlock, this, &EventMgr::FloorUnlock);
+    Listen<SendType::FloorUnlock>(&EventMgr::FloorUnlock);
 }
 
 void EventMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::FloorUnlock, this, &EventMgr::FloorUnlock);
+    StopListening();
 }
 
 void EventMgr::m_Update() {
@@ -133,9 +133,9 @@ void EventMgr::Complete() {
 
     const Vec3 centre = UIRootTwoD::Instance().normalCanvas->Position();
     CurrencyMgr::Instance().AddDiamond(diamonds);
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, centre, std::min(diamonds, maxRewardIcons));
+    Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Diamond, centre, std::min(diamonds, maxRewardIcons));
     CurrencyMgr::Instance().AddCoin(GetCashReward());
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, centre, maxRewardIcons);
+    Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Cash, centre, maxRewardIcons);
 }
 
 int EventMgr::GetDiamondReward() const {

@@ -21,7 +21,11 @@ public:
         int seriesFactoryID;  // the main factory whose step picks the ten models
         std::string_view coinIcon;
         std::string_view newLevelPlacement;
-        SendType start, reset, showBtn, coinChange, showFlyCoin, animalLvChange, floorAnimalRefresh;
+        Message<bool> start;
+        Message<> reset, showBtn, coinChange;
+        Message<Vec3, int> showFlyCoin;
+        Message<> animalLvChange;
+        Message<bool> floorAnimalRefresh;
     };
 
     static constexpr int LimitDay = 3;

@@ -29,7 +29,7 @@ void EventHudPanel::InitMsg() {
     Wire(*btnInfo, [this] { MergeGameInfoWindow::OpenWindow(event->rules.animalType, EventBoard::TargetLv); });
     Listen(event->rules.coinChange, &EventHudPanel::RefreshCoin);
     Listen(event->rules.showFlyCoin, &EventHudPanel::ShowFlyCoin);
-    Listen(SendType::OnBannerShow, &EventHudPanel::RefreshBottomPos);
+    Listen<SendType::OnBannerShow>(&EventHudPanel::RefreshBottomPos);
 }
 
 void EventHudPanel::OnFrame() {

@@ -74,7 +74,7 @@ void NewChickenWindow::FinishUnlock(const FloorInfo& floor) {
         ZTAdMgr::Instance().ShowInterstitialAD("FloorUnlock", true);
     }
     if (txtReward->node().ActiveSelf()) {
-        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, node().Position(), FloorInfo::unlockReward);
+        Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Diamond, node().Position(), FloorInfo::unlockReward);
     }
     FactoryMgr::Instance().CheckAllComplete();
 }

@@ -236,7 +236,7 @@ void FloorView::ShowAnimal(bool showNew) {
 }
 
 void FloorView::SetTouchMask(bool show) {
-    if (std::exchange(masksTouches, show) || show) Send::SendMsg(SendType::ShowTouchMask, show);
+    if (std::exchange(masksTouches, show) || show) Send::SendMsg<SendType::ShowTouchMask>(show);
 }
 
 void FloorView::PlayUpgradeFx() {

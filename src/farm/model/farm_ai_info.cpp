@@ -35,7 +35,7 @@ bool FarmAIInfo::CanUpgrade() const {
 void FarmAIInfo::Upgrade() {
     CurrencyMgr::Instance().AddDiamond(-GetCost());
     Lv.SetValue(Lv.Value() + 1);
-    Send::SendMsg(SendType::FarmAIUpgrade);
+    Send::SendMsg<SendType::FarmAIUpgrade>();
 }
 
 float FarmAIInfo::GetProgress() const {

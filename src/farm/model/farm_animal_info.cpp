@@ -121,5 +121,5 @@ void FarmAnimalInfo::CheckIncome() {
 }
 
 void FarmAnimalInfo::SendUpgradeMsg() const {
-    Send::SendMsg(SendType::FarmAnimalUpgrade, refAnimal->FarmID, refAnimal->Index);
+    Send::SendMsg<SendType::FarmAnimalUpgrade>(refAnimal->FarmID, refAnimal->Index);
 }

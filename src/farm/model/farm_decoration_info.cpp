@@ -36,7 +36,7 @@ FarmDecorationInfo::FarmDecorationInfo(const FarmInfo& farm, FarmDecorationType 
 void FarmDecorationInfo::LvUp(bool isFree) {
     if (!isFree) CurrencyMgr::Instance().AddDiamond(-GetCost());
     Lv.SetValue(Lv.Value() + 1);
-    Send::SendMsg(SendType::FarmDecorationUpgrade);
+    Send::SendMsg<SendType::FarmDecorationUpgrade>();
 }
 
 double FarmDecorationInfo::GetCost() const {

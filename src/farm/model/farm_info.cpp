@@ -86,7 +86,7 @@ bool FarmInfo::CanGetDiamond() {
 void FarmInfo::RefreshTask(bool complete) {
     if (!IsBuilt(AnimalType::Chicken)) return;
     hasTask = !complete;
-    Send::SendMsg(SendType::FarmTaskRefresh, hasTask);
+    Send::SendMsg<SendType::FarmTaskRefresh>(hasTask);
 }
 
 AnimalType FarmInfo::GetTaskType() const {

@@ -36,11 +36,11 @@ void FarmMgr::InitDic() {
 }
 
 void FarmMgr::InitMsg() {
-    Send::RegisterMsg(SendType::RebornMsg, this, &FarmMgr::RebornMsg);
+    Listen<SendType::RebornMsg>(&FarmMgr::RebornMsg);
 }
 
 void FarmMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::RebornMsg, this, &FarmMgr::RebornMsg);
+    StopListening();
 }
 
 void FarmMgr::ResetAll() {

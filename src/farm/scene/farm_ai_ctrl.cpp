@@ -20,11 +20,11 @@ void FarmAICtrl::Init(FarmView& view) {
     spawnPoint = At("spawnPoint").Position();
     for (const auto& point : farm::Named(node().Children(), "workPoint")) pointList.push_back(point->Position());
     paddocks = farm::Named(node().Children(), "paddock");
-    Send::RegisterMsg(SendType::FarmAIUpgrade, this, &FarmAICtrl::FarmAIRefresh);
+    Send::RegisterMsg<SendType::FarmAIUpgrade>(this, &FarmAICtrl::FarmAIRefresh);
 }
 
 void FarmAICtrl::OnDestroy() {
-    Send::UnregisterMsg(SendType::FarmAIUpgrade, this, &FarmAICtrl::FarmAIRefresh);
+    Send::UnregisterMsg<SendType::FarmAIUpgrade>(this, &FarmAICtrl::FarmAIRefresh);
 }
 
 void FarmAICtrl::AddCharAI(Node& character, FarmAIInfo* aiInfo) {

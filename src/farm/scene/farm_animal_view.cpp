@@ -144,7 +144,7 @@ FarmAnimalModelView* FarmAnimalView::GetCanUseAnimal() {
 
 void FarmAnimalView::CollectEffect() {
     const Vec2 onScreen = farmView.m_camera->WorldToScreen(btnCollect->node().Position());
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, Interface::ScreenToWorld(onScreen), flyingCoins);
+    Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Cash, Interface::ScreenToWorld(onScreen), flyingCoins);
 }
 
 void FarmAnimalView::OnCollectClick() {

@@ -21,15 +21,13 @@ void FarmCtrl::Init() {
 }
 
 void FarmCtrl::InitMsg() {
-    Send::RegisterMsg(SendType::ShowFarm, this, &FarmCtrl::OnShowFarm);
-    Send::RegisterMsg(SendType::MiniGameStart, this, &FarmCtrl::MiniGameStart);
-    for (const SendType type : changes) Send::RegisterMsg(type, this, &FarmCtrl::Refresh);
+    Listen<SendType::ShowFarm>(&FarmCtrl::OnShowFarm);
+    Listen<SendType::MiniGameStart>(&FarmCtrl::MiniGameStart);
+    for (const SendType type : changes) Listen(type, &FarmCtrl::Refresh);
 }
 
 void FarmCtrl::ClearMsg() {
-    Send::UnregisterMsg(SendType::ShowFarm, this, &FarmCtrl::OnShowFarm);
-    Send::UnregisterMsg(SendType::MiniGameStart, this, &FarmCtrl::MiniGameStart);
-    for (const SendType type : changes) Send::UnregisterMsg(type, this, &FarmCtrl::Refresh);
+    StopListening();
 }
 
 void FarmCtrl::ShowFarm(bool show, bool isInit) {

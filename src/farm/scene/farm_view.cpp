@@ -208,10 +208,10 @@ void FarmView::Collect() {
     farmInfo->AddReward(-rewardCash, -rewardDiamond);
 
     const Vec3 start = farm::FlyStart(btnCollect->node().Position(), *m_camera);
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, start, maxFlyingIcons);
+    Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Cash, start, maxFlyingIcons);
     if (rewardDiamond > 0) {
         const auto count = static_cast<int>(std::clamp<double>(rewardDiamond, 1, maxFlyingIcons));
-        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, start, count);
+        Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Diamond, start, count);
     }
     rewardCash = rewardDiamond = 0;
     RefreshRewardModel(false);

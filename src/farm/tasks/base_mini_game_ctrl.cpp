@@ -42,7 +42,7 @@ void BaseMiniGameCtrl::PreStart() {
 
 void BaseMiniGameCtrl::SetCurCount(int value) {
     m_curCount = value;
-    Send::SendMsg(SendType::FarmMiniGameCountChange);
+    Send::SendMsg<SendType::FarmMiniGameCountChange>();
 }
 
 void BaseMiniGameCtrl::GameOver() {

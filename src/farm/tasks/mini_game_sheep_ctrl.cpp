@@ -124,7 +124,7 @@ void MiniGameSheepCtrl::CheckBarber() {
     piece.SetActive(false);
     if (MiniGameSheepWoolView* view = GetWoolView()) view->Move(curSheepID, Vec3(Vec2(piece.Position()), blade.z));
     idleSheepWoolList.erase(found);
-    Send::SendMsg(SendType::FarmMiniGameCountChange);
+    Send::SendMsg<SendType::FarmMiniGameCountChange>();
     if (idleSheepWoolList.empty()) FinishSheep();
 }
 

@@ -22,8 +22,8 @@ void FarmAnimalUpWindow::InitCtrl() {
 
 void FarmAnimalUpWindow::InitMsg() {
     Listen(*btnClose, &FarmAnimalUpWindow::CloseWindow);
-    Listen(SendType::DiamondChange, &FarmAnimalUpWindow::RefreshList);
-    Listen(SendType::FarmAnimalUpgrade, &FarmAnimalUpWindow::RefreshList);
+    Listen<SendType::DiamondChange>(&FarmAnimalUpWindow::RefreshList);
+    Listen<SendType::FarmAnimalUpgrade>(&FarmAnimalUpWindow::RefreshList);
 }
 
 void FarmAnimalUpWindow::RefreshList() {

@@ -33,7 +33,7 @@ void FarmMiniGameWindow::OnOpen() {
 
 void FarmMiniGameWindow::InitMsg() {
     Listen(*btnClose, &FarmMiniGameWindow::OnCloseClick);
-    Listen(SendType::FarmMiniGameCountChange, &FarmMiniGameWindow::RefreshCount);
+    Listen<SendType::FarmMiniGameCountChange>(&FarmMiniGameWindow::RefreshCount);
 }
 
 void FarmMiniGameWindow::OnFrame() {

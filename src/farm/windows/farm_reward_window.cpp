@@ -46,6 +46,6 @@ void FarmRewardWindow::Collect(int mul) {
     const int amount = FarmMgr::taskReward * mul;
     CurrencyMgr::Instance().AddDiamond(amount);
     if (action) action();
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, node().Position(), amount);
+    Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Diamond, node().Position(), amount);
     CloseWindow();
 }

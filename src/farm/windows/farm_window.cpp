@@ -51,10 +51,10 @@ void FarmWindow::InitMsg() {
     Listen(*btnGoldEgg, &FarmWindow::OnGoldEggClick);
     Listen(*btnEggShot, &FarmWindow::OnEggShotClick);
 
-    Listen(SendType::FarmTaskRefresh, &FarmWindow::FarmTaskRefresh);
-    Listen(SendType::DiamondChange, &FarmWindow::RefreshTip);
-    Listen(SendType::FarmAIUpgrade, &FarmWindow::RefreshTip);
-    Listen(SendType::ShowFarm, &FarmWindow::OnShowFarm);
+    Listen<SendType::FarmTaskRefresh>(&FarmWindow::FarmTaskRefresh);
+    Listen<SendType::DiamondChange>(&FarmWindow::RefreshTip);
+    Listen<SendType::FarmAIUpgrade>(&FarmWindow::RefreshTip);
+    Listen<SendType::ShowFarm>(&FarmWindow::OnShowFarm);
 }
 
 void FarmWindow::RefreshTip() {

@@ -11,7 +11,7 @@ void FarmerUpgradeWindow::InitCtrl() {
 
 void FarmerUpgradeWindow::InitMsg() {
     Listen(*btnClose, &FarmerUpgradeWindow::ClickAndClose);
-    Listen(SendType::DiamondChange, &FarmerUpgradeWindow::RefreshList);
+    Listen<SendType::DiamondChange>(&FarmerUpgradeWindow::RefreshList);
 }
 
 void FarmerUpgradeWindow::RefreshList() {

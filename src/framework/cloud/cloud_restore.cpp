@@ -24,9 +24,9 @@ void AnnounceWorld() {
             if (floor->MgrCardID() != 0) placed.emplace_back(floor.get(), floor->MgrCardID());
         }
     }
-    Send::SendMsg(SendType::WorldChange, WorldMgr::Instance().CurWorldID());
+    Send::SendMsg<SendType::WorldChange>(WorldMgr::Instance().CurWorldID());
     for (const auto& [floor, card] : placed) floor->AssignMgrCard(card, true);
-    if (!placed.empty()) Send::SendMsg(SendType::MgrCardCountChange);  // redraws the floors' card slots
+    if (!placed.empty()) Send::SendMsg<SendType::MgrCardCountChange>();  // redraws the floors' card slots
 }
 
 }  // namespace

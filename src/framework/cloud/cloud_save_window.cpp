@@ -61,7 +61,7 @@ void CloudSaveWindow::OnClickSave() {
 
 void CloudSaveWindow::SaveCallback(int save) {
     CheckDate();
-    if (save == awaitedSave) Send::SendMsg(SendType::SaveCloudData);
+    if (save == awaitedSave) Send::SendMsg<SendType::SaveCloudData>();
 }
 
 void CloudSaveWindow::SaveSuccess(bool ok) {
@@ -72,7 +72,7 @@ void CloudSaveWindow::SaveSuccess(bool ok) {
 void CloudSaveWindow::OnClickLoad() {
     if (!CloudSaveMgr::Instance().HasData()) return MsgTipWindow::Instance().ShowTip("Not save data");
     WaitWindow::Instance().ShowWindow([this](bool reset) { ResetGame(reset); });
-    GPG_CloudSaveSystem::Instance().LoadFromCloud([] { Send::SendMsg(SendType::LoadCloudData); });
+    GPG_CloudSaveSystem::Instance().LoadFromCloud([] { Send::SendMsg<SendType::LoadCloudData>(); });
 }
 
 void CloudSaveWindow::ResetGame(bool reset) {

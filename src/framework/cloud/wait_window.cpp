@@ -33,8 +33,8 @@ void WaitWindow::OnOpen() {
 
 void WaitWindow::InitMsg() {
     Listen(*btnClose, &WaitWindow::OnClickClose);
-    Listen(SendType::SaveCloudData, &WaitWindow::OnSaveCloudData);
-    Listen(SendType::LoadCloudData, &WaitWindow::OnLoadCloudData);
+    Listen<SendType::SaveCloudData>(&WaitWindow::OnSaveCloudData);
+    Listen<SendType::LoadCloudData>(&WaitWindow::OnLoadCloudData);
 }
 
 Routine WaitWindow::WaitForTimeOut() {

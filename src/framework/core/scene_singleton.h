@@ -3,11 +3,12 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "framework/core/class_name.h"
+#include "framework/core/subscriptions.h"
 #include "framework/prelude.h"
 
 /// The one `T` component of the scene. Asking for it when the scene has none makes one, on a node of its own.
 template <class T>
-class SceneSingleton : public Component {
+class SceneSingleton : public Component, public Subscriptions {
 public:
     static T& Instance() {
         if (!instance) instance = Scene::FindActive<T>();

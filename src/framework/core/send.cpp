@@ -1,10 +1,10 @@
 #include "framework/core/send.h"
 
-void Send::RegisterMsg(SendType type, const BroadcastCallBack& callback) {
+void Send::RegisterBoxed(SendType type, const BroadcastCallBack& callback) {
     Instance().BaseRegisterMsg(type, callback);
 }
 
-void Send::UnregisterMsg(SendType type, const BroadcastCallBack& callback) {
+void Send::UnregisterBoxed(SendType type, const BroadcastCallBack& callback) {
     Instance().BaseUnregisterMsg(type, callback);
 }
 

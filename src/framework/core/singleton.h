@@ -1,9 +1,10 @@
 #pragma once
 
+#include "framework/core/subscriptions.h"
 #include "framework/prelude.h"
 
 /// The base of every plain singleton. It can own message handlers, delays, tweens and routines.
-class ISingleton : public Tracked {
+class ISingleton : public Tracked, public Subscriptions {
 public:
     ISingleton() = default;
     ISingleton(const ISingleton&) = delete;

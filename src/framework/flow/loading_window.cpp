@@ -3,8 +3,8 @@
 #include "framework/flow/launch.h"
 
 void LoadingWindow::InitMsg() {
-    Listen(SendType::LoadingProgress, &LoadingWindow::OnLoadingProgress);
-    Listen(SendType::RefreshJson, &LoadingWindow::RefreshJson);
+    Listen<SendType::LoadingProgress>(&LoadingWindow::OnLoadingProgress);
+    Listen<SendType::RefreshJson>(&LoadingWindow::RefreshJson);
 }
 
 void LoadingWindow::OnPreOpen() {

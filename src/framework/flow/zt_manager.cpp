@@ -29,7 +29,7 @@ void ZTManager::ReadyJson() {
     if (LoadingWindow::Instance().outTime) return Log::Info("【Json】OutTimeRead");
     const auto document = LocalAssetMgr::Load_Asset<TextAsset>("Json", "Yolkmere");
     if (document) JsonMgr::Instance().ReadyJson(document->text);
-    Send::SendMsg(SendType::RefreshJson);
+    Send::SendMsg<SendType::RefreshJson>();
 }
 
 void ZTManager::DownLoadSelfUrl() {
@@ -64,11 +64,11 @@ void ZTManager::DownLoadSelfUrlSuccess(const platform::DownloadResult& request) 
             JsonMgr::Instance().ReadyJson(request.body);
         }
     }
-    Send::SendMsg(SendType::RefreshJson);
+    Send::SendMsg<SendType::RefreshJson>();
 }
 
 void ZTManager::DownLoadSelfUrlFail() {
     if (totalRetry >= curRetry) return DownLoadSelfUrl();
     Log::Error("download url fail:{}", jsonUrl);
-    Send::SendMsg(SendType::RefreshJson);
+    Send::SendMsg<SendType::RefreshJson>();
 }

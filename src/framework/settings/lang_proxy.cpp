@@ -24,7 +24,7 @@ void LangProxy::Bind() {
     txt = Get<Label>();
     if (baseKey.empty()) baseKey = txt->Text();
     Draw();
-    Send::RegisterMsg(SendType::LangChange, this, &LangProxy::Draw);
+    Send::RegisterMsg<SendType::LangChange>(this, &LangProxy::Draw);
     hasInit = true;
 }
 

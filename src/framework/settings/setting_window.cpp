@@ -36,7 +36,7 @@ void SettingWindow::InitMsg() {
     Listen(Get<Button>("Root/BG/btnCloud"), &SettingWindow::OnCloudClick);
     Listen(*btnGoogleLogin, &SettingWindow::OnLoginClick);
     Listen(*btnCloudLoad, &SettingWindow::OnCloudLoadClick);
-    Listen(SendType::LangChange, &SettingWindow::RefreshLanguage);
+    Listen<SendType::LangChange>(&SettingWindow::RefreshLanguage);
 }
 
 void SettingWindow::OnPreOpen() {

@@ -54,7 +54,7 @@ void SettingsMgr::SetCurLang(LanguageId lang) {
     curLang = lang;
     LocalSave::SetInt(LANGUAGE_KEY, static_cast<int>(lang));
     Label::SetLanguage(ScriptTag(lang));
-    Send::SendMsg(SendType::LangChange);
+    Send::SendMsg<SendType::LangChange>();
 }
 
 std::string SettingsMgr::GetLanguageDesc(LanguageId lang) const {

@@ -26,9 +26,9 @@ std::string TimeMgr::GetTimeDesc() {
 }
 
 void TimeMgr::Init() {
-    Send::RegisterMsg(SendType::TimeUpdate, this, &TimeMgr::OnTimeUpdate);
+    Listen<SendType::TimeUpdate>(&TimeMgr::OnTimeUpdate);
 }
 
 void TimeMgr::Clear() {
-    Send::UnregisterMsg(SendType::TimeUpdate, this, &TimeMgr::OnTimeUpdate);
+    StopListening();
 }

@@ -164,14 +164,8 @@ void BaseWindow::FreeMask() {
     mask = nullptr;
 }
 
-void BaseWindow::ListenToMessage(SendType type, const BroadcastCallBack& callback) {
-    Send::RegisterMsg(type, callback);
-    heardMessages.emplace_back(type, callback);
-}
-
 void BaseWindow::StopListening() {
-    for (const auto& [type, callback] : heardMessages) Send::UnregisterMsg(type, callback);
-    heardMessages.clear();
+    Subscriptions::StopListening();
     for (const Handle<Button>& button : wiredButtons) {
         if (button) Util::RemoveListener(*button);
     }

@@ -4,8 +4,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
-#include "framework/core/broadcast_call_back.h"
-#include "framework/core/send_type.h"
+#include "framework/core/subscriptions.h"
 
 class MaskItemView;
 class WindowInfo;
@@ -16,7 +15,7 @@ class CanvasGroup;
 /// The life of a window: made once, then only opened and closed. Derive from `BaseWindowWrapper`.
 /// Opening runs `OnPreOpen`, `InitMsg`, the animation and `OnOpen`; closing runs `ClearMsg`, `OnPreClose`, the
 /// animation and `OnClose`.
-class BaseWindow : public Component {
+class BaseWindow : public Component, public Subscriptions {
 public:
     void OnCreate() final;
 
@@ -39,11 +38,8 @@ protected:
     /// Drop whatever `InitMsg` set up without `Listen`.
     virtual void ClearMsg() {}
 
-    /// Handles a message until the window closes.
-    template <class Window, class... Params>
-    void Listen(SendType type, void (Window::*method)(Params...)) {
-        ListenToMessage(type, BroadcastCallBack(static_cast<Window*>(this), method));
-    }
+    /// `Listen<SendType::GoldChange>(&Window::Refresh)` handles a message until the window closes.
+    using Subscriptions::Listen;
     /// Wires a button through `Util::AddListener` until the window closes.
     void Listen(Button& button, std::function<void()> action, bool vibrate = true);
     template <class Window>
@@ -70,7 +66,6 @@ private:
     void ShowMask();
     void FreeMask();
 
-    void ListenToMessage(SendType type, const BroadcastCallBack& callback);
     void StopListening();
 
     Handle<MaskItemView> mask;
@@ -80,6 +75,5 @@ private:
     Tween tweener;       // moves or fades
     Tween scaleTweener;  // may run beside it
 
-    std::vector<std::pair<SendType, BroadcastCallBack>> heardMessages;
     std::vector<Handle<Button>> wiredButtons;
 };

@@ -38,11 +38,11 @@ void EggShotMgr::Init() {
 }
 
 void EggShotMgr::InitMsg() {
-    Send::RegisterMsg(SendType::FloorUnlock, this, &EggShotMgr::FloorUnlock);
+    Listen<SendType::FloorUnlock>(&EggShotMgr::FloorUnlock);
 }
 
 void EggShotMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::FloorUnlock, this, &EggShotMgr::FloorUnlock);
+    StopListening();
 }
 
 void EggShotMgr::CheckUnlock() {
@@ -50,7 +50,7 @@ void EggShotMgr::CheckUnlock() {
 }
 
 void EggShotMgr::StartGame(bool start) {
-    Send::SendMsg(SendType::MiniGameStart, start);
+    Send::SendMsg<SendType::MiniGameStart>(start);
     EggShotCtrl::Instance().Show(start);
     BattleMgr::Instance().state = start ? BattleState::EggShot : BattleState::Game;
     start ? WindowMgr::CloseWindow("FarmWindow") : WindowMgr::OpenWindow("FarmWindow");

@@ -79,16 +79,15 @@ void GoldEggFactoryCtrl::Clear() {
 void GoldEggFactoryCtrl::InitMsg() {
     btnUnlock->onClick.Add(this, [this] { OnUnlockClick(); });
     btnCollect->onClick.Add(this, [this] { OnCollectClick(); });
-    Send::RegisterMsg(SendType::GEFProductProgress, this, &GoldEggFactoryCtrl::GEFProductProgress);
-    Send::RegisterMsg(SendType::GEFFloorUnlock, this, &GoldEggFactoryCtrl::GEFFloorUnlock);
+    Listen<SendType::GEFProductProgress>(&GoldEggFactoryCtrl::GEFProductProgress);
+    Listen<SendType::GEFFloorUnlock>(&GoldEggFactoryCtrl::GEFFloorUnlock);
 }
 
 void GoldEggFactoryCtrl::ClearMsg() {
     if (!factoryGo) return;
     btnUnlock->onClick.RemoveAll(this);
     btnCollect->onClick.RemoveAll(this);
-    Send::UnregisterMsg(SendType::GEFProductProgress, this, &GoldEggFactoryCtrl::GEFProductProgress);
-    Send::UnregisterMsg(SendType::GEFFloorUnlock, this, &GoldEggFactoryCtrl::GEFFloorUnlock);
+    StopListening();
 }
 
 void GoldEggFactoryCtrl::OnFrame() {
@@ -114,7 +113,7 @@ void GoldEggFactoryCtrl::OnCollectClick() {
 
     const Vec3 button = btnCollect->node().Position();
     const Vec3 start = UIRootTwoD::Instance().systemCanvas->LocalToWorld(ToolMgr::WorldPosToUI(button, m_camera));
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, start, FlyingCoins(curCoin));
+    Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Cash, start, FlyingCoins(curCoin));
     curCoin = 0;
     RefreshCollect();
     ObjectPool::PlayFx("Fx_money", fxTime, button + fxOffset, Vec3(collectFxScale));

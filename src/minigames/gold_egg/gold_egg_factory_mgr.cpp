@@ -31,13 +31,12 @@ void GoldEggFactoryMgr::Clear() {
 }
 
 void GoldEggFactoryMgr::InitMsg() {
-    Send::RegisterMsg(SendType::FloorUnlock, this, &GoldEggFactoryMgr::FloorUnlock);
-    Send::RegisterMsg(SendType::OfflineTimeGain, this, &GoldEggFactoryMgr::OfflineTimeGain);
+    Listen<SendType::FloorUnlock>(&GoldEggFactoryMgr::FloorUnlock);
+    Listen<SendType::OfflineTimeGain>(&GoldEggFactoryMgr::OfflineTimeGain);
 }
 
 void GoldEggFactoryMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::FloorUnlock, this, &GoldEggFactoryMgr::FloorUnlock);
-    Send::UnregisterMsg(SendType::OfflineTimeGain, this, &GoldEggFactoryMgr::OfflineTimeGain);
+    StopListening();
 }
 
 void GoldEggFactoryMgr::CheckUnlock() {
@@ -56,7 +55,7 @@ void GoldEggFactoryMgr::OnUpdate() {
 }
 
 void GoldEggFactoryMgr::StartGame(bool start) {
-    Send::SendMsg(SendType::MiniGameStart, start);
+    Send::SendMsg<SendType::MiniGameStart>(start);
     GoldEggFactoryCtrl::Instance().Show(start);
     BattleMgr::Instance().state = start ? BattleState::GoldEggFactory : BattleState::Game;
     if (start) {
@@ -73,7 +72,7 @@ void GoldEggFactoryMgr::SetCoin(double value) {
 
 void GoldEggFactoryMgr::AddCoin(double value) {
     SetCoin(m_coin + value);
-    Send::SendMsg(SendType::GEFCoinChange);
+    Send::SendMsg<SendType::GEFCoinChange>();
 }
 
 void GoldEggFactoryMgr::Collect(double value) {

@@ -23,7 +23,7 @@ bool GoldEggFloorInfo::CanUnlock() const {
 void GoldEggFloorInfo::Unlock() {
     CurrencyMgr::Instance().AddDiamond(-GetCost());
     SetLv(std::max(Lv(), 0) + 1);
-    Send::SendMsg(SendType::GEFFloorUnlock);
+    Send::SendMsg<SendType::GEFFloorUnlock>();
 }
 
 void GoldEggFloorInfo::OnUpdate(float speedMul) {

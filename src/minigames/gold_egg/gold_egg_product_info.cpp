@@ -29,7 +29,7 @@ void GoldEggProductInfo::Reset() {
 
 void GoldEggProductInfo::SendMsg() const {
     if (BattleMgr::Instance().state != BattleState::GoldEggFactory) return;
-    Send::SendMsg(SendType::GEFProductProgress, floorInfo.floorID, index, curTime / GoldEggFloorInfo::productMoveTime);
+    Send::SendMsg<SendType::GEFProductProgress>(floorInfo.floorID, index, curTime / GoldEggFloorInfo::productMoveTime);
 }
 
 }  // namespace GoldEggFactory

@@ -58,7 +58,7 @@ void ParkourGameCompleteWindow::Collect(float mul) {
     CloseGame(mul <= 1);  // first, so that the top bar is back to show the coins
     if (cashReward <= 0) return;
     CurrencyMgr::Instance().AddCoin(cashReward * mul);
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, node().Position(), mul > 1 ? manyCoins : fewCoins);
+    Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Cash, node().Position(), mul > 1 ? manyCoins : fewCoins);
 }
 
 void ParkourGameCompleteWindow::SuccessRetryAD() {

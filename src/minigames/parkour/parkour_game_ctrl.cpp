@@ -44,17 +44,17 @@ void ParkourGameCtrl::Clear() {
 }
 
 void ParkourGameCtrl::InitMsg() {
-    Send::RegisterMsg(SendType::FloorUnlock, this, &ParkourGameCtrl::FloorUnlock);
+    Listen<SendType::FloorUnlock>(&ParkourGameCtrl::FloorUnlock);
 }
 
 void ParkourGameCtrl::ClearMsg() {
-    Send::UnregisterMsg(SendType::FloorUnlock, this, &ParkourGameCtrl::FloorUnlock);
+    StopListening();
 }
 
 void ParkourGameCtrl::CheckUnlock() {
     if (canShowBtn || !FirstFactoryHasReached(unlockFloors)) return;
     canShowBtn = true;
-    Send::SendMsg(SendType::ShowPGEnter);
+    Send::SendMsg<SendType::ShowPGEnter>();
 }
 
 void ParkourGameCtrl::SetLastTime(std::int64_t value) {
@@ -64,7 +64,7 @@ void ParkourGameCtrl::SetLastTime(std::int64_t value) {
 
 void ParkourGameCtrl::GameOver(bool /*success*/) {
     SetLastTime(TimeMgr::GetTimeStamp(true));
-    Send::SendMsg(SendType::ShowPGEnter);
+    Send::SendMsg<SendType::ShowPGEnter>();
 }
 
 void ParkourGameCtrl::CheckCoolDownTime() {
@@ -81,7 +81,7 @@ void ParkourGameCtrl::CheckCurTimeSpan(float minutes) {
 
 void ParkourGameCtrl::Reset() {
     SetLastTime(0);
-    Send::SendMsg(SendType::ShowPGEnter);
+    Send::SendMsg<SendType::ShowPGEnter>();
 }
 
 void ParkourGameCtrl::OnFrame() {
@@ -127,7 +127,7 @@ void ParkourGameCtrl::StartGame(bool start) {
     if (!itemGo) BuildScene();
     StopCompleteShow();
     BattleMgr::Instance().state = start ? BattleState::ParkourGame : BattleState::Game;
-    Send::SendMsg(SendType::MiniGameStart, start);
+    Send::SendMsg<SendType::MiniGameStart>(start);
 
     if (start) {
         ResetCamera();
@@ -153,7 +153,7 @@ void ParkourGameCtrl::Retry() {
     state = ParkourGameState::Idle;
     m_player->Restart();
     m_level->Retry();
-    Send::SendMsg(SendType::PGRetry);
+    Send::SendMsg<SendType::PGRetry>();
 }
 
 void ParkourGameCtrl::ResetCamera() {

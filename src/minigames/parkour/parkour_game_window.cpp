@@ -13,7 +13,7 @@ void ParkourGameWindow::InitCtrl() {
 
 void ParkourGameWindow::InitMsg() {
     Listen(*btnClose, &ParkourGameWindow::OnCloseClick);
-    Listen(SendType::PGRetry, &ParkourGameWindow::PGRetry);
+    Listen<SendType::PGRetry>(&ParkourGameWindow::PGRetry);
 }
 
 void ParkourGameWindow::PGRetry() {

@@ -5,11 +5,11 @@
 
 void BannerAdaptProxy::OnCreate() {
     defaultPos = node().AnchoredPosition();
-    Send::RegisterMsg(SendType::OnBannerShow, this, &BannerAdaptProxy::RefreshBannerPos);
+    Send::RegisterMsg<SendType::OnBannerShow>(this, &BannerAdaptProxy::RefreshBannerPos);
 }
 
 void BannerAdaptProxy::OnDestroy() {
-    Send::UnregisterMsg(SendType::OnBannerShow, this, &BannerAdaptProxy::RefreshBannerPos);
+    Send::UnregisterMsg<SendType::OnBannerShow>(this, &BannerAdaptProxy::RefreshBannerPos);
 }
 
 void BannerAdaptProxy::RefreshBannerPos() {

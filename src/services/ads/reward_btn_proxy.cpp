@@ -11,11 +11,11 @@ void RewardBtnProxy::Load(const Element& element) {
 
 void RewardBtnProxy::OnEnable() {
     Refresh();
-    Send::RegisterMsg(SendType::RewadPlusCountChange, this, &RewardBtnProxy::Refresh);
+    Send::RegisterMsg<SendType::RewadPlusCountChange>(this, &RewardBtnProxy::Refresh);
 }
 
 void RewardBtnProxy::OnDisable() {
-    Send::UnregisterMsg(SendType::RewadPlusCountChange, this, &RewardBtnProxy::Refresh);
+    Send::UnregisterMsg<SendType::RewadPlusCountChange>(this, &RewardBtnProxy::Refresh);
 }
 
 void RewardBtnProxy::Refresh() {

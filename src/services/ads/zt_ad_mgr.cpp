@@ -90,7 +90,7 @@ void ZTAdMgr::ShowBannerAD() {
     if (WindowMgr::IsOpen("ShopWindow")) return;
     if (IsBannerADReady()) {
         showBanner = true;
-        Send::SendMsg(SendType::OnBannerShow, true);
+        Send::SendMsg<SendType::OnBannerShow>(true);
     }
     AdManager::Instance().ShowBannerAD();
 }
@@ -98,7 +98,7 @@ void ZTAdMgr::ShowBannerAD() {
 void ZTAdMgr::HideBanner() {
     showBanner = false;
     AdManager::Instance().HideBannerAD();
-    Send::SendMsg(SendType::OnBannerShow, false);
+    Send::SendMsg<SendType::OnBannerShow>(false);
 }
 
 void ZTAdMgr::OnBannerLoadEvent() {

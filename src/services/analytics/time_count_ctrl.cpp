@@ -40,8 +40,8 @@ void TimeCountCtrl::OnFrame() {
 void TimeCountCtrl::CountOneMinute() {
     SetCountMinute(m_countMinute + 1);
     countTime = 0;
-    Send::SendMsg(SendType::MissionValueAdd, MissionType::PlayTime, 1.0, 0);
-    Send::SendMsg(SendType::MissionValueAdd, MissionType::PlayTimeMgrCard, 1.0, 0);
+    Send::SendMsg<SendType::MissionValueAdd>(MissionType::PlayTime, 1.0, 0);
+    Send::SendMsg<SendType::MissionValueAdd>(MissionType::PlayTimeMgrCard, 1.0, 0);
     LogEvent();
     CheckDate();
 }

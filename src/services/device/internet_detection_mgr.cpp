@@ -9,11 +9,11 @@
 
 void InternetDetectionMgr::Init() {
     CheckEnable();
-    Send::RegisterMsg(SendType::FloorUnlock, this, &InternetDetectionMgr::OnFloorUnlock);
+    Listen<SendType::FloorUnlock>(&InternetDetectionMgr::OnFloorUnlock);
 }
 
 void InternetDetectionMgr::OnDestroy() {
-    Send::UnregisterMsg(SendType::FloorUnlock, this, &InternetDetectionMgr::OnFloorUnlock);
+    StopListening();
 }
 
 void InternetDetectionMgr::CheckEnable() {

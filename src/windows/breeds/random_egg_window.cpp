@@ -192,7 +192,7 @@ void RandomEggWindow::SuccessAD() {
     const FloorInfo* floor = FactoryMgr::Instance().GetFloorInfo(offer.floorID);
     if (!floor || std::exchange(accepted, true)) return;
 
-    Send::SendMsg(SendType::ShowTouchMask, true);
+    Send::SendMsg<SendType::ShowTouchMask>(true);
     RandomEggMgr::Instance().SetProductProb(animalType, offer.rare, offer.cardID);
     floor->cardInfo->SetExtraProfit(offer.cardID, offer.profit);
 
@@ -212,7 +212,7 @@ void RandomEggWindow::FlyToFloor(Node& comet, int floorID) {
     }
     Tween::LocalMove(comet, target, flightTime).OnComplete(comet, [&comet, floorID] {
         ObjectPool::Recycle(comet);
-        Send::SendMsg(SendType::RefreshAnimal, floorID);
-        Send::SendMsg(SendType::ShowTouchMask, false);
+        Send::SendMsg<SendType::RefreshAnimal>(floorID);
+        Send::SendMsg<SendType::ShowTouchMask>(false);
     });
 }

@@ -15,7 +15,7 @@ void CEOPanel::InitCtrl() {
 
 void CEOPanel::InitMsg() {
     Wire(*btnCEO, [] { WindowMgr::OpenWindow<CEOWindow>(); });
-    Listen(SendType::CEOUpgrade, &CEOPanel::RefreshList);
+    Listen<SendType::CEOUpgrade>(&CEOPanel::RefreshList);
 }
 
 void CEOPanel::RefreshList() {

@@ -22,7 +22,7 @@ void CEOWindow::InitCtrl() {
 void CEOWindow::InitMsg() {
     Listen(*btnClose, &CEOWindow::OnCloseClick);
     Listen(*btnHire, &CEOWindow::OnHireClick);
-    Listen(SendType::CEOUpgrade, &CEOWindow::RefreshList);
+    Listen<SendType::CEOUpgrade>(&CEOWindow::RefreshList);
 }
 
 void CEOWindow::RefreshList() {

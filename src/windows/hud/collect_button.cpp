@@ -27,8 +27,8 @@ void CollectButton::InitCtrl() {
 void CollectButton::InitMsg() {
     Listen(
         *btnCollect, [this] { OnCollectClick(); }, false);
-    Listen(SendType::FactoryChange, &CollectButton::RefreshCoin);
-    Listen(SendType::FactoryCoinChange, &CollectButton::RefreshCoin);
+    Listen<SendType::FactoryChange>(&CollectButton::RefreshCoin);
+    Listen<SendType::FactoryCoinChange>(&CollectButton::RefreshCoin);
 }
 
 void CollectButton::RefreshCoin() {
@@ -38,7 +38,7 @@ void CollectButton::RefreshCoin() {
 }
 
 void CollectButton::OnCollectClick() {
-    Send::SendMsg(SendType::FactoryCoinCollect);
+    Send::SendMsg<SendType::FactoryCoinCollect>();
     FactoryInfo* factory = FactoryMgr::Instance().GetCurInfo();
     if (factory && factory->Coin() > 0) {
         SoundMgr::PlaySound("coinGet");
@@ -47,11 +47,11 @@ void CollectButton::OnCollectClick() {
         SettingsMgr::Vibrate(HapticType::LightImpact);
         if (guide->showCollectFlyCount > 0) {
             --guide->showCollectFlyCount;
-            Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, btnCollect->node().Position(), flyingCoins);
+            Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Cash, btnCollect->node().Position(), flyingCoins);
         }
     } else {
         SoundMgr::PlaySound("click");
     }
-    Send::SendMsg(SendType::FactoryCoinChange, FactoryMgr::Instance().CurFactoryID());
+    Send::SendMsg<SendType::FactoryCoinChange>(FactoryMgr::Instance().CurFactoryID());
     if (guide->curGuideType == FeaturesType::Collect) guide->HideGuideFinger();
 }

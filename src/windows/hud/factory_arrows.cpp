@@ -25,9 +25,9 @@ void FactoryArrows::InitMsg() {
     Wire(*btnNextPortal, [this] { OnPortalClick(true); });
     Wire(*btnPrePortal, [this] { OnPortalClick(false); });
 
-    Listen(SendType::FloorUnlock, &FactoryArrows::RefreshChangeBtn);
-    Listen(SendType::FactoryChange, &FactoryArrows::RefreshChangeBtn);
-    Listen(SendType::NextWorldTip, &FactoryArrows::RefreshNextWorldTip);
+    Listen<SendType::FloorUnlock>(&FactoryArrows::RefreshChangeBtn);
+    Listen<SendType::FactoryChange>(&FactoryArrows::RefreshChangeBtn);
+    Listen<SendType::NextWorldTip>(&FactoryArrows::RefreshNextWorldTip);
 }
 
 void FactoryArrows::RefreshChangeBtn() {

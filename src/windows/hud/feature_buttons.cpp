@@ -61,14 +61,14 @@ void FeatureButtons::InitMsg() {
     Wire(*btnUpgrade, [] { WindowMgr::OpenWindow<UpgradeWindow>(); });
     Wire(*btnAchievement, [] { WindowMgr::OpenWindow<AchievementWindow>(); });
 
-    Listen(SendType::FloorUnlock, &FeatureButtons::OnFloorUnlock);
-    Listen(SendType::FeaturesRefresh, &FeatureButtons::RefreshFeaturesBtn);
-    Listen(SendType::MissionTip, &FeatureButtons::RefreshMissionTip);
-    Listen(SendType::DiamondChange, &FeatureButtons::RefreshFarmTip);
-    Listen(SendType::ShowFarm, &FeatureButtons::OnShowFarm);
-    Listen(SendType::AchievementCanComplete, &FeatureButtons::RefreshAchievementTip);
-    Listen(SendType::AchievementProfitChange, &FeatureButtons::RefreshAchievementTip);
-    Listen(SendType::WorldChange, &FeatureButtons::RefreshAchievementTip);
+    Listen<SendType::FloorUnlock>(&FeatureButtons::OnFloorUnlock);
+    Listen<SendType::FeaturesRefresh>(&FeatureButtons::RefreshFeaturesBtn);
+    Listen<SendType::MissionTip>(&FeatureButtons::RefreshMissionTip);
+    Listen<SendType::DiamondChange>(&FeatureButtons::RefreshFarmTip);
+    Listen<SendType::ShowFarm>(&FeatureButtons::OnShowFarm);
+    Listen<SendType::AchievementCanComplete>(&FeatureButtons::RefreshAchievementTip);
+    Listen<SendType::AchievementProfitChange>(&FeatureButtons::RefreshAchievementTip);
+    Listen<SendType::WorldChange>(&FeatureButtons::RefreshAchievementTip);
 }
 
 void FeatureButtons::ShowBtn() {

@@ -96,8 +96,8 @@ void FlyRewardWindow::SuccessAD() {
         return CloseWindow();
     }
     switch (curRewardType) {
-        case FlyRewardType::Boost: Send::SendMsg(SendType::OpenBoost); break;
-        case FlyRewardType::AutoCollect: Send::SendMsg(SendType::OpenAutoCollect); break;
+        case FlyRewardType::Boost: Send::SendMsg<SendType::OpenBoost>(); break;
+        case FlyRewardType::AutoCollect: Send::SendMsg<SendType::OpenAutoCollect>(); break;
         default: CurrencyMgr::Instance().AddCoin(reward);
     }
     CloseWindow();

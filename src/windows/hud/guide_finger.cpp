@@ -22,7 +22,7 @@ void GuideFinger::OnPreOpen() {
 }
 
 void GuideFinger::InitMsg() {
-    Listen(SendType::ShowRebornGuide, &GuideFinger::RefreshRebornGuid);
+    Listen<SendType::ShowRebornGuide>(&GuideFinger::RefreshRebornGuid);
 }
 
 void GuideFinger::SetGuideFinger(FeaturesType type) {

@@ -51,9 +51,9 @@ void MainWindow::OnOpen() {
 
 void MainWindow::InitMsg() {
     for (const auto& panel : panels) panel->InitMsg();
-    Listen(SendType::FactoryChange, &MainWindow::OnFactoryChange);
-    Listen(SendType::ShowFarm, &MainWindow::ShowFarm);
-    Listen(SendType::ShowTouchMask, &MainWindow::ShowTouchMask);
+    Listen<SendType::FactoryChange>(&MainWindow::OnFactoryChange);
+    Listen<SendType::ShowFarm>(&MainWindow::ShowFarm);
+    Listen<SendType::ShowTouchMask>(&MainWindow::ShowTouchMask);
 }
 
 void MainWindow::ClearMsg() {

@@ -14,10 +14,10 @@ void NewLineButton::InitCtrl() {
 }
 
 void NewLineButton::InitMsg() {
-    Wire(*btnNewFloor, [] { Send::SendMsg(SendType::CameraToLastLockFloor); });
-    Listen(SendType::FloorUnlock, &NewLineButton::RefreshNewFloorTip);
-    Listen(SendType::FactoryChange, &NewLineButton::RefreshNewFloorTip);
-    Listen(SendType::GoldChange, &NewLineButton::RefreshNewFloorTip);
+    Wire(*btnNewFloor, [] { Send::SendMsg<SendType::CameraToLastLockFloor>(); });
+    Listen<SendType::FloorUnlock>(&NewLineButton::RefreshNewFloorTip);
+    Listen<SendType::FactoryChange>(&NewLineButton::RefreshNewFloorTip);
+    Listen<SendType::GoldChange>(&NewLineButton::RefreshNewFloorTip);
 }
 
 void NewLineButton::OnFrame() {

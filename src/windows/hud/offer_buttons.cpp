@@ -52,13 +52,13 @@ void OfferButtons::InitMsg() {
         EggMatchCtrl::Instance().StartMatch(true);
     });
 
-    Listen(SendType::TotalBoostMulChange, &OfferButtons::RefreshMultiple);
-    Listen(SendType::RebornMsg, &OfferButtons::RefreshMultiple);
-    Listen(SendType::ShowConveyorBtn, &OfferButtons::ShowConveyorBtn);
-    Listen(SendType::MGShowBtn, &OfferButtons::RefreshMergeBtn);
-    Listen(SendType::CBShowBtn, &OfferButtons::RefreshCowboyBtn);
-    Listen(SendType::ShowPGEnter, &OfferButtons::RefreshParkourBtn);
-    Listen(SendType::EggMatchChanceChange, &OfferButtons::RefreshMatchBtn);
+    Listen<SendType::TotalBoostMulChange>(&OfferButtons::RefreshMultiple);
+    Listen<SendType::RebornMsg>(&OfferButtons::RefreshMultiple);
+    Listen<SendType::ShowConveyorBtn>(&OfferButtons::ShowConveyorBtn);
+    Listen<SendType::MGShowBtn>(&OfferButtons::RefreshMergeBtn);
+    Listen<SendType::CBShowBtn>(&OfferButtons::RefreshCowboyBtn);
+    Listen<SendType::ShowPGEnter>(&OfferButtons::RefreshParkourBtn);
+    Listen<SendType::EggMatchChanceChange>(&OfferButtons::RefreshMatchBtn);
 }
 
 void OfferButtons::OnFrame() {

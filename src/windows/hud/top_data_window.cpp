@@ -56,11 +56,11 @@ void TopDataWindow::InitMsg() {
     Listen(*btnAddMoney, [] { OnAddClick(ShopPageType::TimeWarp); });
     Listen(*btnAddDiamond, [] { OnAddClick(ShopPageType::None); });
 
-    Listen(SendType::GoldChange, &TopDataWindow::RefreshCurrency);
-    Listen(SendType::DiamondChange, &TopDataWindow::RefreshCurrency);
-    Listen(SendType::ShowTopClose, &TopDataWindow::ShowTopClose);
-    Listen(SendType::ShowFlyCoin, &TopDataWindow::ShowFlyCoin);
-    Listen(SendType::ShowFarm, &TopDataWindow::OnShowFarm);
+    Listen<SendType::GoldChange>(&TopDataWindow::RefreshCurrency);
+    Listen<SendType::DiamondChange>(&TopDataWindow::RefreshCurrency);
+    Listen<SendType::ShowTopClose>(&TopDataWindow::ShowTopClose);
+    Listen<SendType::ShowFlyCoin>(&TopDataWindow::ShowFlyCoin);
+    Listen<SendType::ShowFarm>(&TopDataWindow::OnShowFarm);
 }
 
 void TopDataWindow::RefreshCurrency() {
@@ -95,7 +95,7 @@ Routine TopDataWindow::DelayShowFarm(bool show) {
     co_await Seconds(animMaskTime);
     // The doors have to open again even if a scene fails to switch.
     Guarded([show] {
-        Send::SendMsg(SendType::ShowFarm, show);
+        Send::SendMsg<SendType::ShowFarm>(show);
         if (show && FarmMgr::IsNewFarmJsonEnable()) WindowMgr::OpenWindow<FarmWindow>();  // it closes itself
     });
     animFarmMask->SetTrigger("Open");

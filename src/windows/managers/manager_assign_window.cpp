@@ -25,7 +25,7 @@ void ManagerAssignWindow::InitCtrl() {
 }
 
 void ManagerAssignWindow::OnOpen() {
-    Send::SendMsg(SendType::ShowMgrCardGuide, false);
+    Send::SendMsg<SendType::ShowMgrCardGuide>(false);
 }
 
 template <class Window>
@@ -73,5 +73,5 @@ void ManagerAssignWindow::OnReassignClick() {
     SoundMgr::PlaySound("click");
     FactoryMgr::Instance().ReassignAll();
     RefreshList();
-    Send::SendMsg(SendType::MgrCardCountChange);
+    Send::SendMsg<SendType::MgrCardCountChange>();
 }

@@ -30,8 +30,8 @@ void ManagerCollectWindow::InitMsg() {
     Listen(*btnClose, &ManagerCollectWindow::ClickAndClose);
     Listen(*btnInfo, [this] { ShowInfo(true); });
     Listen(*btnInfoClose, [this] { ShowInfo(false); });
-    Listen(SendType::MgrCardAssignChange, &ManagerCollectWindow::RefreshCards);
-    Listen(SendType::MgrCardUpgrade, &ManagerCollectWindow::RefreshCards);
+    Listen<SendType::MgrCardAssignChange>(&ManagerCollectWindow::RefreshCards);
+    Listen<SendType::MgrCardUpgrade>(&ManagerCollectWindow::RefreshCards);
     scrollRect->InitMsg([this](Node& cell, Node& view) { LoopListUpdate(cell, view); });
 }
 

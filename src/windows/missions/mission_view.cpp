@@ -95,7 +95,7 @@ void MissionView::OnCompleteClick() {
     if (tweener.Running() || !WindowMgr::IsOpen<MissionWindow>() || !mission || !mission->CanComplete()) return;
     SoundMgr::PlaySound("cost");
     if (!mission->IsRewardMgrCard()) {
-        Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, btnComplete->node().Position(), mission->Reward());
+        Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Diamond, btnComplete->node().Position(), mission->Reward());
     }
     mission->CompleteMission();
     SettingsMgr::Vibrate(HapticType::LightImpact);

@@ -17,8 +17,8 @@ void MissionWindow::InitCtrl() {
 
 void MissionWindow::InitMsg() {
     Listen(*btnClose, &MissionWindow::OnCloseClick);
-    Listen(SendType::MissionValueChange, &MissionWindow::OnValueChange);
-    Listen(SendType::MissionComplete, &MissionWindow::OnMissionComplete);
+    Listen<SendType::MissionValueChange>(&MissionWindow::OnValueChange);
+    Listen<SendType::MissionComplete>(&MissionWindow::OnMissionComplete);
 }
 
 void MissionWindow::RefreshList() {

@@ -77,6 +77,6 @@ void OfflineWindow::Collect(int mul) {
     if (!HasOpen()) return;
     SoundMgr::PlaySound("cost");
     CurrencyMgr::Instance().AddCoin(reward * mul);
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, node().Position(), flyingCoins * mul);
+    Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Cash, node().Position(), flyingCoins * mul);
     CloseWindow();
 }

@@ -67,7 +67,7 @@ void RebornWindow::OnRebornClick() {
     Refresh();
     completeView.SetData(ladder.curRefReborn);
     completeTr->SetActive(true);
-    Send::SendMsg(SendType::ShowFarm, false);
+    Send::SendMsg<SendType::ShowFarm>(false);
     // The farm window does not follow that message, and would stay over the factory.
 }
 
@@ -78,7 +78,7 @@ void RebornWindow::OnUnActiveClick() {
 
 void RebornWindow::OnOKClick() {
     SoundMgr::PlaySound("click");
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, node().Position(), flyingDiamonds);
+    Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Diamond, node().Position(), flyingDiamonds);
     completeTr->SetActive(false);
     ZTAdMgr::Instance().ShowInterstitialAD("Reborn", true);
 }

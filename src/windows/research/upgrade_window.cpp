@@ -38,10 +38,10 @@ void UpgradeWindow::InitMsg() {
     common->InitMsg();
     epic->InitMsg();
     Listen(*btnClose, &UpgradeWindow::ClickAndClose);
-    Listen(SendType::GoldChange, &UpgradeWindow::RefreshCommon);
-    Listen(SendType::DiamondChange, &UpgradeWindow::RefreshEpic);
-    Listen(SendType::ResearchRefresh, &UpgradeWindow::RefreshCommon);
-    Listen(SendType::ResearchRefresh, &UpgradeWindow::RefreshEpic);
+    Listen<SendType::GoldChange>(&UpgradeWindow::RefreshCommon);
+    Listen<SendType::DiamondChange>(&UpgradeWindow::RefreshEpic);
+    Listen<SendType::ResearchRefresh>(&UpgradeWindow::RefreshCommon);
+    Listen<SendType::ResearchRefresh>(&UpgradeWindow::RefreshEpic);
 }
 
 void UpgradeWindow::ClearMsg() {

@@ -32,8 +32,8 @@ void FreeGiftWindow::OnCollectClick() {
     ShopMgr::Instance().GetFreeGift();
     CurrencyMgr::Instance().AddDiamond(diamondReward);
     CurrencyMgr::Instance().AddCoin(cashReward);
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, node().Position(), 1);
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, node().Position(), flyingCoins);
+    Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Diamond, node().Position(), 1);
+    Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Cash, node().Position(), flyingCoins);
     CloseWindow();
     ZTAdMgr::Instance().ShowInterstitialAD("ShopFreeGift", true);
 }

@@ -16,7 +16,7 @@ void ShopFreeGiftPanel::OnCreate() {
     txtOpen = btnOpen.Get<Label>("txtCount");
     animTip = btnOpen.Get<Animator>();
     Util::AddListener(btnOpen, this, &ShopFreeGiftPanel::OnOpenClick);
-    Send::RegisterMsg(SendType::RefreshShopFreeGift, this, &ShopFreeGiftPanel::Refresh);
+    Send::RegisterMsg<SendType::RefreshShopFreeGift>(this, &ShopFreeGiftPanel::Refresh);
 }
 
 void ShopFreeGiftPanel::OnFrame() {

@@ -37,13 +37,13 @@ void ShopWindow::OnPreOpen() {
 }
 
 void ShopWindow::OnOpen() {
-    Send::SendMsg(SendType::ShowTopClose, std::string("ShopWindow"));
+    Send::SendMsg<SendType::ShowTopClose>(std::string("ShopWindow"));
     CoDelegator::StartTask(ScrollToPage());
 }
 
 void ShopWindow::InitMsg() {
-    Listen(SendType::UnLockItemSuccess, &ShopWindow::RefreshPages);
-    Listen(SendType::UseItemChange, &ShopWindow::RefreshPages);
+    Listen<SendType::UnLockItemSuccess>(&ShopWindow::RefreshPages);
+    Listen<SendType::UseItemChange>(&ShopWindow::RefreshPages);
 }
 
 void ShopWindow::RefreshPages() {

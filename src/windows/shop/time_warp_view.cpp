@@ -14,5 +14,5 @@ void TimeWarpView::Refresh() {
 }
 
 void TimeWarpView::OnBought() {
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, go->Position(), flyingCoins);
+    Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Cash, go->Position(), flyingCoins);
 }

@@ -61,9 +61,9 @@ protected:
     void FlyPrize(RewardType type, double amount) const {
         const Vec3 from = this->node().Position();
         if (type == RewardType::Coin) {
-            Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, from, flyingCoins);
+            Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Cash, from, flyingCoins);
         } else if (type == RewardType::Diamond) {
-            Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Diamond, from, static_cast<int>(amount));
+            Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Diamond, from, static_cast<int>(amount));
         }
     }
 

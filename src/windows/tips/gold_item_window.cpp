@@ -66,7 +66,7 @@ void GoldItemWindow::Refresh(int factoryID) {
 
 void GoldItemWindow::OnSellClick() {
     SoundMgr::PlaySound("cost");
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, btnSell->node().Position(), flyingCoins);
+    Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Cash, btnSell->node().Position(), flyingCoins);
     CurrencyMgr::Instance().AddCoin(reward);
     CloseWindow();
     ZTAdMgr::Instance().ShowInterstitialAD("GoldProduct", true);

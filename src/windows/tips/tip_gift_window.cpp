@@ -55,7 +55,7 @@ void TipGiftWindow::OnADClick() {
 
 void TipGiftWindow::CollectReward(float mul) {
     if (std::exchange(paid, true)) return;
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, btnAD->node().Position(), flyingCoins);
+    Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Cash, btnAD->node().Position(), flyingCoins);
     CurrencyMgr::Instance().AddCoin(reward * mul);
     CloseWindow();
 }

@@ -67,7 +67,7 @@ void MapView::OnGoClick() {
     SoundMgr::PlaySound("up");
     WorldMgr::Instance().NextWorld(worldInfo->refWorld->Index, false);
     WindowMgr::CloseWindow<MapWindow>();
-    Send::SendMsg(SendType::ShowTopClose, std::string());
+    Send::SendMsg<SendType::ShowTopClose>(std::string());
 }
 
 void MapView::OnUnlockClick() {

@@ -13,12 +13,12 @@ void MapWindow::InitCtrl() {
 
 void MapWindow::OnOpen() {
     RefreshList();
-    Send::SendMsg(SendType::ShowTopClose, std::string("MapWindow"));
+    Send::SendMsg<SendType::ShowTopClose>(std::string("MapWindow"));
 }
 
 void MapWindow::InitMsg() {
     scrollRect->InitMsg([this](Node& cell, Node& content) { FillCell(cell, content); });
-    Listen(SendType::WorldUnlock, &MapWindow::RefreshList);
+    Listen<SendType::WorldUnlock>(&MapWindow::RefreshList);
 }
 
 void MapWindow::ClearMsg() {

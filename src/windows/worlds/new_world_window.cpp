@@ -39,9 +39,9 @@ void NewWorldWindow::InitMsg() {
     Listen(*btnUnlock, [this] {
         if (nextWorldInfo) BuyWorld(*nextWorldInfo);
     });
-    Listen(SendType::RefreshNewWorld, &NewWorldWindow::RefreshPoint);
-    Listen(SendType::WorldUnlock, &NewWorldWindow::RefreshPoint);
-    Listen(SendType::GoldChange, &NewWorldWindow::RefreshPoint);  // the collect button stays within reach
+    Listen<SendType::RefreshNewWorld>(&NewWorldWindow::RefreshPoint);
+    Listen<SendType::WorldUnlock>(&NewWorldWindow::RefreshPoint);
+    Listen<SendType::GoldChange>(&NewWorldWindow::RefreshPoint);  // the collect button stays within reach
 }
 
 void NewWorldWindow::RefreshPoint() {

@@ -187,7 +187,7 @@ void FactoryView::PayCatch(int animalID, int factor) {
     const double gain = FactoryInfo::GetLvGain(level) * factor;
     event.AddCoin(gain);
     const Vec3 start = event_scene::WorldToUI(ropeEndTr->Position(), *CowboyCtrl::Instance().m_camera);
-    Send::SendMsg(SendType::CBShowFlyCoin, start, factor * FactoryInfo::GetLvIcons(level));
+    Send::SendMsg<SendType::CBShowFlyCoin>(start, factor * FactoryInfo::GetLvIcons(level));
     ShowEarn(gain);
 }
 

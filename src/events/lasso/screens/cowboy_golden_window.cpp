@@ -48,7 +48,7 @@ void CowboyGoldenWindow::Collect(int mul) {
     if (!HasOpen()) return;
     SoundMgr::PlaySound("cost");
     CowboyMgr::Instance().AddCoin(reward * mul);
-    Send::SendMsg(SendType::CBShowFlyCoin, node().Position(), mul * iconsPerReward);
+    Send::SendMsg<SendType::CBShowFlyCoin>(node().Position(), mul * iconsPerReward);
     CloseWindow();
 }
 

@@ -66,10 +66,10 @@ void CowboyPanel::InitMsg() {
     for (const SendType type : {SendType::CBCoinChange, SendType::CBFloorUnlock, SendType::CBFloorAnimalRefresh}) {
         Listen(type, &CowboyPanel::RefreshList);
     }
-    Listen(SendType::CBNooseChange, &CowboyPanel::RefreshNoose);
-    Listen(SendType::CBAnimalLvChange, &CowboyPanel::RefreshADCow);
-    Listen(SendType::CBUseNoose, &CowboyPanel::CBUseNoose);
-    Listen(SendType::CBShowGuide, &CowboyPanel::CBShowGuide);
+    Listen<SendType::CBNooseChange>(&CowboyPanel::RefreshNoose);
+    Listen<SendType::CBAnimalLvChange>(&CowboyPanel::RefreshADCow);
+    Listen<SendType::CBUseNoose>(&CowboyPanel::CBUseNoose);
+    Listen<SendType::CBShowGuide>(&CowboyPanel::CBShowGuide);
 }
 
 void CowboyPanel::ClearMsg() {
@@ -209,7 +209,7 @@ void CowboyPanel::SellAnimal(FloorInfo& slot) {
     const int level = slot.animalLv;
     slot.SetAnimal(0, false);
     CowboyMgr::Instance().AddCoin(FactoryInfo::GetLvGain(level));
-    Send::SendMsg(SendType::CBShowFlyCoin, deleteTr->Position(), FactoryInfo::GetLvIcons(level));
+    Send::SendMsg<SendType::CBShowFlyCoin>(deleteTr->Position(), FactoryInfo::GetLvIcons(level));
 }
 
 void CowboyPanel::EndDrag() {

@@ -59,11 +59,11 @@ void MergeGameWindow::InitMsg() {
     for (const auto& panel : panels) panel->InitMsg();
     Listen(*btnClose, &MergeGameWindow::OnCloseClick);
     Listen(*btnNewFloor, &MergeGameWindow::OnNewFloorClick);
-    Listen(SendType::MGCoinChange, &MergeGameWindow::RefreshNewFloorTip);
-    Listen(SendType::MGFloorUnlock, &MergeGameWindow::RefreshNewFloorTip);
-    Listen(SendType::MGFloorAnimalRefresh, &MergeGameWindow::RefreshBtn);
-    Listen(SendType::MGAnimalLvChange, &MergeGameWindow::RefreshBtn);
-    Listen(SendType::MGShowGuide, &MergeGameWindow::ShowGuide);
+    Listen<SendType::MGCoinChange>(&MergeGameWindow::RefreshNewFloorTip);
+    Listen<SendType::MGFloorUnlock>(&MergeGameWindow::RefreshNewFloorTip);
+    Listen<SendType::MGFloorAnimalRefresh>(&MergeGameWindow::RefreshBtn);
+    Listen<SendType::MGAnimalLvChange>(&MergeGameWindow::RefreshBtn);
+    Listen<SendType::MGShowGuide>(&MergeGameWindow::ShowGuide);
 }
 
 void MergeGameWindow::ClearMsg() {

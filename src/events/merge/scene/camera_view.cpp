@@ -166,7 +166,7 @@ void CameraView::DeleteAnimal() {
     FloorView& floor = *std::exchange(downFloor, nullptr);
     MergeGameMgr& event = MergeGameMgr::Instance();
     event.SetCoin(event.Coin() + floor.floorInfo->gain);
-    Send::SendMsg(SendType::MGShowFlyCoin, WorldToUI(srDelete->Position()), saleIcons);
+    Send::SendMsg<SendType::MGShowFlyCoin>(WorldToUI(srDelete->Position()), saleIcons);
     floor.ChangeNewAnimal(0, false);
 }
 

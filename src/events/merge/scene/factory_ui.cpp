@@ -31,7 +31,7 @@ void FactoryUI::OnCreate() {
     txtTime = BuildingPermitPending->Get<Label>("TextTime");
     btnAD = BuildingPermitPending->Get<Button>("btnSkip");
     btnAD->At("Image").GetOrAdd<ADIconProxy>().adType = ADType::MGSkipBuildTime;
-    Send::RegisterMsg(SendType::MGCoinChange, this, &FactoryUI::RefreshCover);
+    Send::RegisterMsg<SendType::MGCoinChange>(this, &FactoryUI::RefreshCover);
 }
 
 void FactoryUI::OnEnable() {

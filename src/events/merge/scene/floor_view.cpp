@@ -113,7 +113,7 @@ void FloorView::ChangeNewAnimal(int id, bool isMerge) {
     if (!isMerge) return;
     if (id <= bestID) {
         const Vec3 start = MergeGameCtrl::Instance().cameraView->WorldToUI(AnimalPosition());
-        Send::SendMsg(SendType::MGShowFlyCoin, start, mergeIcons);
+        Send::SendMsg<SendType::MGShowFlyCoin>(start, mergeIcons);
     }
     ShowAnimalFx(true);
 }

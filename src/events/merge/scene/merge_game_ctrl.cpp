@@ -39,13 +39,13 @@ void MergeGameCtrl::Init() {
 }
 
 void MergeGameCtrl::InitMsg() {
-    Send::RegisterMsg(SendType::MGReset, this, &MergeGameCtrl::OnReset);
-    Send::RegisterMsg(SendType::MGFactoryRefresh, this, &MergeGameCtrl::OnFactoryRefresh);
-    Send::RegisterMsg(SendType::MGFloorUnlock, this, &MergeGameCtrl::OnFloorUnlock);
-    Send::RegisterMsg(SendType::MGFloorUpgrade, this, &MergeGameCtrl::OnFloorUpgrade);
-    Send::RegisterMsg(SendType::MGFloorAnimalRefresh, this, &MergeGameCtrl::OnFloorAnimalRefresh);
-    Send::RegisterMsg(SendType::MGProductProgress, this, &MergeGameCtrl::OnProductProgress);
-    Send::RegisterMsg(SendType::MGShowGuide, this, &MergeGameCtrl::OnShowGuide);
+    Listen<SendType::MGReset>(&MergeGameCtrl::OnReset);
+    Listen<SendType::MGFactoryRefresh>(&MergeGameCtrl::OnFactoryRefresh);
+    Listen<SendType::MGFloorUnlock>(&MergeGameCtrl::OnFloorUnlock);
+    Listen<SendType::MGFloorUpgrade>(&MergeGameCtrl::OnFloorUpgrade);
+    Listen<SendType::MGFloorAnimalRefresh>(&MergeGameCtrl::OnFloorAnimalRefresh);
+    Listen<SendType::MGProductProgress>(&MergeGameCtrl::OnProductProgress);
+    Listen<SendType::MGShowGuide>(&MergeGameCtrl::OnShowGuide);
 }
 
 void MergeGameCtrl::OnReset() {

@@ -112,7 +112,7 @@ void EggShotFightStageView::HitChicken(const Node& hitGo, int eggLv, double dama
         const float defence = std::clamp(static_cast<float>(slot.curLv - eggLv) * bonusPerLevel, -maxBonus, maxBonus);
         slot.HitAnim(damage * (1 - defence));
         SoundMgr::PlaySound("EggShot/splat");
-        Send::SendMsg(SendType::EggShotHPChange);
+        Send::SendMsg<SendType::EggShotHPChange>();
         if (slot.curHP == 0) slot.Break(node().Position());
     }
     if (GetCurHP() <= 0 && !coDelayBreak) coDelayBreak = CoDelegator::StartTask(this, DelayBreak());

@@ -62,7 +62,7 @@ void FarmEggShotGameOverWindow::Collect(int mul) {
     SoundMgr::PlaySound("cost");
     CurrencyMgr::Instance().AddCoin(reward * mul);
     CloseWin(mul == 1);
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, node().Position(), mul > 1 ? manyCoins : fewCoins);
+    Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Cash, node().Position(), mul > 1 ? manyCoins : fewCoins);
 }
 
 void FarmEggShotGameOverWindow::CloseWin(bool playInter) {

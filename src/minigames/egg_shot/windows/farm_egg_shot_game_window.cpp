@@ -24,7 +24,7 @@ void FarmEggShotGameWindow::OnPreOpen() {
 }
 
 void FarmEggShotGameWindow::InitMsg() {
-    Listen(SendType::EggShotHPChange, &FarmEggShotGameWindow::OnHPChange);
+    Listen<SendType::EggShotHPChange>(&FarmEggShotGameWindow::OnHPChange);
 }
 
 void FarmEggShotGameWindow::ShowGuide(bool show) {

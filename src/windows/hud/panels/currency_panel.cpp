@@ -16,8 +16,8 @@ void CurrencyPanel::InitCtrl() {
 void CurrencyPanel::InitMsg() {
     Listen(*btnAddMoney, [] { ShopWindow::OpenWindow(ShopPageType::TimeWarp); });
     Listen(*btnAddDiamond, [] { ShopWindow::OpenWindow(); });
-    Listen(SendType::GoldChange, &CurrencyPanel::RefreshCurrency);
-    Listen(SendType::DiamondChange, &CurrencyPanel::RefreshCurrency);
+    Listen<SendType::GoldChange>(&CurrencyPanel::RefreshCurrency);
+    Listen<SendType::DiamondChange>(&CurrencyPanel::RefreshCurrency);
 }
 
 void CurrencyPanel::RefreshCurrency() {

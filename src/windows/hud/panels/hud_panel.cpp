@@ -6,7 +6,7 @@
 #include "framework/tools/util.h"
 
 void HudPanel::ClearMsg() {
-    for (const auto& [type, callback] : std::exchange(heardMessages, {})) Send::UnregisterMsg(type, callback);
+    StopListening();
     for (const Handle<Button>& button : std::exchange(wiredButtons, {})) Util::RemoveListener(*button);
 }
 
@@ -20,9 +20,4 @@ void HudPanel::Wire(Button& button, std::function<void()> action) {
         SoundMgr::PlaySound("click");
         action();
     });
-}
-
-void HudPanel::ListenToMessage(SendType type, const BroadcastCallBack& callback) {
-    Send::RegisterMsg(type, callback);
-    heardMessages.emplace_back(type, callback);
 }

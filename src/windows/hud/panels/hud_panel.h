@@ -3,12 +3,11 @@
 #include <functional>
 
 #include "engine/scene/component.h"
-#include "framework/core/broadcast_call_back.h"
-#include "framework/core/send_type.h"
+#include "framework/core/subscriptions.h"
 #include "framework/prelude.h"
 
 /// A piece of a window that follows that window's life: the host calls each of these from its own.
-class HudPanel : public Component {
+class HudPanel : public Component, public Subscriptions {
 public:
     virtual void InitCtrl() {}
     virtual void OnPreOpen() {}
@@ -18,18 +17,12 @@ public:
     virtual void ClearMsg();
 
 protected:
-    template <class Panel, class... Params>
-    void Listen(SendType type, void (Panel::*method)(Params...)) {
-        ListenToMessage(type, BroadcastCallBack(static_cast<Panel*>(this), method));
-    }
+    using Subscriptions::Listen;
     /// The action alone, and then the light vibration if wanted.
     void Listen(Button& button, std::function<void()> action, bool vibrate = true);
     /// An ordinary button: the sound "click", the action, the light vibration.
     void Wire(Button& button, std::function<void()> action);
 
 private:
-    void ListenToMessage(SendType type, const BroadcastCallBack& callback);
-
-    std::vector<std::pair<SendType, BroadcastCallBack>> heardMessages;
     std::vector<Handle<Button>> wiredButtons;
 };

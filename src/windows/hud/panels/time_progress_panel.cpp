@@ -8,9 +8,9 @@ void TimeProgressPanel::InitCtrl() {
 }
 
 void TimeProgressPanel::InitMsg() {
-    Listen(SendType::AutoCollectOpen, &TimeProgressPanel::AutoCollectOpen);
-    Listen(SendType::SpeedBoostOpen, &TimeProgressPanel::SpeedBoostOpen);
-    Listen(SendType::MGBoostOpen, &TimeProgressPanel::SpeedBoostOpen);
+    Listen<SendType::AutoCollectOpen>(&TimeProgressPanel::AutoCollectOpen);
+    Listen<SendType::SpeedBoostOpen>(&TimeProgressPanel::SpeedBoostOpen);
+    Listen<SendType::MGBoostOpen>(&TimeProgressPanel::SpeedBoostOpen);
 }
 
 void TimeProgressPanel::OnFrame() {

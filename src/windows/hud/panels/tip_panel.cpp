@@ -10,8 +10,8 @@ void TipPanel::InitCtrl() {
 }
 
 void TipPanel::InitMsg() {
-    Listen(SendType::ShowTip, &TipPanel::ShowTip);
-    Listen(SendType::RebornMsg, &TipPanel::RebornMsg);
+    Listen<SendType::ShowTip>(&TipPanel::ShowTip);
+    Listen<SendType::RebornMsg>(&TipPanel::RebornMsg);
 }
 
 void TipPanel::RefreshHeight() {
