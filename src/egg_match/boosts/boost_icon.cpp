@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "framework/save/local_save.h"
 #include "framework/settings/sound_mgr.h"
+#include "framework/tools/util.h"
 
 namespace egg_match {
 namespace {
@@ -27,7 +28,7 @@ void BoostIcon::AddBoostCount(M3BoostType type, int delta) {
 }
 
 void BoostIcon::OnCreate() {
-    Get<Button>().onClick.Add(this, &BoostIcon::ActivateBoost);
+    Util::AddListener(Get<Button>(), this, &BoostIcon::ActivateBoost, false);
 }
 
 void BoostIcon::ActivateBoost() {
