@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr Color affordableColor = Color::Hex(0x58C3FF), unaffordableColor = Color::Hex(0x0080C8);
+constexpr Color affordableColor = palette::blue, unaffordableColor = palette::sea;
 constexpr Vec3 upgradeFingerPosition{-50, 0, 0}, cardFingerAngles{0, 0, -60};
 constexpr float fingerLift = 0.4f;  // scene units towards the camera
 
