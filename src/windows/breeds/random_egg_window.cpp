@@ -33,10 +33,10 @@ constexpr float guideDelay = 0.5f;
 constexpr float flightTime = 0.5f;
 
 struct GradeLook {
-    RandomEggRare rare;
+    RandomEggRare rare = RandomEggRare::Common;
     Color color;
-    const char* badge;
-    const char* effect;
+    const char* badge = nullptr;
+    const char* effect = nullptr;
 };
 constexpr GradeLook gradeLooks[] = {
     {RandomEggRare::Common, palette::snow, nullptr, nullptr},
