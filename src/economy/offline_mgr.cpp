@@ -5,19 +5,13 @@
 #include "economy/boosts/boost_mgr.h"
 #include "economy/cards/manager_card_mgr.h"
 #include "economy/executives/ceo_mgr.h"
-#include "economy/stored_values.h"
 #include "framework/core/send.h"
 #include "framework/time/time_mgr.h"
 #include "windows/offline/offline_window.h"
 
 void OfflineMgr::Init() {
-    m_offlineDate = StoredValues::GetStamp(OFFLINE_DATE_KEY);
+    m_offlineDate.SetKey(OFFLINE_DATE_KEY, 0);
     hasInit = true;
-}
-
-void OfflineMgr::SetOfflineDate(int64_t value) {
-    m_offlineDate = value;
-    StoredValues::SetStamp(OFFLINE_DATE_KEY, value);
 }
 
 void OfflineMgr::OnPause(bool pause) {
@@ -36,10 +30,10 @@ void OfflineMgr::StillRunning() {
 }
 
 int64_t OfflineMgr::CountOffTime() const {
-    if (m_offlineDate == 0) return 0;
+    if (OfflineDate() == 0) return 0;
     const float extraMinutes = CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime);
     const auto cap = static_cast<int64_t>(extraMinutes * 60 + maxOffTime);
-    return std::min(TimeMgr::GetTimeStamp(true) - m_offlineDate, cap);
+    return std::min(TimeMgr::GetTimeStamp(true) - OfflineDate(), cap);
 }
 
 float OfflineMgr::GetOffTimeRewardMul() const {

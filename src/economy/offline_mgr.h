@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "framework/core/singleton.h"
+#include "framework/save/zt_values.h"
 
 /// Measures the time away and has the factories paid for it, at a reduced rate.
 class OfflineMgr : public Singleton<OfflineMgr> {
@@ -19,8 +20,8 @@ public:
     /// as away only the time since.
     void StillRunning();
 
-    int64_t OfflineDate() const { return m_offlineDate; }
-    void SetOfflineDate(int64_t value);
+    int64_t OfflineDate() const { return m_offlineDate.Value(); }
+    void SetOfflineDate(int64_t value) { m_offlineDate.SetValue(value); }
 
     /// The capped time away; negative when the clock went back.
     int64_t CountOffTime() const;
@@ -29,6 +30,6 @@ public:
     double CountBoostReward(double income, int64_t offTime) const;
 
 private:
-    int64_t m_offlineDate = 0;
+    ZTStamp m_offlineDate;
     bool hasInit = false;
 };

@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include <map>
 
 #include "engine/assets/templates.h"
 #include "engine/core/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "framework/cloud/cloud_save_mgr.h"
 #include "framework/model_image/zt_model_image.h"
 #include "framework/model_image/zt_model_image_mgr.h"
 #include "framework/pool/object_pool.h"
@@ -36,6 +39,35 @@ TEST_F(Tools, PersistedValuesWriteThroughAfterTheirCallback) {
     LocalSave::SetString("Other", "many");
     cash.SetKey("Other", "7");
     EXPECT_EQ(cash.Value(), 0);
+}
+
+TEST_F(Tools, SavedValuesAreReadByTheirRuleAndTheCloudKeepsToIt) {
+    LocalSave::SetInt("Lv", 45);
+    LocalSave::SetFloat("Rate", 3);
+    LocalSave::SetString("Cash", "-3");
+    LocalSave::SetString("Since", "99999999999999");
+    EXPECT_EQ(ZTInt("Lv", 0).Value(), 45);
+    EXPECT_EQ(ZTInt("Lv", 0, SaveRule::Count(30, true)).Value(), 30);
+    EXPECT_EQ(ZTFloat("Rate", 1, SaveRule::Factor(0.5f, 2)).Value(), 2);
+    EXPECT_EQ(ZTDouble("Cash", "7", SaveRule::Amount()).Value(), 0);
+    EXPECT_EQ(ZTStamp("Since", 0).Value(), 0);
+    EXPECT_EQ(ZTStamp("Never", 12).Value(), 12);
+
+    // The registered key goes to the cloud as it is stored, and comes back only inside its range.
+    EXPECT_THAT(CloudSaveMgr::Instance().GetDataJson(), testing::HasSubstr(R"("Lv":"45")"));
+    CloudSaveMgr::Instance().LoadData(R"({"Lv":"31"})");
+    EXPECT_EQ(LocalSave::GetInt("Lv"), 45);
+    CloudSaveMgr::Instance().LoadData(R"({"Lv":"12"})");
+    EXPECT_EQ(LocalSave::GetInt("Lv"), 12);
+
+    // Held values wait for their owner's write, in the rule's format.
+    ZTDouble cash("Cash", "0", SaveRule::Amount());
+    cash.Hold(1250.4);
+    EXPECT_EQ(LocalSave::GetString("Cash"), "-3");
+    cash.SetValue(cash.Value());
+    EXPECT_EQ(LocalSave::GetString("Cash"), "1250");
+    ZTStamp::Save("Since", 1'700'000'000);
+    EXPECT_EQ(LocalSave::GetString("Since"), "1700000000");
 }
 
 TEST_F(Tools, WeightedPicksFollowTheWeightsAndSkipTheIgnoredKey) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/tables/ref_achievement.h"
+#include "framework/save/zt_values.h"
 
 class AchievementInfo;
 
@@ -13,17 +14,17 @@ class AchievementData {
 public:
     AchievementData(AchievementInfo& world, const RefAchievement& row);
 
-    int CurValue() const { return m_curValue; }
-    void SetCurValue(int value);
-    AchievementState State() const { return m_state; }
-    void SetState(AchievementState value);
+    int CurValue() const { return m_curValue.Value(); }
+    void SetCurValue(int value) { m_curValue.SetValue(value); }
+    AchievementState State() const { return static_cast<AchievementState>(m_state.Value()); }
+    void SetState(AchievementState value) { m_state.SetValue(static_cast<int>(value)); }
 
     /// The target.
     int GetCondition() const;
     float GetProgress() const;
     /// In memory only, until SaveData: this runs for every product.
     void AddValue(AchievementType type, int productID, int value);
-    void SaveData() { SetCurValue(m_curValue); }
+    void SaveData() { SetCurValue(CurValue()); }
 
     bool CanComplete() const;
     void Complete();
@@ -35,6 +36,5 @@ public:
 private:
     std::string GetKey(const char* pattern) const;
 
-    int m_curValue;
-    AchievementState m_state;
+    ZTInt m_curValue, m_state;
 };

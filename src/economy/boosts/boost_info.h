@@ -3,15 +3,16 @@
 #include <string>
 
 #include "economy/tables/ref_boost.h"
+#include "framework/save/zt_values.h"
 
 /// One kind of boost item and how many of it the player owns.
 class BoostInfo {
 public:
     explicit BoostInfo(const RefBoost& row);
 
-    int BoostBackpack() const { return m_boostBackpack; }
+    int BoostBackpack() const { return m_boostBackpack.Value(); }
     void SetBoostBackpack(int value);
-    void Add() { SetBoostBackpack(m_boostBackpack + 1); }
+    void Add() { SetBoostBackpack(BoostBackpack() + 1); }
     void Use(int count);
 
     const RefBoost* refBoost;
@@ -20,5 +21,5 @@ public:
 private:
     std::string GetKey() const;
 
-    int m_boostBackpack;
+    ZTInt m_boostBackpack;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "economy/boosts/boost_mgr.h"
-#include "economy/stored_values.h"
 #include "framework/core/send.h"
 #include "framework/time/time_mgr.h"
 
@@ -15,9 +14,7 @@ constexpr const char* lastTimeKey = "BoostLastTime_{0}";
 }  // namespace
 
 BoostTimer::BoostTimer(BoostType boostType)
-    : type(boostType),
-      m_totalTime(StoredValues::GetStamp(GetKey(totalTimeKey))),
-      m_lastTime(StoredValues::GetStamp(GetKey(lastTimeKey))) {
+    : type(boostType), m_totalTime(GetKey(totalTimeKey), 0), m_lastTime(GetKey(lastTimeKey), 0) {
     for (const auto& [index, row] : RefBoost::cacheMap) {
         if (row.BoostType != type) continue;
         multiple = row.Multiple;
@@ -31,20 +28,10 @@ std::string BoostTimer::GetKey(const char* pattern) const {
     return Format(pattern, EnumName(type));
 }
 
-void BoostTimer::SetTotalTime(int64_t value) {
-    m_totalTime = value;
-    StoredValues::SetStamp(GetKey(totalTimeKey), value);
-}
-
-void BoostTimer::SetLastTime(int64_t value) {
-    m_lastTime = value;
-    StoredValues::SetStamp(GetKey(lastTimeKey), value);
-}
-
 void BoostTimer::AddTime(int64_t seconds) {
     const int64_t now = TimeMgr::GetTimeStamp(true);
-    if (m_totalTime <= now) SetLastTime(now);
-    SetTotalTime(std::max(m_totalTime, now) + seconds);
+    if (TotalTime() <= now) SetLastTime(now);
+    SetTotalTime(std::max(TotalTime(), now) + seconds);
     inUse = true;
     BoostMgr::Instance().GetTotalMul();
 }
@@ -61,7 +48,7 @@ void BoostTimer::CountTime() {
     const bool wasInUse = inUse;
     const int64_t now = TimeMgr::GetTimeStamp(true);
     KeepBehindClock(now);
-    OffestTime = m_totalTime - now;
+    OffestTime = TotalTime() - now;
     inUse = OffestTime > 0;
     if (wasInUse && !inUse) BoostMgr::Instance().GetTotalMul();
     Send::SendMsg(SendType::BoostTime, type, OffestTime, multiple);
@@ -74,11 +61,11 @@ void BoostTimer::StampNow() {
 }
 
 void BoostTimer::KeepBehindClock(int64_t now) {
-    if (m_lastTime <= now) return;
+    if (LastTime() <= now) return;
     SetTotalTime(now + GetChange());
     SetLastTime(now);
 }
 
 int64_t BoostTimer::GetChange() const {
-    return m_lastTime == 0 ? 0 : std::max<int64_t>(m_totalTime - m_lastTime, 0);
+    return LastTime() == 0 ? 0 : std::max<int64_t>(TotalTime() - LastTime(), 0);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/tables/ref_boost.h"
+#include "framework/save/zt_values.h"
 
 /// The boosted time of one boost type. It runs on the wall clock, also while the game is closed.
 class BoostTimer {
@@ -15,11 +16,11 @@ public:
     void CountTime();
 
     /// When the boost ends, in Unix seconds.
-    int64_t TotalTime() const { return m_totalTime; }
-    void SetTotalTime(int64_t value);
+    int64_t TotalTime() const { return m_totalTime.Value(); }
+    void SetTotalTime(int64_t value) { m_totalTime.SetValue(value); }
     /// When the player last left, or the boost began.
-    int64_t LastTime() const { return m_lastTime; }
-    void SetLastTime(int64_t value);
+    int64_t LastTime() const { return m_lastTime.Value(); }
+    void SetLastTime(int64_t value) { m_lastTime.SetValue(value); }
     /// Seconds that were left at LastTime.
     int64_t GetChange() const;
     /// LastTime = now, keeping what is left of the boost even when the clock has been set back since the last stamp.
@@ -38,7 +39,6 @@ private:
     /// Before the last stamp, the clock has been set back: what was left then is left now, and no more.
     void KeepBehindClock(int64_t now);
 
-    int64_t m_totalTime;
-    int64_t m_lastTime;
+    ZTStamp m_totalTime, m_lastTime;
     float curTime = 0;
 };

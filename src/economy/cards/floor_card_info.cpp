@@ -7,11 +7,9 @@
 #include "economy/cards/floor_card_mgr.h"
 #include "economy/cards/random_egg_mgr.h"
 #include "economy/factories/factory_mgr.h"
-#include "economy/stored_values.h"
 #include "economy/worlds/world_mgr.h"
 #include "engine/core/random.h"
 #include "framework/cloud/cloud_save_mgr.h"
-#include "framework/save/local_save.h"
 
 namespace {
 
@@ -53,16 +51,17 @@ std::string FloorCardInfo::GetKey(const char* pattern) const {
 
 void FloorCardInfo::InitData() {
     const float bestEggProfit = RandomEggMgr::Instance().GetProfit(RandomEggRare::Legendary);
-    m_floorCardID = LocalSave::GetInt(GetKey(cardKey), 0, true);
-    CloudSaveMgr::Instance().LimitSaveData(GetKey(cardKey), 0, GetMaxCardID(animalType));  // as CheckCardID reads it
-    m_floorCardProfit = StoredValues::GetFactor(GetKey(profitKey), 0, 0, optionProfits.back(), true);
-    m_floorCardProb = StoredValues::GetFactor(GetKey(probKey), 1, minDrawWeight, 1);
-    m_floorCardExtraProfit = StoredValues::GetFactor(GetKey(extraProfitKey), 1, 1, bestEggProfit);
+    m_floorCardID.SetKey(GetKey(cardKey), 0, SaveRule::Cloud());
+    CloudSaveMgr::Instance().LimitSaveData(m_floorCardID.Key(), 0,
+                                           GetMaxCardID(animalType));  // as CheckCardID reads it
+    m_floorCardProfit.SetKey(GetKey(profitKey), 0, SaveRule::Factor(0, optionProfits.back(), true));
+    m_floorCardProb.SetKey(GetKey(probKey), 1, SaveRule::Factor(minDrawWeight, 1));
+    m_floorCardExtraProfit.SetKey(GetKey(extraProfitKey), 1, SaveRule::Factor(1, bestEggProfit));
     CheckCardID();
 }
 
 void FloorCardInfo::CheckCardID() {
-    if (m_floorCardID < 0 || m_floorCardID > GetMaxCardID(animalType)) SetFloorCardID(0);
+    if (FloorCardID() < 0 || FloorCardID() > GetMaxCardID(animalType)) SetFloorCardID(0);
 }
 
 void FloorCardInfo::CheckNearFloor() {
@@ -84,26 +83,6 @@ void FloorCardInfo::ResetData() {
     SetFloorCardProfit(0);
     SetFloorCardProb(1);
     SetFloorCardExtraProfit(1);
-}
-
-void FloorCardInfo::SetFloorCardID(int value) {
-    m_floorCardID = value;
-    LocalSave::SetInt(GetKey(cardKey), value);
-}
-
-void FloorCardInfo::SetFloorCardProfit(float value) {
-    m_floorCardProfit = value;
-    LocalSave::SetFloat(GetKey(profitKey), value);
-}
-
-void FloorCardInfo::SetFloorCardProb(float value) {
-    m_floorCardProb = value;
-    LocalSave::SetFloat(GetKey(probKey), value);
-}
-
-void FloorCardInfo::SetFloorCardExtraProfit(float value) {
-    m_floorCardExtraProfit = value;
-    LocalSave::SetFloat(GetKey(extraProfitKey), value);
 }
 
 std::vector<int> FloorCardInfo::GetOptionIDs() const {
@@ -151,7 +130,7 @@ void FloorCardInfo::Use(const FloorCardData& data) {
 void FloorCardInfo::SetExtraProfit(int cardID, float profit) {
     SetFloorCardID(cardID);
     SetFloorCardExtraProfit(profit);
-    const float weight = m_floorCardProb * drawWeightDecay;
+    const float weight = FloorCardProb() * drawWeightDecay;
     if (weight >= minDrawWeight) SetFloorCardProb(weight);
     FactoryMgr::Instance().RefreshData();
 }

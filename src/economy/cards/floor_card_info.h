@@ -5,6 +5,7 @@
 
 #include "economy/cards/floor_card_data.h"
 #include "economy/tables/ref_floor.h"
+#include "framework/save/zt_values.h"
 #include "framework/shared_enums.h"
 
 /// The breed that a pick or a random egg has put on a floor, and the bonus that came with it.
@@ -17,18 +18,18 @@ public:
     void ResetData();
 
     /// 0 while the floor makes its table product.
-    int FloorCardID() const { return m_floorCardID; }
-    void SetFloorCardID(int value);
+    int FloorCardID() const { return m_floorCardID.Value(); }
+    void SetFloorCardID(int value) { m_floorCardID.SetValue(value); }
     /// The pick's bonus, a fraction.
-    float FloorCardProfit() const { return m_floorCardProfit; }
-    void SetFloorCardProfit(float value);
+    float FloorCardProfit() const { return m_floorCardProfit.Value(); }
+    void SetFloorCardProfit(float value) { m_floorCardProfit.SetValue(value); }
     /// The floor's weight when a random egg looks for one.
-    float FloorCardProb() const { return m_floorCardProb; }
-    void SetFloorCardProb(float value);
+    float FloorCardProb() const { return m_floorCardProb.Value(); }
+    void SetFloorCardProb(float value) { m_floorCardProb.SetValue(value); }
     /// The random egg's multiplier.
-    float FloorCardExtraProfit() const { return m_floorCardExtraProfit; }
-    void SetFloorCardExtraProfit(float value);
-    float GetProfit() const { return (m_floorCardProfit + 1) * m_floorCardExtraProfit; }
+    float FloorCardExtraProfit() const { return m_floorCardExtraProfit.Value(); }
+    void SetFloorCardExtraProfit(float value) { m_floorCardExtraProfit.SetValue(value); }
+    float GetProfit() const { return (FloorCardProfit() + 1) * FloorCardExtraProfit(); }
 
     /// Deals the four options of a new pick.
     void CheckCanUseCardID();
@@ -54,8 +55,6 @@ private:
     std::string GetKey(const char* pattern) const;
     std::vector<int> GetOptionIDs() const;
 
-    int m_floorCardID = 0;
-    float m_floorCardProfit = 0;
-    float m_floorCardProb = 1;
-    float m_floorCardExtraProfit = 1;
+    ZTInt m_floorCardID;
+    ZTFloat m_floorCardProfit, m_floorCardProb, m_floorCardExtraProfit;
 };

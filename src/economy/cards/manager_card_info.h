@@ -6,6 +6,7 @@
 #include "economy/tables/ref_manager_card.h"
 #include "economy/tables/ref_manager_card_lv.h"
 #include "economy/tables/ref_manager_card_skill.h"
+#include "framework/save/zt_values.h"
 
 /// One collectible manager: whether it is owned, its level and pieces, and the floor it works on.
 class ManagerCardInfo {
@@ -16,19 +17,19 @@ public:
     void InitData();
     void RefreshRefLv();
 
-    bool IsUnlock() const { return m_isUnlock; }
-    void SetIsUnlock(bool value);
+    bool IsUnlock() const { return m_isUnlock.Value(); }
+    void SetIsUnlock(bool value) { m_isUnlock.SetValue(value); }
     /// 0 while it is on no floor.
-    int AssignFloorID() const { return m_assignFloorID; }
-    void SetAssignFloorID(int value);
-    int Lv() const { return m_lv; }
-    void SetLv(int value);
-    int Piece() const { return m_piece; }
-    void SetPiece(int value);
+    int AssignFloorID() const { return m_assignFloorID.Value(); }
+    void SetAssignFloorID(int value) { m_assignFloorID.SetValue(value); }
+    int Lv() const { return m_lv.Value(); }
+    void SetLv(int value) { m_lv.SetValue(value); }
+    int Piece() const { return m_piece.Value(); }
+    void SetPiece(int value) { m_piece.SetValue(value); }
 
     void Unlock();
-    void AddPiece() { SetPiece(m_piece + 1); }
-    bool CanAssign() const { return m_isUnlock && m_assignFloorID == 0; }
+    void AddPiece() { SetPiece(Piece() + 1); }
+    bool CanAssign() const { return IsUnlock() && AssignFloorID() == 0; }
     /// Only the card's own side of it; FloorInfo::AssignMgrCard does the whole job.
     void Assign(int floorID) { SetAssignFloorID(floorID); }
 
@@ -48,8 +49,6 @@ public:
 private:
     std::string GetKey(const char* pattern) const;
 
-    bool m_isUnlock = false;
-    int m_assignFloorID = 0;
-    int m_lv = 0;
-    int m_piece = 0;
+    ZTBool m_isUnlock;
+    ZTInt m_assignFloorID, m_lv, m_piece;
 };

@@ -59,9 +59,9 @@ float GetCardProb(AnimalType type, int cardID) {
 
 void RandomEggMgr::Init() {
     curFactory = FactoryMgr::Instance().GetCurInfo();
-    m_lastGameTime = LocalSave::GetString(lastGameTimeKey, date_text::Write(Clock::Local().AddDays(-1)), false);
-    m_freeCount = StoredValues::GetCount(freeCountKey, dailyFreeCount, false, dailyFreeCount);
-    m_randomEggGuide = LocalSave::GetBool(guideKey, false, false);
+    m_lastGameTime.SetKey(lastGameTimeKey, date_text::Write(Clock::Local().AddDays(-1)));
+    m_freeCount.SetKey(freeCountKey, dailyFreeCount, SaveRule::Count(dailyFreeCount));
+    m_randomEggGuide.SetKey(guideKey, false);
     CheckOfflineTime();
     InitMsg();
 }
@@ -105,7 +105,7 @@ RandomEggOffer RandomEggMgr::ClearRandomEgg() {
 }
 
 RandomEggOffer RandomEggMgr::DrawOffer() const {
-    RandomEggOffer offer{.isFree = m_freeCount > 0, .isGuide = !m_randomEggGuide};
+    RandomEggOffer offer{.isFree = FreeCount() > 0, .isGuide = !RandomEggGuideComplete()};
     const FactoryMgr& factories = FactoryMgr::Instance();
     offer.floorID =
         offer.isGuide ? RefFloor::FirstFloorID(factories.CurFactoryID()) : FloorCardMgr::Instance().GetRandomFloor();
@@ -132,7 +132,7 @@ float RandomEggMgr::GetMaxRandomEggTimeWithFloorCount() const {
 
 void RandomEggMgr::CheckOfflineTime() {
     const DateTime today = Clock::Local().Date();
-    const std::optional<DateTime> lastDay = date_text::Read(m_lastGameTime);
+    const std::optional<DateTime> lastDay = date_text::Read(LastGameTime());
     if (lastDay && *lastDay >= today) return;
     SetFreeCount(dailyFreeCount);
     SetLastGameTime(date_text::Write(today));
@@ -168,19 +168,4 @@ RandomEggRare RandomEggMgr::GetRareWithID(AnimalType type, int cardID) const {
 void RandomEggMgr::SetProductProb(AnimalType type, RandomEggRare /*rare*/, int product) {
     const float weight = GetCardProb(type, product) * drawWeightDecay;
     if (weight >= minDrawWeight) LocalSave::SetFloat(GetCardProbKey(type, product), weight);
-}
-
-void RandomEggMgr::SetLastGameTime(const std::string& value) {
-    m_lastGameTime = value;
-    LocalSave::SetString(lastGameTimeKey, value);
-}
-
-void RandomEggMgr::SetFreeCount(int value) {
-    m_freeCount = value;
-    LocalSave::SetInt(freeCountKey, value);
-}
-
-void RandomEggMgr::SetRandomEggGuideComplete(bool value) {
-    m_randomEggGuide = value;
-    LocalSave::SetBool(guideKey, value);
 }

@@ -5,6 +5,7 @@
 #include "economy/cards/random_egg_offer.h"
 #include "engine/core/handle.h"
 #include "framework/core/singleton.h"
+#include "framework/save/zt_values.h"
 #include "framework/shared_enums.h"
 
 class FactoryInfo;
@@ -39,12 +40,12 @@ public:
     /// Makes an accepted card less likely to be offered again.
     void SetProductProb(AnimalType type, RandomEggRare rare, int product);
 
-    const std::string& LastGameTime() const { return m_lastGameTime; }
-    void SetLastGameTime(const std::string& value);
-    int FreeCount() const { return m_freeCount; }
-    void SetFreeCount(int value);
-    bool RandomEggGuideComplete() const { return m_randomEggGuide; }
-    void SetRandomEggGuideComplete(bool value);
+    const std::string& LastGameTime() const { return m_lastGameTime.Value(); }
+    void SetLastGameTime(const std::string& value) { m_lastGameTime.SetValue(value); }
+    int FreeCount() const { return m_freeCount.Value(); }
+    void SetFreeCount(int value) { m_freeCount.SetValue(value); }
+    bool RandomEggGuideComplete() const { return m_randomEggGuide.Value(); }
+    void SetRandomEggGuideComplete(bool value) { m_randomEggGuide.SetValue(value); }
 
     float curRandomEggTime = 0;
     float maxRandomEggTime = longestInterval;
@@ -61,7 +62,7 @@ private:
     void FactoryChange();
     RandomEggOffer DrawOffer() const;
 
-    std::string m_lastGameTime;
-    int m_freeCount = dailyFreeCount;
-    bool m_randomEggGuide = false;
+    ZTString m_lastGameTime;
+    ZTInt m_freeCount;
+    ZTBool m_randomEggGuide;
 };

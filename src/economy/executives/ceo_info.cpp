@@ -1,12 +1,10 @@
 #include "economy/executives/ceo_info.h"
 
 #include "economy/currency_mgr.h"
-#include "economy/stored_values.h"
 #include "economy/tables/row_list.h"
 #include "farm/model/farm_mgr.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "services/ads/zt_ad_mgr.h"
 
 namespace {
@@ -30,12 +28,7 @@ std::string CEOInfo::GetKey() const {
 }
 
 void CEOInfo::ResetAll() {
-    m_lv = StoredValues::GetCount(GetKey(), maxLv, true);
-}
-
-void CEOInfo::SetLv(int value) {
-    m_lv = value;
-    LocalSave::SetInt(GetKey(), value);
+    m_lv.SetKey(GetKey(), 0, SaveRule::Count(maxLv, true));
 }
 
 int CEOInfo::GetRequiredRoadLv() const {
@@ -46,13 +39,13 @@ int CEOInfo::GetRequiredRoadLv() const {
 }
 
 bool CEOInfo::IsLock() const {
-    if (m_lv > 0 || GetRequiredRoadLv() == 0) return false;
+    if (Lv() > 0 || GetRequiredRoadLv() == 0) return false;
     const FarmInfo* farm = FarmMgr::Instance().GetFramInfo();
     return !farm || farm->CheckDecorationLv(FarmDecorationType::Road, GetRequiredRoadLv());
 }
 
 double CEOInfo::GetCost() const {
-    return refCEO->Cost + costPerLevel * (m_lv - 1);
+    return refCEO->Cost + costPerLevel * (Lv() - 1);
 }
 
 bool CEOInfo::CanUpgrade() const {
@@ -64,13 +57,13 @@ void CEOInfo::Upgrade(bool free) {
         if (!CanUpgrade()) return;
         CurrencyMgr::Instance().AddDiamond(-GetCost());
     }
-    SetLv(m_lv + 1);
-    ZTAdMgr::TrackEvent(Format("FarmBuilding:{0}:{1:000}", refCEO->BuildingName, m_lv));
+    SetLv(Lv() + 1);
+    ZTAdMgr::TrackEvent(Format("FarmBuilding:{0}:{1:000}", refCEO->BuildingName, Lv()));
     Send::SendMsg(SendType::CEOUpgrade);
 }
 
 float CEOInfo::GetSkillAddition(const RefCEOSkill* refSkill) const {
-    return refSkill->Add * static_cast<float>(m_lv);
+    return refSkill->Add * static_cast<float>(Lv());
 }
 
 std::string CEOInfo::GetSkillValueText(const RefCEOSkill* refSkill) const {

@@ -5,6 +5,7 @@
 
 #include "economy/tables/ref_ceo.h"
 #include "economy/tables/ref_ceo_skill.h"
+#include "framework/save/zt_values.h"
 
 /// One chief executive, shown as a farm building while those are switched on.
 class CEOInfo {
@@ -15,9 +16,9 @@ public:
     void ResetAll();
 
     /// 0 until hired.
-    int Lv() const { return m_lv; }
-    void SetLv(int value);
-    bool IsMax() const { return m_lv >= maxLv; }
+    int Lv() const { return m_lv.Value(); }
+    void SetLv(int value) { m_lv.SetValue(value); }
+    bool IsMax() const { return Lv() >= maxLv; }
     /// Not hired, and the farm's road has not reached the building yet.
     bool IsLock() const;
 
@@ -41,5 +42,5 @@ private:
     /// 0 for a building that needs no road.
     int GetRequiredRoadLv() const;
 
-    int m_lv = 0;
+    ZTInt m_lv;
 };

@@ -6,24 +6,24 @@
 #include "economy/factories/factory_mgr.h"
 #include "economy/offline_mgr.h"
 #include "economy/research/upgrade_mgr.h"
-#include "economy/stored_values.h"
 #include "economy/worlds/world_mgr.h"
 #include "framework/core/send.h"
 #include "framework/flow/battle_mgr.h"
-#include "framework/save/local_save.h"
 
 namespace {
 
 constexpr int modelsPerFactory = 3;  // the steps cycle through them
+constexpr SaveRule stepRule = SaveRule::Count(FactoryMgr::maxFactoryUpgradeStep, true);
 
 }  // namespace
 
 FactoryInfo::FactoryInfo(int id)
     : factoryID(id),
       refMap(RefMap::GetRef(id)),
-      m_coin(StoredValues::GetAmount(Format(FACTORY_COIN_KEY, id))),
-      m_conveyorSkinID(StoredValues::GetCount(Format(FACTORY_CONVEYOR_SKIN_ID, id), FactoryMgr::maxSkinCount)) {
-    SetFactoryStep(ReadStep(id));
+      m_coin(Format(FACTORY_COIN_KEY, id), "0", SaveRule::Amount()),
+      m_factoryStep(Format(FACTORY_STEP_KEY, id), 0, stepRule),
+      m_conveyorSkinID(Format(FACTORY_CONVEYOR_SKIN_ID, id), 0, SaveRule::Count(FactoryMgr::maxSkinCount)) {
+    SetFactoryStep(FactoryStep());  // a step beyond the last is written back as the last
 }
 
 void FactoryInfo::InitFloor(const RefFloor& row) {
@@ -45,7 +45,7 @@ void FactoryInfo::Reborn() {
 }
 
 void FactoryInfo::SaveData() {
-    SetCoin(m_coin);
+    SetCoin(Coin());
 }
 
 void FactoryInfo::m_Update(float speedMul) {
@@ -114,23 +114,22 @@ bool FactoryInfo::IsFinished() const {
 
 std::string FactoryInfo::GetFactoryModelMap() const {
     if (!refMap) return "Factory_1_1";
-    return WorldMgr::newMap ? Format("Factory_{0}_{1}", factoryID, m_factoryStep % modelsPerFactory + 1)
+    return WorldMgr::newMap ? Format("Factory_{0}_{1}", factoryID, FactoryStep() % modelsPerFactory + 1)
                             : refMap->MapName;
 }
 
-void FactoryInfo::SetCoin(double value) {
-    m_coin = RoundToEven(value);
-    StoredValues::SetAmount(Format(FACTORY_COIN_KEY, factoryID), m_coin);
-}
-
 void FactoryInfo::AddCoin(double gain) {
-    m_coin += gain;
+    m_coin.Hold(Coin() + gain);
     if (IsCurFactor() && BattleMgr::Instance().state == BattleState::Game)
         Send::SendMsg(SendType::FactoryCoinChange, factoryID);
 }
 
+void FactoryInfo::SetCoin(double value) {
+    m_coin.SetValue(RoundToEven(value));
+}
+
 void FactoryInfo::CollectCoin() {
-    CurrencyMgr::Instance().AddCoin(m_coin);
+    CurrencyMgr::Instance().AddCoin(Coin());
     SetCoin(0);
 }
 
@@ -172,26 +171,21 @@ void FactoryInfo::ResetMgrCard() {
 }
 
 int FactoryInfo::ReadStep(int id) {
-    return StoredValues::GetCount(Format(FACTORY_STEP_KEY, id), FactoryMgr::maxFactoryUpgradeStep, true);
-}
-
-void FactoryInfo::SetFactoryStep(int value) {
-    m_factoryStep = value;
-    LocalSave::SetInt(Format(FACTORY_STEP_KEY, factoryID), value);
+    return ZTInt(Format(FACTORY_STEP_KEY, id), 0, stepRule).Value();
 }
 
 int FactoryInfo::GetTotalStep() const {
-    return m_factoryStep + FactoryMgr::Instance().WorldLv() * (FactoryMgr::maxFactoryUpgradeStep + 1);
+    return FactoryStep() + FactoryMgr::Instance().WorldLv() * (FactoryMgr::maxFactoryUpgradeStep + 1);
 }
 
 bool FactoryInfo::IsStepMax() const {
-    return m_factoryStep >= FactoryMgr::maxFactoryUpgradeStep;
+    return FactoryStep() >= FactoryMgr::maxFactoryUpgradeStep;
 }
 
 double FactoryInfo::GetStepUpgradeCost() const {
     if (IsStepMax()) return 0;
     const RefFloor* first = RefFloor::GetRef(RefFloor::FirstFloorID(WorldMgr::refWorld->StartFactory));
-    return FactoryMgr::GetFloorUnlockCost(first, nullptr, m_factoryStep + 1);
+    return FactoryMgr::GetFloorUnlockCost(first, nullptr, FactoryStep() + 1);
 }
 
 bool FactoryInfo::CanStepUpgrade() const {
@@ -199,17 +193,12 @@ bool FactoryInfo::CanStepUpgrade() const {
 }
 
 void FactoryInfo::StepUpgrade() {
-    SetFactoryStep(m_factoryStep + 1);
+    SetFactoryStep(FactoryStep() + 1);
     UpgradeMgr::Instance().Reset(factoryID);
     for (const auto& [id, floor] : floorDic) floor->StepUpgrade();
     FactoryMgr::Instance().RefreshProfit();  // the other factories have lost the wiped research too
     SetConveyorSkinID(0);
     Send::SendMsg(SendType::FactoryStepUpgrade, factoryID);
-}
-
-void FactoryInfo::SetConveyorSkinID(int value) {
-    m_conveyorSkinID = value;
-    LocalSave::SetInt(Format(FACTORY_CONVEYOR_SKIN_ID, factoryID), value);
 }
 
 void FactoryInfo::SetSkinID(int skinID) {

@@ -8,6 +8,7 @@
 #include "economy/tables/ref_map.h"
 #include "engine/core/ordered_map.h"
 #include "framework/prelude.h"
+#include "framework/save/zt_values.h"
 
 /// One tower of ten floors, with the coins that it has earned and the player has not collected yet.
 class FactoryInfo {
@@ -40,7 +41,7 @@ public:
     bool IsFinished() const;
     std::string GetFactoryModelMap() const;
 
-    double Coin() const { return m_coin; }
+    double Coin() const { return m_coin.Value(); }
     void SetCoin(double value);
     /// In memory only: this runs for every product.
     void AddCoin(double gain);
@@ -56,8 +57,8 @@ public:
 
     /// A factory's saved step, for those who need it before the factories exist.
     static int ReadStep(int id);
-    int FactoryStep() const { return m_factoryStep; }
-    void SetFactoryStep(int value);
+    int FactoryStep() const { return m_factoryStep.Value(); }
+    void SetFactoryStep(int value) { m_factoryStep.SetValue(value); }
     /// Counts on through game clears.
     int GetTotalStep() const;
     bool IsStepMax() const;
@@ -66,8 +67,8 @@ public:
     bool CanStepUpgrade() const;
     void StepUpgrade();
 
-    int ConveyorSkinID() const { return m_conveyorSkinID; }
-    void SetConveyorSkinID(int value);
+    int ConveyorSkinID() const { return m_conveyorSkinID.Value(); }
+    void SetConveyorSkinID(int value) { m_conveyorSkinID.SetValue(value); }
     /// Puts a skin on and tells the scene.
     void SetSkinID(int skinID);
 
@@ -81,7 +82,6 @@ public:
     int unlockCount = 0;
 
 private:
-    double m_coin = 0;
-    int m_factoryStep = 0;
-    int m_conveyorSkinID = 0;
+    ZTDouble m_coin;
+    ZTInt m_factoryStep, m_conveyorSkinID;
 };

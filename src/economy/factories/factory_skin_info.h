@@ -2,18 +2,20 @@
 
 #include <string>
 
+#include "framework/save/zt_values.h"
+
 /// One conveyor skin; it changes the look only.
 class FactorySkinInfo {
 public:
     explicit FactorySkinInfo(int skinIndex);
 
-    bool IsUnlock() const { return m_isUnlock; }
-    void SetIsUnlock(bool value);
+    bool IsUnlock() const { return m_isUnlock.Value(); }
+    void SetIsUnlock(bool value) { m_isUnlock.SetValue(value); }
     void Unlock() { SetIsUnlock(true); }
     std::string GetKey() const;
 
     int index;
 
 private:
-    bool m_isUnlock;
+    ZTBool m_isUnlock;
 };

@@ -13,13 +13,11 @@
 #include "economy/factories/factory_mgr.h"
 #include "economy/reborn_mgr.h"
 #include "economy/research/upgrade_mgr.h"
-#include "economy/stored_values.h"
 #include "economy/tables/ref_produce_speed.h"
 #include "economy/worlds/world_mgr.h"
 #include "engine/core/random.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 
 namespace {
 
@@ -45,32 +43,12 @@ std::string FloorInfo::GetKey(const char* pattern) const {
 }
 
 void FloorInfo::InitData() {
-    m_lv = StoredValues::GetCount(GetKey(FLOOR_LV_KEY), FactoryInfo::maxFloorLv, true);
-    m_startUnlockTime = StoredValues::GetStamp(GetKey(START_UNLOCK_TIME_KEY));
-    m_prestigeLv = StoredValues::GetCount(GetKey(FLOOR_PRESTIGE_LV_KEY), maxPrestigeLv, true);
-    m_mgrCardID = LocalSave::GetInt(GetKey(FLOOR_MGR_CARD_ID_KEY), 0, true);
-    m_floorReset = LocalSave::GetBool(GetKey(FLOOR_INTER_KEY), false, true);
+    m_lv.SetKey(GetKey(FLOOR_LV_KEY), 0, SaveRule::Count(FactoryInfo::maxFloorLv, true));
+    m_startUnlockTime.SetKey(GetKey(START_UNLOCK_TIME_KEY), 0);
+    m_prestigeLv.SetKey(GetKey(FLOOR_PRESTIGE_LV_KEY), 0, SaveRule::Count(maxPrestigeLv, true));
+    m_mgrCardID.SetKey(GetKey(FLOOR_MGR_CARD_ID_KEY), 0, SaveRule::Cloud());
+    m_floorReset.SetKey(GetKey(FLOOR_INTER_KEY), false, SaveRule::Cloud());
     if (JsonMgr::Instance().jsonInfo.floor_card_enable) cardInfo = FloorCardMgr::Instance().GetInfo(FloorID());
-}
-
-void FloorInfo::SetLv(int value) {
-    m_lv = value;
-    LocalSave::SetInt(GetKey(FLOOR_LV_KEY), value);
-}
-
-void FloorInfo::SetStartUnlockTime(int64_t value) {
-    m_startUnlockTime = value;
-    StoredValues::SetStamp(GetKey(START_UNLOCK_TIME_KEY), value);
-}
-
-void FloorInfo::SetPrestigeLv(int value) {
-    m_prestigeLv = value;
-    LocalSave::SetInt(GetKey(FLOOR_PRESTIGE_LV_KEY), value);
-}
-
-void FloorInfo::SetMgrCardID(int value) {
-    m_mgrCardID = value;
-    LocalSave::SetInt(GetKey(FLOOR_MGR_CARD_ID_KEY), value);
 }
 
 void FloorInfo::ResetAll() {
@@ -111,11 +89,11 @@ void FloorInfo::RefreshProfit() {
 }
 
 void FloorInfo::RefreshMgrCard() {
-    mgrPirceMul = 1 + GetMgrCardSkill(m_mgrCardID, ManagerCardSkill::PriceUp);
-    mgrBigProductProb = GetMgrCardSkill(m_mgrCardID, ManagerCardSkill::BigProduct);
-    mgrProduceSpeedMul = 1 + GetMgrCardSkill(m_mgrCardID, ManagerCardSkill::ProduceSpeedUp);
-    mgrConveyorSpeedMul = 1 + GetMgrCardSkill(m_mgrCardID, ManagerCardSkill::TransportSpeedUp);
-    mgrCostMul = 1 - GetMgrCardSkill(m_mgrCardID, ManagerCardSkill::ReduceUpgradeCost);
+    mgrPirceMul = 1 + GetMgrCardSkill(MgrCardID(), ManagerCardSkill::PriceUp);
+    mgrBigProductProb = GetMgrCardSkill(MgrCardID(), ManagerCardSkill::BigProduct);
+    mgrProduceSpeedMul = 1 + GetMgrCardSkill(MgrCardID(), ManagerCardSkill::ProduceSpeedUp);
+    mgrConveyorSpeedMul = 1 + GetMgrCardSkill(MgrCardID(), ManagerCardSkill::TransportSpeedUp);
+    mgrCostMul = 1 - GetMgrCardSkill(MgrCardID(), ManagerCardSkill::ReduceUpgradeCost);
     AddNeighbourSkills(FloorID() - 1);
     AddNeighbourSkills(FloorID() + 1);
 
@@ -127,19 +105,19 @@ void FloorInfo::RefreshMgrCard() {
 void FloorInfo::AddNeighbourSkills(int neighbourID) {
     const FloorInfo* neighbour = factoryInfo->GetFloorInfo(neighbourID);
     if (!neighbour) return;
-    mgrPirceMul += GetMgrCardSkill(neighbour->m_mgrCardID, ManagerCardSkill::AdjacentPriceUp);
-    mgrProduceSpeedMul += GetMgrCardSkill(neighbour->m_mgrCardID, ManagerCardSkill::AdjacentSpeedUp);
+    mgrPirceMul += GetMgrCardSkill(neighbour->MgrCardID(), ManagerCardSkill::AdjacentPriceUp);
+    mgrProduceSpeedMul += GetMgrCardSkill(neighbour->MgrCardID(), ManagerCardSkill::AdjacentSpeedUp);
 }
 
 void FloorInfo::RefreshData() {
     curPrestigeProfit = GetPrestigeProfit();
     speed = GetSpeed() * mgrProduceSpeedMul * efficiencyMul;
     productTime = distance / speed;
-    gain = GetGain(m_lv, factoryInfo->FactoryStep()) * productPriceMul * revenueMul * achieveProfit *
+    gain = GetGain(Lv(), factoryInfo->FactoryStep()) * productPriceMul * revenueMul * achieveProfit *
            (mgrPirceMul + totalPriceMul);
     if (cardInfo) gain *= cardInfo->GetProfit();
     unlockTime = GetUnlockTime();
-    curStepLv = FactoryMgr::GetStepLv(m_lv);
+    curStepLv = FactoryMgr::GetStepLv(Lv());
 
     FactoryMgr::Instance().CheckSecondIncome();
     if (factoryInfo->IsCurFactor()) SendFloorUpgrade();
@@ -150,12 +128,12 @@ void FloorInfo::SendFloorUpgrade() const {
 }
 
 float FloorInfo::GetSpeed() const {
-    const RefProduceSpeed* row = m_lv > 0 ? RefProduceSpeed::GetRef(m_lv) : nullptr;
+    const RefProduceSpeed* row = Lv() > 0 ? RefProduceSpeed::GetRef(Lv()) : nullptr;
     return row ? row->Speed : baseSpeed;
 }
 
 double FloorInfo::GetPrestigeProfit(int lv) const {
-    return std::pow(double{BasePrestigeProfit}, lv == 0 ? m_prestigeLv : lv);
+    return std::pow(double{BasePrestigeProfit}, lv == 0 ? PrestigeLv() : lv);
 }
 
 double FloorInfo::GetGain(int lv, int step, bool ignoreOtherMul) const {
@@ -166,16 +144,16 @@ double FloorInfo::GetGain(int lv, int step, bool ignoreOtherMul) const {
     if (ignoreOtherMul) return value;
 
     value *= curPrestigeProfit;
-    if (JsonMgr::Instance().jsonInfo.new_prestige_enable && m_prestigeLv >= 1 &&
-        m_prestigeLv <= std::ssize(prestigeProfitMulList)) {
-        value *= prestigeProfitMulList[m_prestigeLv - 1];
+    if (JsonMgr::Instance().jsonInfo.new_prestige_enable && PrestigeLv() >= 1 &&
+        PrestigeLv() <= std::ssize(prestigeProfitMulList)) {
+        value *= prestigeProfitMulList[PrestigeLv() - 1];
     }
     if (RebornMgr::IsEnable()) value *= RebornMgr::Instance().GetRebornProfit();
     return value;
 }
 
 double FloorInfo::GetSecondIncome() const {
-    const double value = m_lv > 0 ? gain : GetGain(1, factoryInfo->FactoryStep());
+    const double value = Lv() > 0 ? gain : GetGain(1, factoryInfo->FactoryStep());
     const double income = value / productTime * accSpeed;
     return FactoryMgr::Instance().boostOpen ? income * FactoryMgr::boostMul : income;
 }
@@ -190,7 +168,7 @@ int FloorInfo::GetProductID() const {
 }
 
 void FloorInfo::m_Update(float speedMul) {
-    if (m_lv <= 0) {
+    if (Lv() <= 0) {
         UpdateBuildTimer();
         return;
     }
@@ -254,7 +232,7 @@ float FloorInfo::GetMgrCardSkill(int cardID, ManagerCardSkill skill) const {
 
 void FloorInfo::AssignMgrCard(int mgrCardID, bool sendMsg) {
     ManagerCardMgr& cards = ManagerCardMgr::Instance();
-    if (m_mgrCardID != 0) cards.Assign(m_mgrCardID, 0, true);
+    if (MgrCardID() != 0) cards.Assign(MgrCardID(), 0, true);
     SetMgrCardID(mgrCardID);
     cards.Assign(mgrCardID, FloorID(), sendMsg);
 }

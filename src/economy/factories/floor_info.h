@@ -8,6 +8,7 @@
 #include "economy/factories/produce_acc.h"
 #include "economy/factories/product_info.h"
 #include "economy/tables/ref_floor.h"
+#include "framework/save/zt_values.h"
 
 class FactoryInfo;
 class FloorCardInfo;
@@ -43,16 +44,16 @@ public:
     int Position() const { return refFloor->Position(); }
 
     /// 0 while locked.
-    int Lv() const { return m_lv; }
-    void SetLv(int value);
+    int Lv() const { return m_lv.Value(); }
+    void SetLv(int value) { m_lv.SetValue(value); }
     /// When the build timer started, in Unix seconds; 0 while none runs.
-    int64_t StartUnlockTime() const { return m_startUnlockTime; }
-    void SetStartUnlockTime(int64_t value);
-    int PrestigeLv() const { return m_prestigeLv; }
-    void SetPrestigeLv(int value);
-    int MgrCardID() const { return m_mgrCardID; }
-    void SetMgrCardID(int value);
-    bool FloorReset() const { return m_floorReset; }
+    int64_t StartUnlockTime() const { return m_startUnlockTime.Value(); }
+    void SetStartUnlockTime(int64_t value) { m_startUnlockTime.SetValue(value); }
+    int PrestigeLv() const { return m_prestigeLv.Value(); }
+    void SetPrestigeLv(int value) { m_prestigeLv.SetValue(value); }
+    int MgrCardID() const { return m_mgrCardID.Value(); }
+    void SetMgrCardID(int value) { m_mgrCardID.SetValue(value); }
+    bool FloorReset() const { return m_floorReset.Value(); }
 
     // Income.
     void RefreshProfit();
@@ -160,9 +161,8 @@ private:
     void AskForRating() const;
     void SendFloorUpgrade() const;
 
-    int m_lv = 0;
-    int64_t m_startUnlockTime = 0;
-    int m_prestigeLv = 0;
-    int m_mgrCardID = 0;
-    bool m_floorReset = false;
+    ZTInt m_lv;
+    ZTStamp m_startUnlockTime;
+    ZTInt m_prestigeLv, m_mgrCardID;
+    ZTBool m_floorReset;
 };

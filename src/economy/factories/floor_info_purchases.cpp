@@ -54,7 +54,7 @@ double FloorInfo::GetUnlockCost(bool getBaseCost, bool freeFirst) const {
 }
 
 double FloorInfo::GetUpgradeCost() const {
-    double cost = FactoryMgr::GetFloorUpgradeCost(refFloor, factoryInfo->FactoryStep()) * m_lv;
+    double cost = FactoryMgr::GetFloorUpgradeCost(refFloor, factoryInfo->FactoryStep()) * Lv();
     if (RebornMgr::IsEnable()) cost *= RebornMgr::Instance().GetTargetFloorProfit(FloorID());
     const CEOSkillType skill =
         Position() < firstUpperPosition ? CEOSkillType::UpgradePrice1 : CEOSkillType::UpgradePrice2;
@@ -63,37 +63,37 @@ double FloorInfo::GetUpgradeCost() const {
 }
 
 bool FloorInfo::CanUnlock() const {
-    return m_lv <= 0 && GetUnlockCost() <= CurrencyMgr::Instance().Gold();
+    return Lv() <= 0 && GetUnlockCost() <= CurrencyMgr::Instance().Gold();
 }
 
 bool FloorInfo::CanUpgrade() const {
-    return m_lv > 0 && GetUpgradeCost() <= CurrencyMgr::Instance().Gold();
+    return Lv() > 0 && GetUpgradeCost() <= CurrencyMgr::Instance().Gold();
 }
 
 bool FloorInfo::IsMax() const {
-    return m_lv >= FactoryInfo::maxFloorLv;
+    return Lv() >= FactoryInfo::maxFloorLv;
 }
 
 void FloorInfo::Upgrade(bool isFree, bool skipTime, bool adSelectCard) {
     adUnlock = adSelectCard;
-    if (!isFree) CurrencyMgr::Instance().AddCoin(-(m_lv > 0 ? GetUpgradeCost() : GetUnlockCost()));
+    if (!isFree) CurrencyMgr::Instance().AddCoin(-(Lv() > 0 ? GetUpgradeCost() : GetUnlockCost()));
 
-    const bool needsBuilding = m_lv <= 0 && unlockTime > 0 && !skipTime;
-    const bool reUnlock = needsBuilding && m_floorReset;
+    const bool needsBuilding = Lv() <= 0 && unlockTime > 0 && !skipTime;
+    const bool reUnlock = needsBuilding && FloorReset();
     if (needsBuilding && !reUnlock) {
-        if (m_startUnlockTime == 0) {
+        if (StartUnlockTime() == 0) {
             StartBuildTimer();
             return;
         }
         SetStartUnlockTime(0);
     }
 
-    SetLv(std::max(m_lv, 0) + 1);
+    SetLv(std::max(Lv(), 0) + 1);
     RefreshData();
-    if (m_lv == 1) OnUnlocked(reUnlock);
-    if (m_lv % cloudSaveLevels == 0) CloudSaveMgr::Instance().SaveToCloud(false);
+    if (Lv() == 1) OnUnlocked(reUnlock);
+    if (Lv() % cloudSaveLevels == 0) CloudSaveMgr::Instance().SaveToCloud(false);
     AskForRating();
-    RebornMgr::Instance().CheckCanReborn(FloorID(), m_lv);
+    RebornMgr::Instance().CheckCanReborn(FloorID(), Lv());
 }
 
 void FloorInfo::StartBuildTimer() {
@@ -107,14 +107,14 @@ void FloorInfo::OnUnlocked(bool reUnlock) {
     const int factoryNo = refFloor->Factory + totalStep * FactoryMgr::stepFactory;
     const int floorNo = FloorID() + totalStep * FactoryMgr::stepMul;
 
-    if (Position() == 1 && !m_floorReset) {
+    if (Position() == 1 && !FloorReset()) {
         Send::SendMsg(SendType::MissionValueAdd, MissionType::UnlockFactory, static_cast<double>(factoryNo), factoryNo);
         ZTAdMgr::TrackEvent(Format("FactoryUnlock:{0:0000}", factoryNo));
     }
     Send::SendMsg(SendType::MissionValueAdd, MissionType::ReachFloorAny, static_cast<double>(floorNo), 0);
     Send::SendMsg(SendType::MissionValueAdd, MissionType::ReachFloor, static_cast<double>(Position()), factoryNo);
     if (factoryInfo->IsCurFactor()) Send::SendMsg(SendType::FloorUnlock);
-    if (!m_floorReset && floorNo <= lastTrackedFloor) {
+    if (!FloorReset() && floorNo <= lastTrackedFloor) {
         ZTAdMgr::TrackEvent(Format("FloorUnlock:{0:0000}", floorNo));
         ZTAdMgr::Instance().SendRewardADCount(floorNo);
     }
@@ -137,9 +137,9 @@ void FloorInfo::SendEggMatchChances(int factoryNo) const {
 }
 
 void FloorInfo::AskForRating() const {
-    if (m_prestigeLv != 0 || factoryInfo->factoryID != 1 || factoryInfo->GetTotalStep() != 0) return;
+    if (PrestigeLv() != 0 || factoryInfo->factoryID != 1 || factoryInfo->GetTotalStep() != 0) return;
     const FloorInfo* second = factoryInfo->GetFloorInfo(2);
-    if (second && second->m_lv <= 0) RateMgr::Instance().ShowRateWindow(FloorID(), m_lv);
+    if (second && second->Lv() <= 0) RateMgr::Instance().ShowRateWindow(FloorID(), Lv());
 }
 
 void FloorInfo::GetMgrCard(bool delayShow) {
@@ -161,9 +161,9 @@ float FloorInfo::GetUnlockTime() const {
 }
 
 float FloorInfo::GetUnlockTimeProgress() const {
-    if (m_startUnlockTime <= 0) return 0;
+    if (StartUnlockTime() <= 0) return 0;
     if (unlockTime <= 0) return 1;
-    const auto elapsed = static_cast<float>(TimeMgr::GetTimeStamp(true) - m_startUnlockTime);
+    const auto elapsed = static_cast<float>(TimeMgr::GetTimeStamp(true) - StartUnlockTime());
     return std::clamp(elapsed / (unlockTime * secondsPerMinute), 0.f, 1.f);
 }
 
@@ -177,7 +177,7 @@ bool FloorInfo::CanSkipUnlockTime() const {
 }
 
 void FloorInfo::SkipUnlockTime(bool isAD) {
-    if (m_startUnlockTime <= 0) return;
+    if (StartUnlockTime() <= 0) return;
     if (!isAD) CurrencyMgr::Instance().AddDiamond(-GetSkipCost());
     if (Position() == 1) {
         Upgrade(true);
@@ -190,7 +190,7 @@ void FloorInfo::SkipUnlockTime(bool isAD) {
 }
 
 void FloorInfo::UpdateBuildTimer() {
-    if (m_startUnlockTime <= 0) return;
+    if (StartUnlockTime() <= 0) return;
     curTime += Clock::Delta();
     if (curTime < refreshTime) return;
     curTime = 0;
@@ -207,7 +207,7 @@ bool FloorInfo::CanShowPrestige() const {
 }
 
 bool FloorInfo::IsPrestigeMax() const {
-    return m_prestigeLv >= (JsonMgr::Instance().jsonInfo.prestige_limit ? Position() : maxPrestigeLv);
+    return PrestigeLv() >= (JsonMgr::Instance().jsonInfo.prestige_limit ? Position() : maxPrestigeLv);
 }
 
 int FloorInfo::GetPresitgeDiamondCost() const {
@@ -215,7 +215,7 @@ int FloorInfo::GetPresitgeDiamondCost() const {
 }
 
 void FloorInfo::PrestigeUpgrade() {
-    SetPrestigeLv(m_prestigeLv + 1);
+    SetPrestigeLv(PrestigeLv() + 1);
     SetLv(1);
     for (const auto& product : productList) product->Reset();
     RefreshData();
@@ -223,6 +223,6 @@ void FloorInfo::PrestigeUpgrade() {
 
     const int floorNo = FloorID() + factoryInfo->FactoryStep() * FactoryMgr::stepMul;
     if (floorNo <= lastTrackedFloor) {
-        ZTAdMgr::TrackEvent(Format("PrestigeUp:{0:0000}_{1:000}", floorNo, m_prestigeLv));
+        ZTAdMgr::TrackEvent(Format("PrestigeUp:{0:0000}_{1:000}", floorNo, PrestigeLv()));
     }
 }

@@ -1,7 +1,6 @@
 #include "economy/missions/mission_data.h"
 
 #include "economy/stored_values.h"
-#include "framework/save/local_save.h"
 
 MissionData::MissionData(const RefMission& row) : refMission(&row) {
     InitData();
@@ -12,15 +11,10 @@ std::string MissionData::GetKey() const {
 }
 
 void MissionData::InitData() {
-    m_state = static_cast<::MissionState>(LocalSave::GetInt(GetKey(), static_cast<int>(::MissionState::Idle), true));
+    m_state.SetKey(GetKey(), static_cast<int>(::MissionState::Idle), SaveRule::Cloud());
     // Reading the progress enrols it in the cloud save. Were that left until the mission is shown, a new device would
     // drop it from a restore, and a goal that the player has already passed could never be met.
     GetProgress();
-}
-
-void MissionData::SetMissionState(::MissionState value) {
-    m_state = value;
-    LocalSave::SetInt(GetKey(), static_cast<int>(value));
 }
 
 double MissionData::GetProgress() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/tables/ref_mission.h"
+#include "framework/save/zt_values.h"
 
 enum class MissionState { Idle, Doing, Complete };
 
@@ -13,8 +14,8 @@ public:
     void InitData();
     void ResetAll() { InitData(); }
 
-    ::MissionState MissionState() const { return m_state; }
-    void SetMissionState(::MissionState value);
+    ::MissionState MissionState() const { return static_cast<::MissionState>(m_state.Value()); }
+    void SetMissionState(::MissionState value) { m_state.SetValue(static_cast<int>(value)); }
     void Complete() { SetMissionState(::MissionState::Complete); }
 
     /// The best that the player has ever reached of this mission's goal.
@@ -27,5 +28,5 @@ public:
 private:
     std::string GetKey() const;
 
-    ::MissionState m_state = ::MissionState::Idle;
+    ZTInt m_state;
 };

@@ -33,8 +33,8 @@ std::string MissionInfo::GetKey(const char* pattern) const {
 }
 
 void MissionInfo::InitData() {
-    m_dataID = LocalSave::GetInt(GetKey(dataKey), 0, true);
-    missionData = MissionMgr::Instance().GetMissionData(m_dataID);
+    m_dataID.SetKey(GetKey(dataKey), 0, SaveRule::Cloud());
+    missionData = MissionMgr::Instance().GetMissionData(DataID());
 }
 
 void MissionInfo::RefreshData() {
@@ -107,11 +107,6 @@ std::string MissionInfo::GetDesc() const {
         case MissionType::Spend: return "Spend {0} cash";
         default: return {};
     }
-}
-
-void MissionInfo::SetDataID(int value) {
-    m_dataID = value;
-    LocalSave::SetInt(GetKey(dataKey), value);
 }
 
 void MissionInfo::SetCurValue(double value) {

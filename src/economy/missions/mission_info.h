@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/missions/mission_data.h"
+#include "framework/save/zt_values.h"
 
 /// One of the three mission slots; it holds a scripted mission, a random one, or nothing.
 class MissionInfo {
@@ -23,8 +24,8 @@ public:
     /// A language key.
     std::string GetDesc() const;
 
-    int DataID() const { return m_dataID; }
-    void SetDataID(int value);
+    int DataID() const { return m_dataID.Value(); }
+    void SetDataID(int value) { m_dataID.SetValue(value); }
     double CurValue() const { return m_curValue; }
     void SetCurValue(double value);
     /// 0 in an empty slot.
@@ -41,7 +42,7 @@ public:
 private:
     std::string GetKey(const char* pattern) const;
 
-    int m_dataID = 0;
+    ZTInt m_dataID;
     double m_curValue = 0;
     double m_targetValue = 0;
     int m_reward = 0;

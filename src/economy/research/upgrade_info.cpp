@@ -6,10 +6,8 @@
 #include "economy/factories/factory_mgr.h"
 #include "economy/reborn_mgr.h"
 #include "economy/research/upgrade_mgr.h"
-#include "economy/stored_values.h"
 #include "economy/worlds/world_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "framework/settings/ref_language.h"
 
 namespace {
@@ -27,7 +25,7 @@ std::string UpgradeInfo::GetKey() const {
 }
 
 void UpgradeInfo::InitData() {
-    m_lv = StoredValues::GetCount(GetKey(), refUpgrade->Max, true);
+    m_lv.SetKey(GetKey(), 0, SaveRule::Count(refUpgrade->Max, true));
     RefreshStep();
 }
 
@@ -43,13 +41,8 @@ void UpgradeInfo::Reborn() {
     RefreshStep();
 }
 
-void UpgradeInfo::SetLv(int value) {
-    m_lv = value;
-    LocalSave::SetInt(GetKey(), value);
-}
-
 float UpgradeInfo::GetLvProgress() const {
-    return static_cast<float>(m_lv) / static_cast<float>(refUpgrade->Max);
+    return static_cast<float>(Lv()) / static_cast<float>(refUpgrade->Max);
 }
 
 bool UpgradeInfo::IsUnLock() const {
@@ -58,7 +51,7 @@ bool UpgradeInfo::IsUnLock() const {
 
 double UpgradeInfo::GetCost() const {
     if (refUpgrade->UpgradeType == UpgradeType::Common) return GetCoinCost();
-    return static_cast<float>(refUpgrade->BaseCost) + refUpgrade->GrindRate * static_cast<float>(m_lv);
+    return static_cast<float>(refUpgrade->BaseCost) + refUpgrade->GrindRate * static_cast<float>(Lv());
 }
 
 double UpgradeInfo::GetCoinCost() const {
@@ -68,7 +61,7 @@ double UpgradeInfo::GetCoinCost() const {
         (world->StartFactory + FactoryMgr::stepFactory * m_factoryStep - 1) * FactoryMgr::maxFloorCount;
 
     // The whole part of the growth counts powers of ten, and its fraction a share on top.
-    const float growth = 2 * refUpgrade->GrindRate * (levelGrowth * static_cast<float>(m_lv + 1));
+    const float growth = 2 * refUpgrade->GrindRate * (levelGrowth * static_cast<float>(Lv() + 1));
     const float decades = std::trunc(growth);
     double cost =
         refUpgrade->BaseCost * std::pow(10.0, floorsBelow) * std::pow(10.0, decades) * (1 + (growth - decades));
@@ -89,12 +82,12 @@ int UpgradeInfo::CanFreeUpgradeCount() const {
 void UpgradeInfo::Upgrade(bool isFree) {
     if (!isFree && refUpgrade->UpgradeType == UpgradeType::Common) CurrencyMgr::Instance().AddCoin(-GetCost());
     if (!isFree && refUpgrade->UpgradeType == UpgradeType::Epic) CurrencyMgr::Instance().AddDiamond(-GetCost());
-    SetLv(m_lv + 1);
+    SetLv(Lv() + 1);
     Send::SendMsg(SendType::ResearchRefresh);
 }
 
 float UpgradeInfo::GetProfit(int lv) const {
-    return refUpgrade->Profit * static_cast<float>(lv == 0 ? m_lv : lv);
+    return refUpgrade->Profit * static_cast<float>(lv == 0 ? Lv() : lv);
 }
 
 std::string UpgradeInfo::GetProfitStr(int lv) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/tables/ref_upgrade.h"
+#include "framework/save/zt_values.h"
 
 /// One line of research and its level.
 class UpgradeInfo {
@@ -14,9 +15,9 @@ public:
     /// A Common line starts again from level 0, priced for its factory's present step.
     void Reborn();
 
-    int Lv() const { return m_lv; }
-    void SetLv(int value);
-    bool IsMax() const { return m_lv >= refUpgrade->Max; }
+    int Lv() const { return m_lv.Value(); }
+    void SetLv(int value) { m_lv.SetValue(value); }
+    bool IsMax() const { return Lv() >= refUpgrade->Max; }
     float GetLvProgress() const;
     /// Whether the line belongs to the current world, or to all.
     bool IsUnLock() const;
@@ -39,6 +40,6 @@ private:
     std::string GetKey() const;
     double GetCoinCost() const;
 
-    int m_lv = 0;
+    ZTInt m_lv;
     int m_factoryStep = 0;
 };

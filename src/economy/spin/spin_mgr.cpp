@@ -1,9 +1,7 @@
 #include "economy/spin/spin_mgr.h"
 
 #include "economy/cards/manager_card_mgr.h"
-#include "economy/stored_values.h"
 #include "economy/weighted_pick.h"
-#include "framework/save/local_save.h"
 
 namespace {
 
@@ -12,12 +10,12 @@ constexpr const char* spinCountKey = "SpinCount";
 }  // namespace
 
 void SpinMgr::Init() {
-    m_spinCount = StoredValues::GetCount(spinCountKey);
+    m_spinCount.SetKey(spinCountKey, 0, SaveRule::Count());
     for (const auto& [index, row] : RefSpin::cacheMap) infoList.push_back(std::make_unique<SpinInfo>(row));
 }
 
 int SpinMgr::GetSpinIndex() {
-    if (ManagerCardMgr::IsEnable()) SetSpinCount(m_spinCount + 1);
+    if (ManagerCardMgr::IsEnable()) SetSpinCount(SpinCount() + 1);
     if (infoList.empty()) return 0;
     return PickByWeight(infoList, [](const auto& segment) { return segment->refSpin->Probability; })->refSpin->Index;
 }
@@ -33,13 +31,8 @@ float SpinMgr::GetSurgeSpinMul() const {
     return PickByWeight(surgeProbDic, [](const auto& entry) { return entry.second; }).first;
 }
 
-void SpinMgr::SetSpinCount(int value) {
-    m_spinCount = value;
-    LocalSave::SetInt(spinCountKey, value);
-}
-
 bool SpinMgr::CheckSpinCount() {
-    if (!ManagerCardMgr::IsEnable() || m_spinCount < canGetMgrCardSpinCount) return false;
+    if (!ManagerCardMgr::IsEnable() || SpinCount() < canGetMgrCardSpinCount) return false;
     SetSpinCount(0);
     return true;
 }

@@ -4,7 +4,6 @@
 #include "economy/factories/factory_mgr.h"
 #include "economy/worlds/world_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "services/ads/zt_ad_mgr.h"
 
 WorldInfo::WorldInfo(const RefWorld& row) : refWorld(&row) {
@@ -13,8 +12,8 @@ WorldInfo::WorldInfo(const RefWorld& row) : refWorld(&row) {
 
 void WorldInfo::InitData() {
     m_cost = 0;
-    m_worldUnlock = LocalSave::GetBool(GetKey(), false, true);
-    if (!m_worldUnlock && (refWorld->Index == firstWorldID || !WorldMgr::newMap)) {
+    m_worldUnlock.SetKey(GetKey(), false, SaveRule::Cloud());
+    if (!WorldUnlock() && (refWorld->Index == firstWorldID || !WorldMgr::newMap)) {
         SetWorldUnlock(true);
         showWorldTip = true;
     }
@@ -24,13 +23,8 @@ std::string WorldInfo::GetKey() const {
     return Format("{0}_WorldUnlock", refWorld->Index);
 }
 
-void WorldInfo::SetWorldUnlock(bool value) {
-    m_worldUnlock = value;
-    LocalSave::SetBool(GetKey(), value);
-}
-
 double WorldInfo::GetCost() {
-    if (!m_worldUnlock && m_cost == 0) {
+    if (!WorldUnlock() && m_cost == 0) {
         const FloorInfo* floor = FactoryMgr::Instance().GetFloorInfo(RefFloor::FirstFloorID(refWorld->StartFactory));
         if (floor) m_cost = floor->GetUnlockCost(false, false);
     }
@@ -38,11 +32,11 @@ double WorldInfo::GetCost() {
 }
 
 bool WorldInfo::CanUnlock() const {
-    return !m_worldUnlock && m_cost <= CurrencyMgr::Instance().Gold();
+    return !WorldUnlock() && m_cost <= CurrencyMgr::Instance().Gold();
 }
 
 void WorldInfo::Unlock() {
-    if (m_worldUnlock || CurrencyMgr::Instance().Gold() < GetCost()) return;
+    if (WorldUnlock() || CurrencyMgr::Instance().Gold() < GetCost()) return;
     CurrencyMgr::Instance().AddCoin(-GetCost());
     SetWorldUnlock(true);
     showWorldTip = true;

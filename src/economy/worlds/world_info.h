@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/tables/ref_world.h"
+#include "framework/save/zt_values.h"
 
 /// One world: whether it is open, what it costs and how far its factories have come.
 class WorldInfo {
@@ -10,8 +11,8 @@ public:
     explicit WorldInfo(const RefWorld& row);
     void InitData();
 
-    bool WorldUnlock() const { return m_worldUnlock; }
-    void SetWorldUnlock(bool value);
+    bool WorldUnlock() const { return m_worldUnlock.Value(); }
+    void SetWorldUnlock(bool value) { m_worldUnlock.SetValue(value); }
 
     /// Worked out on the first call; CanUnlock compares with what that call found.
     double GetCost();
@@ -30,6 +31,6 @@ public:
 private:
     std::string GetKey() const;
 
-    bool m_worldUnlock = false;
+    ZTBool m_worldUnlock;
     double m_cost = 0;
 };

@@ -20,7 +20,7 @@ constexpr int maxIcons = 20;
 FactoryInfo::FactoryInfo(int id)
     : EventBoard(CowboyMgr::Instance(), id),
       m_nooseCount(GetSaveKey("CB_NOOSE_COUNT"), CowboyMgr::maxNooseCount),
-      m_refreshNooseTime(GetSaveKey("CB_REFRESH_NOOSE_TIME")) {
+      m_refreshNooseTime(GetSaveKey("CB_REFRESH_NOOSE_TIME"), 0) {
     for (int slot = 1; slot <= CowboyMgr::maxFloorCount; ++slot) floorDic.try_emplace(slot, *this, slot);
 }
 

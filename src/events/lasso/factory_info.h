@@ -4,7 +4,7 @@
 
 #include "events/lasso/floor_info.h"
 #include "events/shared/event_board.h"
-#include "events/shared/saved_stamp.h"
+#include "framework/save/zt_values.h"
 
 namespace Cowboy {
 
@@ -43,7 +43,7 @@ public:
 
 private:
     ZTInt m_nooseCount;
-    SavedStamp m_refreshNooseTime;  // when the empty stock refills
+    ZTStamp m_refreshNooseTime;  // when the empty stock refills
     float curTime = 0;
 };
 

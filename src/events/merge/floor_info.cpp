@@ -26,7 +26,7 @@ float Power(float base, int exponent) {
 }  // namespace
 
 FloorInfo::FloorInfo(FactoryInfo& factory, int id)
-    : EventSlot(factory, id), factoryInfo(factory), m_startUnlockTime(GetSaveKey("MG_START_UNLOCK_TIME")) {
+    : EventSlot(factory, id), factoryInfo(factory), m_startUnlockTime(GetSaveKey("MG_START_UNLOCK_TIME"), 0) {
     inBuilding = StartUnlockTime() > 0;
     FloorInfo::RefreshData();
 }

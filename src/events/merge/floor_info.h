@@ -4,7 +4,7 @@
 
 #include "events/merge/product_info.h"
 #include "events/shared/event_slot.h"
-#include "events/shared/saved_stamp.h"
+#include "framework/save/zt_values.h"
 
 namespace MergeGame {
 
@@ -50,7 +50,7 @@ private:
     void UpdateBuilding();
     void OpenFloor();
 
-    SavedStamp m_startUnlockTime;
+    ZTStamp m_startUnlockTime;
     bool inBuilding = false;
     bool isSkip = false;  // an advertisement has shortened the build
     float curTime = 0;

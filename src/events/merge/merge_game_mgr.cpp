@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/stored_values.h"
 #include "events/merge/scene/merge_game_ctrl.h"
 #include "framework/core/send.h"
 #include "framework/save/local_save.h"

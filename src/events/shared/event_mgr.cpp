@@ -48,7 +48,7 @@ EventMgr* EventMgr::Of(AnimalType type) {
 void EventMgr::Init() {
     isInit = true;
     m_coin = ParseDouble(LocalSave::GetString(Key("COIN"), NumberText(rules.defaultCoin))).value_or(0);
-    m_startTime = SavedStamp(Key("START_TIME"));
+    m_startTime.SetKey(Key("START_TIME"), 0);
     m_isComplete.SetKey(Key("COMPLETE"), false);
     m_startID.SetKey(Key("START_ID"), 0);
     m_guideID.SetKey(Key("GUIDE_ID"), firstGuideStep);

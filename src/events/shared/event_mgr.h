@@ -1,6 +1,5 @@
 #pragma once
 
-#include "events/shared/saved_stamp.h"
 #include "framework/core/send_type.h"
 #include "framework/core/singleton.h"
 #include "framework/flow/battle_mgr.h"
@@ -118,7 +117,7 @@ private:
     void Reset();
 
     double m_coin = 0;
-    SavedStamp m_startTime;
+    ZTStamp m_startTime;
     ZTBool m_isComplete;
     ZTInt m_startID, m_guideID;
     bool inGame = false;

@@ -23,7 +23,8 @@ public:
 
     bool init = false;
 
-    static constexpr double keepEvery = 10;  // seconds: the most of play that a crash may lose
+    // Seconds. A crash loses at most this, one frame and half a second of the time stamp's rounding: under 10.
+    static constexpr double keepEvery = 9.4;
 
 private:
     static constexpr float jsonWait = 2;  // seconds

@@ -3,7 +3,6 @@
 #include "economy/currency_mgr.h"
 #include "economy/factories/factory_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "minigames/gold_egg/gold_egg_factory_mgr.h"
 
 namespace GoldEggFactory {
@@ -11,16 +10,10 @@ namespace {
 constexpr const char* levelKey = "GEF_FLOOR_LV";
 }
 
-GoldEggFloorInfo::GoldEggFloorInfo(int id)
-    : floorID(id), m_lv(LocalSave::GetInt(GetSaveKey(levelKey), id == 1 ? 1 : 0)) {}
+GoldEggFloorInfo::GoldEggFloorInfo(int id) : floorID(id), m_lv(GetSaveKey(levelKey), id == 1 ? 1 : 0) {}
 
 std::string GoldEggFloorInfo::GetSaveKey(std::string_view key) const {
     return Format("1_{0}_{1}", floorID, key);
-}
-
-void GoldEggFloorInfo::SetLv(int value) {
-    m_lv = value;
-    LocalSave::SetInt(GetSaveKey(levelKey), value);
 }
 
 bool GoldEggFloorInfo::CanUnlock() const {
@@ -29,12 +22,12 @@ bool GoldEggFloorInfo::CanUnlock() const {
 
 void GoldEggFloorInfo::Unlock() {
     CurrencyMgr::Instance().AddDiamond(-GetCost());
-    SetLv(std::max(m_lv, 0) + 1);
+    SetLv(std::max(Lv(), 0) + 1);
     Send::SendMsg(SendType::GEFFloorUnlock);
 }
 
 void GoldEggFloorInfo::OnUpdate(float speedMul) {
-    if (m_lv > 0) {
+    if (Lv() > 0) {
         curTime += Clock::Delta();
         if (curTime >= spawnTime) {
             curTime = 0;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "framework/save/zt_values.h"
 #include "minigames/gold_egg/gold_egg_product_info.h"
 
 namespace GoldEggFactory {
@@ -16,8 +17,8 @@ public:
     explicit GoldEggFloorInfo(int id);
     GoldEggFloorInfo(const GoldEggFloorInfo&) = delete;  // its eggs point at it
 
-    int Lv() const { return m_lv; }
-    void SetLv(int value);
+    int Lv() const { return m_lv.Value(); }
+    void SetLv(int value) { m_lv.SetValue(value); }
     /// In diamonds.
     int GetCost() const { return floorID * costPerFloor; }
     bool CanUnlock() const;
@@ -42,7 +43,7 @@ private:
     std::string GetSaveKey(std::string_view key) const;
     void Produce() { GetProduct().Use(); }
 
-    int m_lv;
+    ZTInt m_lv;
     std::deque<GoldEggProductInfo> productList;  // views point into it while it grows
 };
 
