@@ -4,10 +4,14 @@
 
 #include "economy/factories/factory_mgr.h"
 #include "egg_match/board_fixture.h"
+#include "egg_match/boosts/boost_icon.h"
 #include "egg_match/items/kinds/item_time_bomb.h"
 #include "engine/ui/button.h"
+#include "framework/cloud/cloud_save_mgr.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
+#include "platform/platform.h"
+#include "platform/preference_store.h"
 
 namespace egg_match {
 namespace {
@@ -216,6 +220,16 @@ TEST_F(EggMatchCtrlTest, DamagedNumbersStillLeadToAPlayableLevel) {
     Ctrl().StartMatch(true);
     Play("until visible Root/mask/Finger");
     EXPECT_EQ(Ctrl().MatchChance(), 1);
+}
+
+TEST_F(EggMatchCtrlTest, BoostStocksAreWholeNumbersThatStayOffTheCloud) {
+    Play("set Match3GameBoost_Bomb int 2\nstart");
+    EXPECT_EQ(BoostIcon::BoostCount(M3BoostType::Bomb), 2);
+    BoostIcon::AddBoostCount(M3BoostType::Bomb, 3);
+    BoostIcon::AddBoostCount(M3BoostType::FreeMove, 3);
+    EXPECT_EQ(platform::Prefs().GetInt("Match3GameBoost_Bomb"), 5);
+    EXPECT_EQ(platform::Prefs().GetInt("Match3GameBoost_FreeMove"), 3);
+    EXPECT_THAT(CloudSaveMgr::Instance().GetDataJson(), testing::Not(testing::HasSubstr("Match3GameBoost")));
 }
 
 }  // namespace

@@ -90,10 +90,10 @@ std::string ManagerCardMgr::GetRarityBG(ManagerCardRarity rarity) {
 
 Color ManagerCardMgr::GetRarityColor(ManagerCardRarity rarity) {
     switch (rarity) {
-        case ManagerCardRarity::Rare: return ToolMgr::HexToColor("#F21F19");
-        case ManagerCardRarity::Epic: return ToolMgr::HexToColor("#C300FF");
-        case ManagerCardRarity::Legendary: return ToolMgr::HexToColor("#FF9300");
-        default: return ToolMgr::HexToColor("#0895FF");
+        case ManagerCardRarity::Rare: return palette::scarlet;
+        case ManagerCardRarity::Epic: return palette::purple;
+        case ManagerCardRarity::Legendary: return palette::amber;
+        default: return palette::azure;
     }
 }
 

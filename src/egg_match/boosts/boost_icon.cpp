@@ -4,9 +4,9 @@
 #include "egg_match/turn/level_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "framework/save/local_save.h"
 #include "framework/settings/sound_mgr.h"
-#include "platform/platform.h"
-#include "platform/preference_store.h"
+#include "framework/tools/util.h"
 
 namespace egg_match {
 namespace {
@@ -20,15 +20,15 @@ std::string StockKey(M3BoostType type) {
 int BoostIcon::BoostCount(M3BoostType type) {
     // A damaged save must neither swallow a purchase nor overflow with it.
     constexpr int largestStock = 1'000'000;
-    return std::clamp(platform::Prefs().GetInt(StockKey(type), 0), 0, largestStock);
+    return std::clamp(LocalSave::GetInt(StockKey(type), 0), 0, largestStock);
 }
 
 void BoostIcon::AddBoostCount(M3BoostType type, int delta) {
-    platform::Prefs().SetInt(StockKey(type), BoostCount(type) + delta);
+    LocalSave::SetInt(StockKey(type), BoostCount(type) + delta);
 }
 
 void BoostIcon::OnCreate() {
-    Get<Button>().onClick.Add(this, &BoostIcon::ActivateBoost);
+    Util::AddListener(Get<Button>(), this, &BoostIcon::ActivateBoost, false);
 }
 
 void BoostIcon::ActivateBoost() {

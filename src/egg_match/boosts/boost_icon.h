@@ -12,7 +12,7 @@ public:
     void OnCreate() override;
     void OnEnable() override { Refresh(); }
 
-    /// Stocks stay on the device.
+    /// Stocks stay on the device: they are read through `LocalSave` without joining the cloud save.
     static int BoostCount(M3BoostType type);
     static void AddBoostCount(M3BoostType type, int delta);
 

@@ -12,8 +12,7 @@ namespace egg_match {
 namespace {
 
 /// The darker shade of each egg colour.
-constexpr std::array scoreColors{Color::Hex(0xC92A4E), Color::Hex(0xC4610F), Color::Hex(0x2F5BD0),
-                                 Color::Hex(0x1F8040)};
+constexpr std::array scoreColors{palette::raspberry, palette::rust, palette::cobalt, palette::forest};
 
 constexpr float announcementTime = 1.4f;  // seconds
 

@@ -2,9 +2,8 @@
 
 #include "egg_match/turn/level_manager.h"
 #include "engine/ui/label.h"
+#include "framework/save/local_save.h"
 #include "framework/settings/ref_language.h"
-#include "platform/platform.h"
-#include "platform/preference_store.h"
 
 namespace egg_match {
 namespace {
@@ -15,7 +14,7 @@ constexpr float clockScale = 0.68f;
 constexpr float refreshPeriod = 0.5f;  // seconds
 
 int OpenLevel() {
-    return platform::Prefs().GetInt("OpenLevel", 0);
+    return LocalSave::GetInt("OpenLevel", 0);
 }
 
 }  // namespace
@@ -41,7 +40,7 @@ void Counter_::UpdateText() {
     } else if (name == "TargetScore") {
         txt->SetText(NumberText(level.star1));
     } else if (name == "BestScore") {
-        txt->SetText("Best score:" + NumberText(platform::Prefs().GetInt("Score" + std::to_string(OpenLevel()), 0)));
+        txt->SetText("Best score:" + NumberText(LocalSave::GetInt("Score" + std::to_string(OpenLevel()), 0)));
     } else if (name == "Level") {
         txt->SetText(NumberText(OpenLevel()));
     } else if (name == "FailedDescription") {

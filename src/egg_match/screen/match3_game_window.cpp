@@ -49,8 +49,8 @@ void Match3GameWindow::InitMsg() {
     Send::RegisterMsg<SendType::AddEggMatchGold>(this, &Match3GameWindow::AddEggMatchGold);
     Send::RegisterMsg<SendType::ShowEggMatchInterCD>(this, &Match3GameWindow::ShowEggMatchInterCD);
     Send::RegisterMsg<SendType::EggMatchChanceChange>(this, &Match3GameWindow::RefreshLife);
-    Get<Button>("Root/BottomPanel/BottomPanel/BtnExit").onClick.Add(this, &Match3GameWindow::OnExitClick);
-    Get<Button>("Root/BottomPanel/BottomPanel/BtnInfo").onClick.Add(this, &Match3GameWindow::OnTipClick);
+    Util::AddListener(Get<Button>("Root/BottomPanel/BottomPanel/BtnExit"), this, &Match3GameWindow::OnExitClick, false);
+    Util::AddListener(Get<Button>("Root/BottomPanel/BottomPanel/BtnInfo"), this, &Match3GameWindow::OnTipClick, false);
 }
 
 void Match3GameWindow::OnLevelLoaded() {

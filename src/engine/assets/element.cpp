@@ -11,10 +11,16 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, Color> namedColors[] = {
-    {"white", palette::white}, {"black", palette::black}, {"clear", palette::clear},   {"ink", palette::ink},
-    {"cream", palette::cream}, {"panel", palette::panel}, {"gold", palette::gold},     {"green", palette::green},
-    {"blue", palette::blue},   {"red", palette::red},     {"violet", palette::violet}, {"grass", palette::grass},
-    {"grey", palette::grey}};
+    {"white", palette::white},     {"black", palette::black},     {"clear", palette::clear},
+    {"ink", palette::ink},         {"cream", palette::cream},     {"panel", palette::panel},
+    {"gold", palette::gold},       {"green", palette::green},     {"blue", palette::blue},
+    {"red", palette::red},         {"violet", palette::violet},   {"grass", palette::grass},
+    {"grey", palette::grey},       {"snow", palette::snow},       {"sky", palette::sky},
+    {"azure", palette::azure},     {"sea", palette::sea},         {"cobalt", palette::cobalt},
+    {"orchid", palette::orchid},   {"purple", palette::purple},   {"tangerine", palette::tangerine},
+    {"amber", palette::amber},     {"pumpkin", palette::pumpkin}, {"rust", palette::rust},
+    {"scarlet", palette::scarlet}, {"cherry", palette::cherry},   {"raspberry", palette::raspberry},
+    {"leaf", palette::leaf},       {"forest", palette::forest}};
 
 template <class T>
 bool Take(const std::optional<T>& parsed, T& value) {

@@ -77,6 +77,11 @@ struct Color {
     static constexpr Color Hex(unsigned rgb, float alpha = 1) {
         return {float(rgb >> 16 & 255) / 255, float(rgb >> 8 & 255) / 255, float(rgb & 255) / 255, alpha};
     }
+    /// The inverse of `Hex`, without the alpha.
+    constexpr unsigned Rgb() const {
+        const auto byte = [](float channel) { return unsigned(channel * 255 + 0.5f) & 255; };
+        return byte(r) << 16 | byte(g) << 8 | byte(b);
+    }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
@@ -93,6 +98,13 @@ inline constexpr Color ink = Color::Hex(0x4A2F1D), cream = Color::Hex(0xFFF6E0),
 inline constexpr Color gold = Color::Hex(0xFFC933), green = Color::Hex(0x72D94F), blue = Color::Hex(0x58C3FF);
 inline constexpr Color red = Color::Hex(0xFF6B5A), violet = Color::Hex(0xB58CFF), grass = Color::Hex(0x8FD457);
 inline constexpr Color grey = Color::Hex(0xB5ADA6);
+// The tones of grades and rarities, of gains and of warnings.
+inline constexpr Color snow = Color::Hex(0xF8F8F8), sky = Color::Hex(0x0BADFF), azure = Color::Hex(0x0895FF);
+inline constexpr Color sea = Color::Hex(0x0080C8), cobalt = Color::Hex(0x2F5BD0), orchid = Color::Hex(0xD12AFF);
+inline constexpr Color purple = Color::Hex(0xC300FF), tangerine = Color::Hex(0xFF8C10), amber = Color::Hex(0xFF9300);
+inline constexpr Color pumpkin = Color::Hex(0xFF6D00), rust = Color::Hex(0xC4610F), scarlet = Color::Hex(0xF21F19);
+inline constexpr Color cherry = Color::Hex(0xE02A1E), raspberry = Color::Hex(0xC92A4E), leaf = Color::Hex(0x05C309);
+inline constexpr Color forest = Color::Hex(0x1F8040);
 }  // namespace palette
 
 /// An upright rectangle.

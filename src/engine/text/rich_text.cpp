@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include <fmt/format.h>
+
 namespace engine {
 namespace {
 
@@ -74,6 +76,10 @@ RichText RichText::Parse(std::string_view utf8) {
         }
     }
     return result;
+}
+
+std::string RichText::Colored(std::string_view utf8, Color color) {
+    return fmt::format("{}'#{:06X}'>{}{}", openMark, color.Rgb(), utf8, closeMark);
 }
 
 }  // namespace engine

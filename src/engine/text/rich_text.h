@@ -13,6 +13,8 @@ namespace engine {
 struct RichText {
     /// Bytes that are not UTF-8 become the replacement character.
     static RichText Parse(std::string_view utf8);
+    /// `utf8` inside a mark of `color`, written "<color='#RRGGBB'>...</color>".
+    static std::string Colored(std::string_view utf8, Color color);
 
     std::u32string characters;
     std::vector<std::optional<Color>> colors;  // one per character; none: the label's own colour

@@ -12,12 +12,13 @@
 #include "framework/settings/settings_mgr.h"
 #include "framework/settings/sound_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
+#include "framework/tools/util.h"
 #include "windows/factory/reset_floor_window.h"
 #include "windows/managers/manager_assign_window.h"
 
 namespace {
 
-constexpr Color affordableColor = Color::Hex(0x58C3FF), unaffordableColor = Color::Hex(0x0080C8);
+constexpr Color affordableColor = palette::blue, unaffordableColor = palette::sea;
 constexpr Vec3 upgradeFingerPosition{-50, 0, 0}, cardFingerAngles{0, 0, -60};
 constexpr float fingerLift = 0.4f;  // scene units towards the camera
 
@@ -56,8 +57,8 @@ void FloorUI::Bind() {
     imgMgrCardIconBG = btnMgrCard->Get<Image>("iconChar");
     for (const auto& icon : btnMgrCard->At("skills").Children()) mgrSkillIcons.emplace_back(icon->Get<Image>());
 
-    btnUpgrade->onClick.Add(this, &FloorUI::OnUpgradeClick);
-    Get<Button>("Canvas/btnAcc").onClick.Add(this, &FloorUI::OnAccClick);
+    Util::AddListener(*btnUpgrade, this, &FloorUI::OnUpgradeClick, false);
+    Util::AddListener(Get<Button>("Canvas/btnAcc"), this, &FloorUI::OnAccClick, false);
     Util::AddListener(*btnReset, this, &FloorUI::OnResetClick);
     Util::AddListener(*btnMgrCard, this, &FloorUI::OnMgrCardClick);
 }

@@ -1,5 +1,6 @@
 #include "farm/windows/farm_ai_upgrade_view.h"
 
+#include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "farm/farm_tools.h"
@@ -12,7 +13,8 @@ namespace {
 std::string DescribeSpeed(const FarmAIInfo& farmer) {
     if (!farmer.IsHired()) return "--";
     const std::string speed = NumberText(farmer.GetSpeed(), "0%");
-    return farmer.IsMax() ? speed : speed + Format("<color='#05c309'>(+{0:0%})</color>", FarmAIInfo::perAddSpeed);
+    return farmer.IsMax() ? speed
+                          : speed + RichText::Colored(Format("(+{0:0%})", FarmAIInfo::perAddSpeed), palette::leaf);
 }
 
 }  // namespace

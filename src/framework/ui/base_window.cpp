@@ -144,7 +144,7 @@ void BaseWindow::AddCloseCatcher() {
     emptyClose.layer = node().layer;
     emptyClose.name = "EmptyClose";
     emptyClose.SetAsFirstSibling();
-    emptyClose.Get<Button>().onClick.Add(this, &BaseWindow::CloseWindow);
+    Util::AddListener(emptyClose.Get<Button>(), this, &BaseWindow::CloseWindow, false);
 }
 
 void BaseWindow::ShowMask() {

@@ -13,6 +13,7 @@
 #include "framework/settings/sound_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
 #include "framework/tools/tool_mgr.h"
+#include "framework/tools/util.h"
 #include "framework/ui/msg_tip_window.h"
 #include "framework/ui/ui_root_two_d.h"
 #include "minigames/borrowed_product.h"
@@ -77,16 +78,16 @@ void GoldEggFactoryCtrl::Clear() {
 }
 
 void GoldEggFactoryCtrl::InitMsg() {
-    btnUnlock->onClick.Add(this, [this] { OnUnlockClick(); });
-    btnCollect->onClick.Add(this, [this] { OnCollectClick(); });
+    Util::AddListener(*btnUnlock, this, &GoldEggFactoryCtrl::OnUnlockClick, false);
+    Util::AddListener(*btnCollect, this, &GoldEggFactoryCtrl::OnCollectClick, false);
     Listen<SendType::GEFProductProgress>(&GoldEggFactoryCtrl::GEFProductProgress);
     Listen<SendType::GEFFloorUnlock>(&GoldEggFactoryCtrl::GEFFloorUnlock);
 }
 
 void GoldEggFactoryCtrl::ClearMsg() {
     if (!factoryGo) return;
-    btnUnlock->onClick.RemoveAll(this);
-    btnCollect->onClick.RemoveAll(this);
+    Util::RemoveListener(*btnUnlock);
+    Util::RemoveListener(*btnCollect);
     StopListening();
 }
 

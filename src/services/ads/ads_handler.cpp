@@ -18,7 +18,7 @@ using platform::AdFormat;
 using Kind = platform::AdEvent::Kind;
 
 constexpr float bannerGap = 10;  // design units between the banner and the interface
-constexpr std::uint32_t bannerBackground = 0xFFFFFF;
+constexpr std::uint32_t bannerBackground = palette::white.Rgb();
 
 /// 2, 4, 8 ... seconds, up to 64.
 float RetryDelay(int attempt) {

@@ -26,7 +26,7 @@ void AchievementView::OnCreate() {
     imgComplete = bg.At("imgComplete");
     btnGet = bg.Get<Button>("btnGet");
     imgUnActive = btnGet->At("unActive");
-    btnGet->onClick.Add(this, &AchievementView::OnCompleteClick);
+    Util::AddListener(*btnGet, this, &AchievementView::OnCompleteClick, false);
 }
 
 void AchievementView::SetData(AchievementData& goal) {

@@ -33,16 +33,16 @@ constexpr float guideDelay = 0.5f;
 constexpr float flightTime = 0.5f;
 
 struct GradeLook {
-    RandomEggRare rare;
-    const char* color;
-    const char* badge;
-    const char* effect;
+    RandomEggRare rare = RandomEggRare::Common;
+    Color color;
+    const char* badge = nullptr;
+    const char* effect = nullptr;
 };
 constexpr GradeLook gradeLooks[] = {
-    {RandomEggRare::Common, "#F8F8F8", nullptr, nullptr},
-    {RandomEggRare::Rare, "#0BADFF", "Grade_03@2x", "FX_Grade03"},
-    {RandomEggRare::Epic, "#D12AFF", "Grade_02@2x", "FX_Grade02"},
-    {RandomEggRare::Legendary, "#FF8C10", "Grade_01@2x", "FX_Grade01"},
+    {RandomEggRare::Common, palette::snow, nullptr, nullptr},
+    {RandomEggRare::Rare, palette::sky, "Grade_03@2x", "FX_Grade03"},
+    {RandomEggRare::Epic, palette::orchid, "Grade_02@2x", "FX_Grade02"},
+    {RandomEggRare::Legendary, palette::tangerine, "Grade_01@2x", "FX_Grade01"},
 };
 
 const GradeLook& LookOf(RandomEggRare rare) {
@@ -134,7 +134,7 @@ void RandomEggWindow::ShowSide(const Side& side, int cardID, RandomEggRare rare,
     Util::SetText(side.txtGrade, EnumName(rare));
     side.txtIncome->SetText(AcNumMgr::ACNum(income) + "/s");
     side.txtProfit->SetText("+" + NumberText(profit - 1, "0%"));
-    side.txtGrade->color = side.txtIncome->color = ToolMgr::HexToColor(LookOf(rare).color);
+    side.txtGrade->color = side.txtIncome->color = LookOf(rare).color;
     side.models.Show(animalType, cardID);
 }
 

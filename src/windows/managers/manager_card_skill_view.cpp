@@ -1,6 +1,7 @@
 #include "windows/managers/manager_card_skill_view.h"
 
 #include "economy/cards/manager_card_info.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/tools/util.h"
@@ -24,7 +25,7 @@ void ManagerCardSkillView::SetData(const RefManagerCardSkill* refSkill, const Ma
     if (showNextDesc && cardInfo.curRefLv && cardInfo.nextRefLv && cardInfo.curRefLv != cardInfo.nextRefLv) {
         value += ">>" + NumberText(effect + refSkill->LvMul, percentPattern);
     }
-    Util::SetText(txtDesc, refSkill->Desc, Format("<color='#FF6D00'>{0}</color>", value));
+    Util::SetText(txtDesc, refSkill->Desc, RichText::Colored(value, palette::pumpkin));
     Util::SetSprite(*imgIcon, refSkill->IconStr, "UI/skillIcon");
 }
 

@@ -37,8 +37,8 @@ MissionView::MissionView(Node& row) : go(row), bg(row.At("BG")) {
     btnCard = bg->Get<Button>("btnCollect_card");
     imgBtnCardLock = btnCard->At("btnCollectUnactive");
 
-    btnComplete->onClick.Add(this, &MissionView::OnCompleteClick);
-    btnCard->onClick.Add(this, &MissionView::OnCompleteClick);
+    Util::AddListener(*btnComplete, this, &MissionView::OnCompleteClick, false);
+    Util::AddListener(*btnCard, this, &MissionView::OnCompleteClick, false);
 }
 
 MissionInfo* MissionView::Mission() const {

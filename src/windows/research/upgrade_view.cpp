@@ -38,8 +38,8 @@ void UpgradeView::OnCreate() {
     txtFreeCount = btnFree->Get<Label>("txtCount");
 
     btnFree->SetActive(false);
-    btnUpgrade->onClick.Add(this, &UpgradeView::OnUpgradeClick);
-    btnFree->onClick.Add(this, &UpgradeView::OnFreeClick);
+    Util::AddListener(*btnUpgrade, this, &UpgradeView::OnUpgradeClick, false);
+    Util::AddListener(*btnFree, this, &UpgradeView::OnFreeClick, false);
 }
 
 void UpgradeView::SetData(UpgradeInfo& info) {

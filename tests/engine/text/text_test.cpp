@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/element.h"
 #include "engine/text/distance_field.h"
 #include "engine/text/font_set.h"
 #include "engine/text/line_breaking.h"
@@ -30,6 +32,28 @@ TEST(RichText, TakesOutColourMarksAndKeepsEverythingElse) {
     EXPECT_EQ(RichText::Parse("1 < 2 <color=#zz0000>x</color> <color=").characters,
               U"1 < 2 <color=#zz0000>x</color> <color=");
     EXPECT_EQ(RichText::Parse("\x80x\xE4\xBD").characters, U"\uFFFDx\uFFFD");
+}
+
+TEST(RichText, MarksAndTemplatesNameTheSameInks) {
+    const std::pair<const char*, unsigned> inks[] = {
+        {"blue", 0x58C3FF},      {"snow", 0xF8F8F8},   {"sky", 0x0BADFF},       {"azure", 0x0895FF},
+        {"sea", 0x0080C8},       {"cobalt", 0x2F5BD0}, {"orchid", 0xD12AFF},    {"purple", 0xC300FF},
+        {"tangerine", 0xFF8C10}, {"amber", 0xFF9300},  {"pumpkin", 0xFF6D00},   {"rust", 0xC4610F},
+        {"scarlet", 0xF21F19},   {"cherry", 0xE02A1E}, {"raspberry", 0xC92A4E}, {"leaf", 0x05C309},
+        {"forest", 0x1F8040},    {"white", 0xFFFFFF},
+    };
+    for (const auto& [name, rgb] : inks) {
+        Color named, written;
+        ASSERT_TRUE(ParseValue(name, named)) << name;
+        ASSERT_TRUE(ParseValue(fmt::format("#{:06x}", rgb), written));
+        EXPECT_EQ(named, written) << name;
+        EXPECT_EQ(named.Rgb(), rgb) << name;
+        const std::string marked = RichText::Colored("+5%", named);
+        EXPECT_EQ(marked, fmt::format("<color='#{:06X}'>+5%</color>", rgb));
+        const RichText rich = RichText::Parse(marked);
+        EXPECT_EQ(rich.characters, U"+5%");
+        EXPECT_EQ(rich.colors.front(), named) << name;
+    }
 }
 
 TEST(ShapedText, EveryScriptHasGlyphs) {

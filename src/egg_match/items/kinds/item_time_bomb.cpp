@@ -11,7 +11,7 @@ namespace egg_match {
 namespace {
 
 constexpr int warningTimer = 3;
-constexpr Color warningColor = Color::Hex(0xE02A1E);
+constexpr Color warningColor = palette::cherry;
 constexpr const char* timerLabel = "Sprite/Timer";
 
 }  // namespace
