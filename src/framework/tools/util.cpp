@@ -12,13 +12,15 @@
 
 namespace {
 
-/// What `AddListener` added to each button, so that `RemoveListener` takes off those and nothing else.
-struct WiredButton {
+/// The one action of a button, and its copies among the button's listeners.
+struct ButtonAction {
     Owner button;
+    Owner owner;
+    std::function<void()> wrapper;
     std::vector<int> listeners;
 };
 
-std::unordered_map<const Button*, WiredButton> btnEventActionDic;
+std::unordered_map<const Button*, ButtonAction> btnEventActionDic;
 std::unordered_map<std::string, Sprite> spriteDic;  // holds the misses too
 
 template <class T>
@@ -32,13 +34,19 @@ bool TakeParsed(std::string_view str, std::optional<T> parsed, T& value) {
 
 void Util::AddListener(Button& btnClick, Owner owner, std::function<void()> action, bool vibrate) {
     // A new button may have the address of a dead one.
-    std::erase_if(btnEventActionDic, [](const auto& entry) { return !entry.second.button.Alive(); });
-    WiredButton& wired = btnEventActionDic[&btnClick];
-    wired.button = btnClick;
-    wired.listeners.push_back(btnClick.onClick.Add(std::move(owner), [action = std::move(action), vibrate] {
-        action();
-        if (vibrate) SettingsMgr::BtnVibrate();
-    }));
+    std::erase_if(btnEventActionDic,
+                  [](const auto& entry) { return !entry.second.button.Alive() || !entry.second.owner.Alive(); });
+    const auto [entry, isNew] = btnEventActionDic.try_emplace(&btnClick);
+    ButtonAction& stored = entry->second;
+    if (isNew) {
+        stored.button = btnClick;
+        stored.owner = std::move(owner);
+        stored.wrapper = [action = std::move(action), vibrate] {
+            action();
+            if (vibrate) SettingsMgr::BtnVibrate();
+        };
+    }
+    stored.listeners.push_back(btnClick.onClick.Add(stored.owner, stored.wrapper));
 }
 
 void Util::RemoveListener(Button& btnClick) {

@@ -12,15 +12,16 @@ class SpriteRenderer;
 /// Helpers for controls: buttons, translated texts, sprites and children.
 class Util {
 public:
-    /// The one way to wire a button: runs `action` on a click, and then the light vibration, for as long as `owner`
-    /// lives. Each call adds its own action, so wiring a button twice runs both.
+    /// Runs `action` on a click, and then the light vibration. A button remembers its first action for as long as that
+    /// action's owner lives: a later call adds that same action once more, whatever it passes. So wire a reused view
+    /// to a method that reads the view's present state.
     static void AddListener(Button& btnClick, Owner owner, std::function<void()> action, bool vibrate = true);
     template <class T, class Base>
     static void AddListener(Button& btnClick, T* object, void (Base::*method)(), bool vibrate = true) {
         AddListener(
             btnClick, object, [object, method] { (object->*method)(); }, vibrate);
     }
-    /// Removes every action that `AddListener` gave the button.
+    /// Removes every copy of the button's action.
     static void RemoveListener(Button& btnClick);
 
     /// Shows the translation of the English text `str` with its "{0}" filled, and follows changes of language.
