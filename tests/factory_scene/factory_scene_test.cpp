@@ -1,5 +1,6 @@
 #include <set>
 
+#include "economy/boosts/boost_mgr.h"
 #include "economy/cards/floor_card_info.h"
 #include "economy/cards/random_egg_mgr.h"
 #include "economy/factories/factory_mgr.h"
@@ -443,6 +444,65 @@ TEST_P(CrowdedHudTest, AManagerSlotStaysClearOfTheLeftColumnAtAnyHeight) {
         }
     }
     EXPECT_EQ(slots.size(), 10u);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// Where the ink of a centred world text lies on screen, in design units.
+Rect InkOnScreen(Label& text, const Camera& camera) {
+    const Vec2 half = text.PreferredSize() / 2.0f;
+    Rect box{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec2& corner : {Vec2(-half.x, -half.y), Vec2(-half.x, half.y), half, Vec2(half.x, -half.y)}) {
+        const Vec3 world = text.node().LocalToWorld({corner.x, corner.y, 0});
+        const Vec2 point = Interface::ScreenToCanvas(Vec2(camera.WorldToScreen(world)));
+        box = {glm::min(box.min, point), glm::max(box.max, point)};
+    }
+    return box;
+}
+
+TEST_P(CrowdedHudTest, EarnedAmountsKeepToTheirOwnLineAndApart) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    Start(1, {25, 25, 25, 25, 25});
+    Send::SendMsg<SendType::OpenBoost>();
+    const Camera& camera = *CameraCtrl::Instance().m_camera;
+    const auto floors = View().node().FindAllBelow<FloorView>();
+    int frames = 0, intoBoards = 0, piled = 0, seen = 0;
+    float smallest = 1e9f;
+    for (int second = 0; second < 12; ++second) {
+        // Then with a bought multiplier, which adds a second line to every amount.
+        if (second == 6) BoostMgr::Instance().totalMul = 2;
+        Play("tap? Canvas/btnAcc\ntap? Canvas/btnAcc#2\ntap? Canvas/btnAcc#5");
+        for (int frame = 0; frame < 30; ++frame) {
+            Play("wait 0.033");
+            ++frames;
+            bool crossed = false, touched = false;
+            for (const auto& floor : floors) {
+                std::vector<Rect> shown;
+                for (const auto& popUp : floor->node().FindAllBelow<FxEarnProxy>()) {
+                    Label& text = popUp->Get<Label>("Text");
+                    if (!popUp->node().ActiveInTree() || text.color.a < 0.2f) continue;
+                    const Rect box = InkOnScreen(text, camera);
+                    ++seen;
+                    if (popUp->Age() > 0.3f) smallest = std::min(smallest, box.max.y - box.min.y);
+                    for (const auto& other : floors) {
+                        if (other.Ptr() == floor.Ptr() || !other->node().ActiveInTree()) continue;
+                        crossed |=
+                            Overlap(box, OnScreen(*other->node().Find("road/productLineUI/Canvas/plate"), camera));
+                    }
+                    for (const Rect& earlier : shown) touched |= Overlap(box, earlier);
+                    shown.push_back(box);
+                }
+            }
+            intoBoards += crossed;
+            piled += touched;
+        }
+    }
+    EXPECT_EQ(intoBoards, 0) << "frames of " << frames << " with an amount over another line's board";
+    EXPECT_EQ(piled, 0) << "frames of " << frames << " with two amounts of one line on each other";
+    EXPECT_GE(smallest, 20.f) << "design units of text";
+    EXPECT_GT(seen, frames * 3) << "amounts seen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CrowdedHudTest,

@@ -32,7 +32,7 @@ constexpr int celebrationTime = 2;  // seconds
 constexpr float animalDelay = 0.25f, animalBounceTime = 1;
 constexpr float fxTime = 1;
 constexpr float earnScatter = 0.25f;
-constexpr float earnJoinTime = 0.6f;  // seconds that a pop-up takes to rise a line and a half of its text
+constexpr float earnJoinTime = 1.2f;  // seconds that a pop-up shows: a line has one amount on screen at a time
 
 std::string_view BadgeSprite(RandomEggRare rare) {
     switch (rare) {
