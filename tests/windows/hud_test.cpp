@@ -7,6 +7,7 @@
 #include "economy/tips/tip_mgr.h"
 #include "economy/worlds/world_mgr.h"
 #include "engine/core/input.h"
+#include "engine/ui/active_list.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
@@ -434,6 +435,49 @@ TEST_P(BubbleOverTheBoard, TheBubbleRestsClearOfThePriceOfTheNextLine) {
         }
     }
     EXPECT_EQ(rests, 12);
+}
+
+TEST_P(BubbleOverTheBoard, APressOnAPriceUnderTheDriftingBubbleBuysWhatItWouldWithoutIt) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    Play(R"(
+        set 101_WorldUnlock int 1
+        set 1_Floor_1 int 12
+        set 1_Floor_2 int 6
+        set 1_Floor_3 int 3
+        set FeaturesOpenID int 11
+        start
+        wait 1
+        until visible Root/FlyReward 70
+    )");
+    EXPECT_EQ(Find("FactoryUI/Lock/btnUpgrade").tag, "Price");
+    Node& bubble = Find("Root/FlyReward/Button");
+    int covered = 0, bubbleTaps = 0;
+    for (int bubbles = 0; bubbles < 2; ++bubbles) {
+        if (bubbles > 0) Play("until hidden Root/FlyReward 40\nuntil visible Root/FlyReward 70");
+        for (int frame = 0; frame < 280 && bubble.ActiveInTree(); ++frame) {
+            Play("wait 0.1");
+            const auto body = Interface::ScreenRect(bubble);
+            if (!body) continue;
+            const Vec2 middle = (body->min + body->max) / 2.0f;
+            if (Interface::ButtonAt(middle) == &bubble.Get<Button>()) ++bubbleTaps;
+            for (const Button* price : ActiveList<Button>::All()) {
+                if (price->node().tag != "Price") continue;
+                const auto area = Interface::ScreenRect(price->node());
+                if (!area) continue;
+                const Rect both{glm::max(body->min, area->min), glm::min(body->max, area->max)};
+                if (both.min.x >= both.max.x || both.min.y >= both.max.y) continue;
+                const Vec2 point = (both.min + both.max) / 2.0f;
+                bubble.SetActive(false);
+                const Button* without = Interface::ButtonAt(point);
+                bubble.SetActive(true);
+                if (without != price) continue;
+                ++covered;
+                EXPECT_EQ(Interface::ButtonAt(point), price) << price->node().Path() << " under the bubble";
+            }
+        }
+    }
+    EXPECT_GT(covered, 0) << "the bubble never drifted over a price";
+    EXPECT_GT(bubbleTaps, 100) << "a press on the bubble itself still opens it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BubbleOverTheBoard,

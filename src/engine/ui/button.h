@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
@@ -27,6 +29,8 @@ public:
     bool interactable = true;  // when false it is drawn grey, and swallows presses
     bool greyWhenOff = true;
     bool squashes = true;
+    /// A press on it that lands over a button with this tag goes to that button instead.
+    std::string givesWayTo;
 
 private:
     float Depression() const;
