@@ -30,6 +30,19 @@ TEST_F(Presses, GoToTheTopmostImageAndBubbleToTheNearestButton) {
     EXPECT_FALSE(Interface::Reaches(Screen::Size() / 2.0f, root.At("outer")));
 }
 
+TEST_F(Presses, AButtonThatGivesWayHandsThemToATaggedButtonUnderIt) {
+    Build(R"(<Node><Canvas order="-1"/><Button name="price" tag="Price" pos="-100 0" size="100 100"/>
+                 <Button name="belt" pos="100 0" size="100 100"/></Node>)");
+    BuildScreen(R"(
+        <Button name="bubble" size="400 100" givesWayTo="Price">
+          <Button name="inner" tag="Price" pos="180 0" size="40 40"/>
+        </Button>)");
+    EXPECT_EQ(Tap({-100, 0}), "price ");
+    EXPECT_EQ(Tap({100, 0}), "bubble ");
+    EXPECT_EQ(Tap({0, 0}), "bubble ");
+    EXPECT_EQ(Tap({180, 0}), "inner ");
+}
+
 TEST_F(Presses, ClickOnlyWhenReleasedOverAButtonThatIsStillThere) {
     Node& root = BuildScreen(R"(<Button name="b" size="100 100"/>)");
     Press({0, 0});
