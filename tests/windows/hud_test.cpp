@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <set>
+
 #include "economy/currency_mgr.h"
 #include "economy/factories/factory_mgr.h"
 #include "economy/reborn_mgr.h"
@@ -439,9 +441,10 @@ TEST_P(BubbleOverTheBoard, TheBubbleRestsClearOfThePriceOfTheNextLine) {
 
 TEST_P(BubbleOverTheBoard, APressOnAPriceUnderTheDriftingBubbleBuysWhatItWouldWithoutIt) {
     Screen::SetSize(GetParam().first, GetParam().second);
+    // The first line is at its top level, so its board offers a prestige in place of a price.
     Play(R"(
         set 101_WorldUnlock int 1
-        set 1_Floor_1 int 12
+        set 1_Floor_1 int 25
         set 1_Floor_2 int 6
         set 1_Floor_3 int 3
         set FeaturesOpenID int 11
@@ -449,8 +452,14 @@ TEST_P(BubbleOverTheBoard, APressOnAPriceUnderTheDriftingBubbleBuysWhatItWouldWi
         wait 1
         until visible Root/FlyReward 70
     )");
-    EXPECT_EQ(Find("FactoryUI/Lock/btnUpgrade").tag, "Price");
+    ASSERT_TRUE(Find("Canvas/btnReset").ActiveInTree());
+    // Whatever is bought on a board: a line's level, a prestige, the next line and the next step.
+    const auto buys = [](const Button& button) {
+        return button.node().name == "btnUpgrade" || button.node().name == "btnReset";
+    };
+    const Node& boards = Find("FactoryScene");
     Node& bubble = Find("Root/FlyReward/Button");
+    std::set<std::string> coveredNames;
     int covered = 0, bubbleTaps = 0;
     for (int bubbles = 0; bubbles < 2; ++bubbles) {
         if (bubbles > 0) Play("until hidden Root/FlyReward 40\nuntil visible Root/FlyReward 70");
@@ -461,7 +470,7 @@ TEST_P(BubbleOverTheBoard, APressOnAPriceUnderTheDriftingBubbleBuysWhatItWouldWi
             const Vec2 middle = (body->min + body->max) / 2.0f;
             if (Interface::ButtonAt(middle) == &bubble.Get<Button>()) ++bubbleTaps;
             for (const Button* price : ActiveList<Button>::All()) {
-                if (price->node().tag != "Price") continue;
+                if (!buys(*price) || !price->node().IsInside(boards)) continue;
                 const auto area = Interface::ScreenRect(price->node());
                 if (!area) continue;
                 const Rect both{glm::max(body->min, area->min), glm::min(body->max, area->max)};
@@ -472,11 +481,13 @@ TEST_P(BubbleOverTheBoard, APressOnAPriceUnderTheDriftingBubbleBuysWhatItWouldWi
                 bubble.SetActive(true);
                 if (without != price) continue;
                 ++covered;
+                coveredNames.insert(price->node().name);
                 EXPECT_EQ(Interface::ButtonAt(point), price) << price->node().Path() << " under the bubble";
             }
         }
     }
     EXPECT_GT(covered, 0) << "the bubble never drifted over a price";
+    EXPECT_TRUE(coveredNames.contains("btnReset")) << "the bubble never drifted over a prestige";
     EXPECT_GT(bubbleTaps, 100) << "a press on the bubble itself still opens it";
 }
 
