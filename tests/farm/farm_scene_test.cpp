@@ -7,6 +7,7 @@
 #include "engine/render/model/model.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "farm/scene/farm_ai_ctrl.h"
@@ -210,5 +211,76 @@ TEST_P(FarmBoardsOnScreen, EveryBuyButtonCanBeSeenWholeAndCoversNoOtherBuilding)
 
 INSTANTIATE_TEST_SUITE_P(Screens, FarmBoardsOnScreen,
                          ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(768, 1024)));
+
+}  // namespace
+
+namespace {
+
+/// A farm at one stage of its building, and the screen it is seen on.
+struct FarmStage {
+    const char* name;
+    const char* save;
+};
+
+class FarmBoardsInView : public FarmFixture,
+                         public ::testing::WithParamInterface<std::tuple<std::pair<int, int>, FarmStage>> {};
+
+TEST_P(FarmBoardsInView, EveryShownButtonIsWhollyOnScreenAndApartFromTheOthersBeforeAndAfterAHire) {
+    const auto [size, stage] = GetParam();
+    Screen::SetSize(size.first, size.second);
+    Play(std::string("set Diamond string 50\nset Gold string 1e9\n") + stage.save + "\nstart");
+    Enter();
+    Play("tap? Win_NewChickenWindow/Root/btnOK\nwait 1");
+    // Buttons that stand a finger's width apart can be told apart at a glance.
+    const float gap = 12 * Screen::Size().x / 750;
+    const auto check = [&](const char* view) {
+        std::vector<std::pair<const Node*, Rect>> shown;
+        for (const auto& button : Find("FarmBuild/Scene").FindAllBelow<Button>()) {
+            if (!button->node().ActiveInTree() || button->node().Path().find("Reborn") != std::string::npos) continue;
+            // A button with all that it draws, such as the hammer that stands out at its left.
+            Rect box = *Interface::ScreenRect(button->node());
+            for (const auto& part : button->node().FindAllBelow<Image>()) {
+                if (!part->node().ActiveInTree()) continue;
+                const Rect area = *Interface::ScreenRect(part->node());
+                box = {glm::min(box.min, area.min), glm::max(box.max, area.max)};
+            }
+            shown.emplace_back(&button->node(), box);
+        }
+        ASSERT_GE(shown.size(), 3u) << view;
+        for (std::size_t a = 0; a < shown.size(); ++a) {
+            const auto& [one, box] = shown[a];
+            EXPECT_TRUE(box.min.x >= 0 && box.max.x <= Screen::Size().x)
+                << one->Path() << " runs off the side " << view << ", from x " << box.min.x << " to " << box.max.x;
+            for (std::size_t b = a + 1; b < shown.size(); ++b) {
+                const auto& [other, area] = shown[b];
+                const bool near = box.min.x < area.max.x + gap && area.min.x < box.max.x + gap &&
+                                  box.min.y < area.max.y + gap && area.min.y < box.max.y + gap;
+                EXPECT_FALSE(near) << one->Path() << " touches " << other->Path() << " " << view << ", at x "
+                                   << box.min.x << " to " << box.max.x << " and " << area.min.x << " to " << area.max.x;
+            }
+        }
+    };
+    check("as the farm opens");
+    // A hire looks at where the new farmer comes in, and the farm opens there from then on.
+    Play("tap btnFarmer\nwait 1\ntap farmerUpgrade/BG/Btns/btnUpgrade\nwait 2");
+    ASSERT_EQ(Farm().GetAIInfo(0)->Lv.Value(), 1);
+    check("after a hire");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FarmBoardsInView,
+                         ::testing::Combine(::testing::Values(std::pair(750, 1334), std::pair(720, 1680),
+                                                              std::pair(1080, 1920)),
+                                            ::testing::Values(FarmStage{"pumpkins", "set Farm_1_Decoration_Road int 2"},
+                                                              FarmStage{"farmhouse", R"(
+                                            set Farm_1_Decoration_Road int 6
+                                            set Farm_1_Decoration_Pumpkin int 1
+                                            set Farm_1_Decoration_Haystack int 1
+                                            set Farm_1_Decoration_Flower int 1
+                                            set 1_FarmAnimal_1_Lv int 1
+                                            set 1_FarmAnimal_1_Count int 1)"})),
+                         [](const auto& info) {
+                             const auto size = std::get<0>(info.param);
+                             return Format("{0}x{1}_{2}", size.first, size.second, std::get<1>(info.param).name);
+                         });
 
 }  // namespace
