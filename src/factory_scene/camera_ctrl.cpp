@@ -23,6 +23,13 @@ float FieldOfView(float aspect) {
     return aspect > 0.7f ? 30.f : aspect > 0.5f ? 35.f : 40.f;
 }
 
+/// How far up the tower the ground view of the scene is moved for a screen of this shape, in scene units. Each field of
+/// view frames the boards differently: on a phone of 16:9 the board that the top of the view cuts would lie half under
+/// the coin bar. A tablet's view is too short to move without hiding the takings under the dock.
+float GroundViewRise(float aspect) {
+    return aspect > 0.5f && aspect <= 0.7f ? 0.9f : 0.f;
+}
+
 }  // namespace
 
 void CameraCtrl::Init() {
@@ -30,6 +37,7 @@ void CameraCtrl::Init() {
     m_camera = Get<Camera>();
     m_light = Get<Light>("Directional Light");
     m_camera->fieldOfView = FieldOfView(Screen::Aspect());
+    node().SetPosition(node().Position() + Vec3(0, 0, GroundViewRise(Screen::Aspect())));
     defaultPos = targetPos = node().Position();
     GetHighest();
     InitMsg();

@@ -510,3 +510,33 @@ INSTANTIATE_TEST_SUITE_P(Screens, CrowdedHudTest,
                                            std::pair(720, 1680)));
 
 }  // namespace
+
+namespace {
+
+class GroundView : public FactorySceneTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(GroundView, NoBoardStartsHalfUnderTheCoinBar) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    Start(1, std::vector(10, 12));
+    // Where the coin bar ends, on screen with y up.
+    float barBottom = Screen::Size().y;
+    for (const char* part : {"up/BG/Coin", "up/BG/Diamond", "up/btnSetting"})
+        barBottom = std::min(barBottom, Interface::ScreenRect(Find(part))->min.y);
+    CameraCtrl& camera = CameraCtrl::Instance();
+    ASSERT_EQ(camera.node().Position(), camera.defaultPos);
+    int clear = 0;
+    for (const auto& floor : View().node().FindAllBelow<FloorView>()) {
+        const Node& board = *floor->node().Find("road/productLineUI/Canvas/plate");
+        const Rect box = *Interface::ScreenRect(board);
+        // Wholly in view below the bar, or wholly above the screen: the player sees all of it or none.
+        if (box.max.y <= barBottom) ++clear;
+        EXPECT_TRUE(box.max.y <= barBottom || box.min.y >= Screen::Size().y)
+            << board.Path() << " from " << box.min.y << " to " << box.max.y << " with the bar down to " << barBottom;
+    }
+    EXPECT_GE(clear, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GroundView,
+                         ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(1080, 1920)));
+
+}  // namespace
