@@ -1,11 +1,15 @@
 #include <set>
 
+#include "engine/core/input.h"
 #include "engine/core/random.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/label.h"
 #include "framework/flow/battle_mgr.h"
 #include "minigames/egg_shot/battle/egg_shot_fight_stage_view.h"
 #include "minigames/egg_shot/battle/egg_shot_fight_view.h"
 #include "minigames/egg_shot/egg_shot_ctrl.h"
 #include "minigames/egg_shot/egg_shot_mgr.h"
+#include "minigames/egg_shot/map/egg_shot_level_model_view.h"
 #include "minigames/egg_shot/ref_egg_shot_level.h"
 #include "side_game_test.h"
 
@@ -263,5 +267,48 @@ TEST_F(EggShotTest, TheTurnTimerWaitsForAFingerThatIsAiming) {
     Play("release\nwait 0.2");
     EXPECT_FALSE(Fight().CanAim());
 }
+
+}  // namespace
+
+namespace {
+
+class EggShotMapOnScreen : public EggShotTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(EggShotMapOnScreen, NoLevelLabelLiesUnderTheCoinBar) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    EnterMap(0);
+    // Where the coin bar ends, on screen with y up.
+    float barBottom = Screen::Size().y;
+    for (const char* part : {"up/BG/Coin", "up/BG/Diamond", "up/btnClose"})
+        barBottom = std::min(barBottom, Interface::ScreenRect(Find(part))->min.y);
+    int labels = 0;
+    const auto check = [&](int won, const char* where) {
+        for (const auto& marker : Find("EggShotCtrl").FindAllBelow<EggShotLevelModelView>()) {
+            if (!marker->node().ActiveInTree()) continue;
+            for (const char* path : {"uiBattle/Canvas/Level", "uiBattle/Canvas/Battle"}) {
+                const Node& panel = marker->At(path);
+                if (!panel.ActiveInTree()) continue;
+                const Rect box = *Interface::ScreenRect(panel);
+                ++labels;
+                // Below the bar, or out of sight above the screen.
+                EXPECT_TRUE(box.max.y <= barBottom || box.min.y >= Screen::Size().y)
+                    << panel.Get<Label>("level").Text() << " with " << won << " won, " << where << ", from "
+                    << box.min.y << " to " << box.max.y << " with the bar down to " << barBottom;
+            }
+        }
+    };
+    for (int won = 0; won < 12; ++won) {
+        check(won, "on entry");
+        // As far ahead as the map lets the player look: to the next level.
+        for (int drag = 0; drag < 2; ++drag) Play("press 375,300\nmove 375,1300 0.3\nrelease\nwait 0.3");
+        check(won, "looking ahead");
+        EggShotMgr::Instance().CompleteLevel();
+        Play("wait 0.3");
+    }
+    EXPECT_GT(labels, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EggShotMapOnScreen,
+                         ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(1080, 1920)));
 
 }  // namespace

@@ -2,15 +2,16 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "engine/core/input.h"
 #include "engine/core/strings.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "farm/scene/farm_ctrl.h"
 #include "framework/pool/object_pool.h"
 #include "minigames/borrowed_chicken.h"
 #include "minigames/egg_shot/battle/egg_shot_fight_view.h"
 #include "minigames/egg_shot/egg_shot_mgr.h"
 #include "minigames/egg_shot/windows/farm_egg_shot_game_window.h"
-#include "minigames/keep_width_in_view.h"
 
 namespace EggShot {
 
@@ -29,8 +30,9 @@ void EggShotCtrl::Init() {
         if (!Contains(child->name, "MapWorld")) continue;
         startLv += mapViewList.emplace_back(*child, startLv).Count();
     }
+    // A tall screen sees the map's path as a phone of 16:9 does and less of the woods at its sides, so that each
+    // level's label keeps clear of the coin bar at any height.
     m_camera = mapGo->Get<Camera>("Camera");
-    KeepWidthInView(m_camera);
     defaultCameraPos = m_camera->node().LocalPosition();
 }
 
