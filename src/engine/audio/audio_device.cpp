@@ -4,6 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
 
 #include "engine/core/log.h"
 
@@ -19,10 +25,45 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+#if defined(__linux__)
+
+// ALSA's own signature for its complaints: a printf format and its arguments.
+void AlsaComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/, const char* format, ...) {
+    constexpr std::size_t longest = 512;
+    char text[longest];
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Log::Info("ALSA: {}", text);
+}
+
+/// While SDL looks for a sound card, ALSA writes each failed step to stderr: on a machine without one, a screenful of
+/// lines before the game's own warning says the same in one. They go to the log's info lines instead. The library
+/// stays loaded so that the handler stays in place for as long as SDL uses it.
+void QuietAlsa() {
+    static const bool quieted = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!alsa) return false;  // without ALSA there is nothing to quiet
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        auto* setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return setHandler && setHandler(&AlsaComplaint) == 0;
+    }();
+    static_cast<void>(quieted);
+}
+
+#else
+
+void QuietAlsa() {}
+
+#endif
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
     constexpr int exactlyThisFormat = 0;
+    QuietAlsa();
     if (Mix_OpenAudioDevice(audioSampleRate, AUDIO_S16SYS, audioChannels, bufferFrames, nullptr, exactlyThisFormat)) {
         Log::Warning("There is no sound output, so the game is silent ({}).", SDL_GetError());
         return nullptr;

@@ -1,11 +1,17 @@
 #include "engine/audio/audio.h"
 
+#include <SDL2/SDL.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_device.h"
 #include "engine/audio/score.h"
 #include "engine/audio/synthesizer.h"
 #include "support/game_test.h"
@@ -76,6 +82,38 @@ TEST(Synthesizer, EveryShippedScoreIsAudibleAndSoft) {
         const Score score = Score::Parse(Assets::Read(clip + ".score").value(), clip);
         EXPECT_THAT(Peak(Synthesize(score), 0, score.length), testing::AllOf(testing::Gt(1000), testing::Lt(16384)))
             << clip;
+    }
+}
+
+/// What the process writes to stderr while `action` runs.
+template <class Action>
+std::string Stderr(Action action) {
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    action();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string written;
+    std::rewind(capture);
+    for (int c = std::fgetc(capture); c != EOF; c = std::fgetc(capture)) written += static_cast<char>(c);
+    std::fclose(capture);
+    return written;
+}
+
+// On a machine without a sound card the sound library's own complaints stay off the terminal; the game's one warning
+// says it all. With a card the device opens and there is nothing to say.
+TEST(AudioDevice, AMachineWithoutSoundSaysSoInOneLine) {
+    SDL_setenv("SDL_AUDIODRIVER", "alsa", true);
+    bool opened = false;
+    const std::string written = Stderr([&] { opened = AudioDevice::Open() != nullptr; });
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
+    EXPECT_THAT(written, testing::Not(testing::HasSubstr("ALSA lib")));
+    if (!opened) {
+        EXPECT_THAT(written, testing::HasSubstr("There is no sound output, so the game is silent"));
     }
 }
 
