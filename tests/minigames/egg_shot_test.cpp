@@ -5,17 +5,21 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "framework/flow/battle_mgr.h"
+#include "framework/ui/window_mgr.h"
 #include "minigames/egg_shot/battle/egg_shot_fight_stage_view.h"
 #include "minigames/egg_shot/battle/egg_shot_fight_view.h"
 #include "minigames/egg_shot/egg_shot_ctrl.h"
 #include "minigames/egg_shot/egg_shot_mgr.h"
 #include "minigames/egg_shot/map/egg_shot_level_model_view.h"
 #include "minigames/egg_shot/ref_egg_shot_level.h"
+#include "minigames/egg_shot/windows/farm_egg_shot_game_over_window.h"
 #include "side_game_test.h"
 
 using namespace EggShot;
 
 namespace {
+
+using Pull = glm::ivec2;  // pixels left and down
 
 class EggShotTest : public SideGameTest {
 protected:
@@ -38,6 +42,47 @@ protected:
         Play(Format("press 700,600\nmove {0},{1} 0.05\nrelease", 700 - left, 600 + down));
     }
     void Hold(int left, int down) { Play(Format("move {0},{1}", 700 - left, 600 + down)); }
+
+    /// Presses and pulls over a grid, and gives the pulls (left, down) whose every dot covers its gold ring, in the
+    /// order a finger coming from a short pull meets them. The finger stays down.
+    std::vector<Pull> DragsWithEachDotInItsRing() {
+        constexpr float ringReach = 0.3f;  // world units: a dot this near covers its ring's hole
+        const Node& rings = Fight().At("Player/firePoint/targetLine");
+        const Node& dots = Fight().At("Player/firePoint/curLine");
+        std::vector<Pull> advised;
+        Play("press 700,600");
+        for (int down = 0; down <= 250; down += 10) {
+            for (int left = 0; left <= 600; left += 10) {
+                Hold(left, down);
+                float worst = 0;
+                for (int i = 0; i < dots.ChildCount(); ++i)
+                    worst = std::max(worst, glm::distance(dots.Child(i).Position(), rings.Child(i).Position()));
+                if (worst <= ringReach) advised.emplace_back(left, down);
+            }
+        }
+        return advised;
+    }
+
+    /// A battle of level 1 in which the hint arc aims at the one enemy chicken left, thrown at by the given slots
+    /// of the player's tower, whose eggs each take one hit point.
+    void AimAtOne(int target, const std::vector<int>& throwers) {
+        Begin(Level(1));
+        for (int i = 0; i < std::ssize(Enemy().chickenPointList); ++i) {
+            auto& slot = Enemy().chickenPointList[i];
+            if (i == target)
+                slot.SetHP(1e6);
+            else
+                slot.Recycle();
+        }
+        auto& player = *Fight().playerStageView;
+        for (int i = 0; i < std::ssize(player.chickenPointList); ++i) {
+            auto& slot = player.chickenPointList[i];
+            slot.curLv = 1;  // as the enemy's, so that the levels change nothing
+            if (std::ranges::find(throwers, i) == throwers.end()) slot.Recycle();
+        }
+        player.curPower = 1;
+        Fight().ChangeState(EggShotFightState::PlayerRound);
+    }
     void LeaveForTheFactory() {
         Play("tap Root/up/btnClose\nwait 1.5\nexpect visible Win_FarmWindow");
         Play("tap Root/up/btnClose\nwait 2\ntap BtnCollect");
@@ -208,37 +253,63 @@ TEST_F(EggShotTest, SomeDragHitsEverySlotOfEveryTower) {
     LeaveForTheFactory();
 }
 
-// The guide's advice. The hint arc aims at a chicken picked at random, so each target is played on a seed of its own.
-TEST_F(EggShotTest, AThrowWithEachDotInItsOwnGoldRingHits) {
-    constexpr float ringReach = 0.3f;  // world units: a dot this near covers its ring's hole
+// The guide's advice on every chicken that the hint arc may aim at: the chicken is left alone on its tower, so the
+// hint picks it, and only eggs that strike it count. The throwers are the whole tower, then one at its low end.
+TEST_F(EggShotTest, AThrowWithEachDotInItsOwnGoldRingLandsMostOfTheVolley) {
     EnterMap(0);
-    for (const std::uint64_t seed : {1, 3, 4}) {
+    Begin(Level(1));
+    const int targets = static_cast<int>(Enemy().chickenPointList.size());
+    const std::vector<std::vector<int>> throwerSets{{0, 1, 2, 3, 4}, {3}};
+    for (const std::uint64_t seed : {1, 2}) {
+        for (int target = 0; target < targets; ++target) {
+            for (const std::vector<int>& throwers : throwerSets) {
+                SCOPED_TRACE(Format("seed {0}, chicken {1}, {2} throwers", seed, target, throwers.size()));
+                Random::Seed(seed);
+                AimAtOne(target, throwers);
+                const std::vector<Pull> advised = DragsWithEachDotInItsRing();
+                Play("release");
+                ASSERT_FALSE(advised.empty());
+                for (const Pull& drag : advised) {
+                    Random::Seed(seed);
+                    AimAtOne(target, throwers);
+                    const double before = Enemy().GetCurHP();
+                    Throw(drag.x, drag.y);
+                    Wait(2.5f);
+                    const double landed = before - Enemy().GetCurHP();  // one point an egg
+                    EXPECT_GT(landed, 3.0 * static_cast<double>(throwers.size()))
+                        << "drag " << drag.x << ", " << drag.y;
+                }
+            }
+        }
+    }
+}
+
+// A new player's first battle, won by doing each turn what the guide says and no more: the finger stops at the
+// first pull that puts each dot in its ring.
+TEST_F(EggShotTest, FollowingTheGuideWinsTheFirstBattleInAFewTurns) {
+    EnterMap(0);
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(seed);
         Random::Seed(seed);
         Begin(Level(1));
-        const Node& rings = Fight().At("Player/firePoint/targetLine");
-        const Node& dots = Fight().At("Player/firePoint/curLine");
-        std::vector<std::pair<int, int>> advised;
-        Play("press 700,600");
-        for (int left = 0; left <= 600; left += 10) {
-            for (int down = 0; down <= 250; down += 10) {
-                Hold(left, down);
-                float worst = 0;
-                for (int i = 0; i < dots.ChildCount(); ++i)
-                    worst = std::max(worst, glm::distance(dots.Child(i).Position(), rings.Child(i).Position()));
-                if (worst <= ringReach) advised.emplace_back(left, down);
+        int turns = 0;
+        for (int waited = 0; Enemy().GetCurHP() > 0 && Fight().playerStageView->GetCurHP() > 0 && waited < 400;) {
+            if (!Fight().CanAim()) {
+                Wait(0.1f);
+                ++waited;
+                continue;
             }
+            const std::vector<Pull> advised = DragsWithEachDotInItsRing();
+            ASSERT_FALSE(advised.empty()) << "turn " << turns + 1;
+            Hold(advised.front().x, advised.front().y);
+            Play("release\nwait 0.1");
+            ++turns;
+            waited = 0;
         }
-        Play("release");
-        ASSERT_FALSE(advised.empty());
-        for (const auto& [left, down] : advised) {
-            Random::Seed(seed);
-            Begin(Level(1));
-            const double before = Enemy().GetCurHP();
-            Throw(left, down);
-            Wait(2.5f);
-            EXPECT_LT(Enemy().GetCurHP(), before) << "drag " << left << " left, " << down << " down";
-        }
+        EXPECT_LE(Enemy().GetCurHP(), 0);
+        EXPECT_LE(turns, 3);
+        Play("until visible Win_FarmEggShotGameOverWindow 3");
+        WindowMgr::CloseWindow<FarmEggShotGameOverWindow>();
     }
 }
 
