@@ -1,5 +1,7 @@
 #include "egg_match/egg_match_ctrl.h"
 
+#include <limits>
+
 #include "economy/currency_mgr.h"
 #include "economy/factories/factory_mgr.h"
 #include "egg_match/board/field_board.h"
@@ -12,7 +14,6 @@
 #include "framework/core/send.h"
 #include "framework/flow/battle_mgr.h"
 #include "framework/pool/object_pool.h"
-#include "framework/save/local_save.h"
 #include "framework/tools/tool_mgr.h"
 #include "framework/ui/msg_tip_window.h"
 #include "services/ads/zt_ad_mgr.h"
@@ -46,10 +47,10 @@ LevelManager& Engine() {
 }  // namespace
 
 void EggMatchCtrl::Init() {
-    m_level = std::clamp(LocalSave::GetInt(levelKey, 1, false), 1, highestStoredLevel);
-    m_passLevel = std::clamp(LocalSave::GetInt(passLevelKey, 0, false), 0, highestStoredLevel);
-    m_matchChance = std::max(LocalSave::GetInt(chanceKey, 0, false), 0);
-    if (m_matchChance > maxChance) SetMatchChance(maxChance);
+    m_level.SetKey(levelKey, 1, {.min = 1, .max = highestStoredLevel});
+    m_passLevel.SetKey(passLevelKey, 0, SaveRule::Count(highestStoredLevel));
+    m_matchChance.SetKey(chanceKey, 0, SaveRule::Count(std::numeric_limits<int>::max()));
+    if (MatchChance() > maxChance) SetMatchChance(maxChance);  // cut through the setter, which tells the window
     InitMsg();
 }
 
@@ -61,25 +62,17 @@ void EggMatchCtrl::ClearMsg() {
     StopListening();
 }
 
-void EggMatchCtrl::SetLevel(int value) {
-    LocalSave::SetInt(levelKey, m_level = value);
-}
-
-void EggMatchCtrl::SetPassLevel(int value) {
-    LocalSave::SetInt(passLevelKey, m_passLevel = value);
-}
-
 void EggMatchCtrl::SetMatchChance(int value) {
-    LocalSave::SetInt(chanceKey, m_matchChance = value);
+    m_matchChance.SetValue(value);
     Send::SendMsg<SendType::EggMatchChanceChange>();
 }
 
 void EggMatchCtrl::AddEggMatchChance(int chances) {
-    if (m_matchChance < maxChance) SetMatchChance(std::min(m_matchChance + chances, maxChance));
+    if (MatchChance() < maxChance) SetMatchChance(std::min(MatchChance() + chances, maxChance));
 }
 
 void EggMatchCtrl::StartMatch(bool start) {
-    if (start && m_matchChance <= 0) return MsgTipWindow::ShowTip("Unlock the production line to get more chance");
+    if (start && MatchChance() <= 0) return MsgTipWindow::ShowTip("Unlock the production line to get more chance");
     DestroyScene();
     if (start) {
         CreateScene();
@@ -126,14 +119,14 @@ void EggMatchCtrl::StartLevel() {
 }
 
 int EggMatchCtrl::GetCurLevelID() const {
-    return m_level % maxLevel == 0 ? maxLevel : m_level % maxLevel;
+    return Level() % maxLevel == 0 ? maxLevel : Level() % maxLevel;
 }
 
 bool EggMatchCtrl::CheckLevelCanUse() {
     const std::optional<LevelData> level = ScriptableLevelManager::LoadLevel(GetCurLevelID());
     const auto fits = [](const FieldData& board) { return std::max(board.maxCols, board.maxRows) <= largestBoard; };
     if (level && level->target.name != "JellyBlock" && std::ranges::all_of(level->fields, fits)) return true;
-    SetLevel(m_level + 1);
+    SetLevel(Level() + 1);
     return false;
 }
 
@@ -168,25 +161,25 @@ void EggMatchCtrl::CollectGain(float mul) {
 }
 
 void EggMatchCtrl::OnWin() {
-    SetLevel(m_level + 1);
-    SetPassLevel(m_passLevel + 1);
+    SetLevel(Level() + 1);
+    SetPassLevel(PassLevel() + 1);
     for (int tries = 0; tries < maxLevel; ++tries) {
         if (CheckLevelCanUse()) break;
     }
-    SetMatchChance(m_matchChance - 1);
+    SetMatchChance(MatchChance() - 1);
     Match3GameCompleteWindow::Instance().OpenWindow(true);
-    ZTAdMgr::TrackEvent(Format("EggMatchPass:{0}", m_passLevel));
+    ZTAdMgr::TrackEvent(Format("EggMatchPass:{0}", PassLevel()));
 }
 
 void EggMatchCtrl::OnLose() {
-    SetMatchChance(m_matchChance - 1);
+    SetMatchChance(MatchChance() - 1);
     Match3GameCompleteWindow::Instance().OpenWindow(false);
-    ZTAdMgr::TrackEvent(Format("EggMatchFail:{0}", m_level));
+    ZTAdMgr::TrackEvent(Format("EggMatchFail:{0}", Level()));
 }
 
 void EggMatchCtrl::Retry() {
     if (!eggMatchGo) return;
-    SetMatchChance(m_matchChance + 1);
+    SetMatchChance(MatchChance() + 1);
     LevelData& level = Engine().levelData;
     if (level.limit <= 0) {
         level.limit += level.IsTimed() ? retryTimer : retryMoves;
@@ -236,7 +229,7 @@ void EggMatchCtrl::OnStartPlay() {
 }
 
 void EggMatchCtrl::OnPlaying() {
-    if (m_level == 1 && !std::exchange(hasShowTutorial, true)) DelayLoadTutorial();
+    if (Level() == 1 && !std::exchange(hasShowTutorial, true)) DelayLoadTutorial();
 }
 
 void EggMatchCtrl::DelayLoadTutorial() {

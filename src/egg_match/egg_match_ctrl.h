@@ -4,6 +4,7 @@
 
 #include "egg_match/prelude.h"
 #include "framework/core/scene_singleton.h"
+#include "framework/save/zt_values.h"
 
 namespace egg_match {
 class Item;
@@ -32,9 +33,9 @@ public:
     void ShowInter();
 
     /// Counts up without end; the stored levels repeat.
-    int Level() const { return m_level; }
-    int PassLevel() const { return m_passLevel; }
-    int MatchChance() const { return m_matchChance; }
+    int Level() const { return m_level.Value(); }
+    int PassLevel() const { return m_passLevel.Value(); }
+    int MatchChance() const { return m_matchChance.Value(); }
     int GetCurLevelID() const;
     /// Moves on by one level when the present one cannot be played.
     bool CheckLevelCanUse();
@@ -48,8 +49,8 @@ public:
     double gainGold = 0;  // earned in this visit, and not yet paid
 
 private:
-    void SetLevel(int value);
-    void SetPassLevel(int value);
+    void SetLevel(int value) { m_level.SetValue(value); }
+    void SetPassLevel(int value) { m_passLevel.SetValue(value); }
     void SetMatchChance(int value);
     void AddEggMatchChance(int chances);
 
@@ -67,9 +68,7 @@ private:
     void OnWin();
     void OnLose();
 
-    int m_level = 1;
-    int m_passLevel = 0;
-    int m_matchChance = 0;
+    ZTInt m_level, m_passLevel, m_matchChance;
 
     Handle<Node> eggMatchGo;
     Handle<egg_match::Match3GameWindow> window;

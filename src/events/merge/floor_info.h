@@ -30,8 +30,12 @@ public:
     void SkipUnlockTime();
 
     /// Empties the floor while the player holds its chicken, and gives the id. The save still has the chicken.
-    int LiftAnimal() { return std::exchange(m_animalID, 0); }
-    void PutAnimalBack(int animalID) { m_animalID = animalID; }
+    int LiftAnimal() {
+        const int animalID = AnimalID();
+        m_animalID.Hold(0);
+        return animalID;
+    }
+    void PutAnimalBack(int animalID) { m_animalID.Hold(animalID); }
 
     const ProductInfo* GetProductInfo(int index) const;
     /// Pays one egg.

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "economy/stored_values.h"
 #include "events/merge/scene/merge_game_ctrl.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "framework/ui/ui_root_two_d.h"
 
 namespace MergeGame {
@@ -40,7 +38,7 @@ MergeGameMgr& MergeGameMgr::Instance() {
 
 void MergeGameMgr::SaveData() {
     EventMgr::SaveData();
-    if (isInit) SetOfflineTime(m_offlineTime);
+    if (isInit) SetOfflineTime(OfflineTime());
 }
 
 bool MergeGameMgr::CanDelete() const {
@@ -58,7 +56,7 @@ int MergeGameMgr::GetTime(FlyRewardType type) const {
 }
 
 void MergeGameMgr::Load() {
-    m_offlineTime = StoredValues::GetCount(Key("OFFLINE_TIME"), longestAbsence);
+    m_offlineTime.SetKey(Key("OFFLINE_TIME"), 0, SaveRule::Count(longestAbsence));
     curFactoryInfo = std::make_unique<FactoryInfo>(curFactoryID);
 }
 
@@ -71,16 +69,16 @@ void MergeGameMgr::ShowGuide(int step) {
 }
 
 void MergeGameMgr::OnEnter() {
-    if (m_offlineTime <= 0) return;
+    if (OfflineTime() <= 0) return;
     if (const double income = GetSecondIncome(); income > 0) {
-        AddCoin(income * m_offlineTime * offlineMul);
+        AddCoin(income * OfflineTime() * offlineMul);
         Send::SendMsg<SendType::MGShowFlyCoin>(UIRootTwoD::Instance().systemCanvas->Position(), offlineIcons);
     }
     SetOfflineTime(0);
 }
 
 void MergeGameMgr::OnSecond() {
-    if (!InGame()) ++m_offlineTime;
+    if (!InGame()) m_offlineTime.Hold(OfflineTime() + 1);
 }
 
 void MergeGameMgr::UpdateBoard() {
@@ -91,11 +89,6 @@ void MergeGameMgr::UpdateBoard() {
     boostTime = 0;
     boostOpen = false;
     Send::SendMsg<SendType::MGBoostOpen>(false);
-}
-
-void MergeGameMgr::SetOfflineTime(int seconds) {
-    m_offlineTime = seconds;
-    LocalSave::SetInt(Key("OFFLINE_TIME"), seconds);
 }
 
 }  // namespace MergeGame

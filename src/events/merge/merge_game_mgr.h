@@ -48,9 +48,10 @@ private:
     void OnEnter() override;
     void OnSecond() override;
     void UpdateBoard() override;
-    void SetOfflineTime(int seconds);
+    int OfflineTime() const { return m_offlineTime.Value(); }
+    void SetOfflineTime(int seconds) { m_offlineTime.SetValue(seconds); }
 
-    int m_offlineTime = 0;  // seconds of play outside the event that have not been paid for
+    ZTInt m_offlineTime;  // seconds of play outside the event that have not been paid for; written when paid or saved
     float boostTime = 0;
 };
 

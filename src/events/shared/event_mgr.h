@@ -120,6 +120,7 @@ private:
     void CheckCoolDownTime();
     void Reset();
 
+    // Kept by hand: a balance reads back as it was written, also one below 0, which a saved amount reads as 0.
     double m_coin = 0;
     ZTStamp m_startTime;
     ZTBool m_isComplete;

@@ -3,13 +3,14 @@
 #include "events/shared/event_board.h"
 #include "events/shared/event_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 
 EventSlot::EventSlot(EventBoard& owner, int id) : floorID(id), board(owner) {
     m_lv.SetKey(EventKey("FLOOR_LV"), FirstLv());
-    const int storedID = LocalSave::GetInt(EventKey("ANIMAL_ID"), 0);
+    m_animalID.SetKey(EventKey("ANIMAL_ID"), 0);
+    // An animal of another series, or none at all, leaves the slot empty; the save keeps it until the next change.
+    const int storedID = AnimalID();
     const int firstID = board.event.StartID();
-    if (storedID >= firstID && storedID <= board.event.GetAnimalID(EventBoard::TargetLv)) TakeAnimal(storedID);
+    TakeAnimal(storedID >= firstID && storedID <= board.event.GetAnimalID(EventBoard::TargetLv) ? storedID : 0);
 }
 
 std::string EventSlot::GetSaveKey(std::string_view key) const {
@@ -35,12 +36,12 @@ std::string EventSlot::EventKey(std::string_view name) const {
 }
 
 void EventSlot::StoreAnimal(int animalID) {
-    LocalSave::SetInt(EventKey("ANIMAL_ID"), animalID);
+    m_animalID.SetValue(animalID);
     TakeAnimal(animalID);
     RefreshData();
 }
 
 void EventSlot::TakeAnimal(int animalID) {
-    m_animalID = animalID;
+    m_animalID.Hold(animalID);
     animalLv = animalID == 0 ? 0 : board.event.GetAnimalLv(animalID);
 }

@@ -15,7 +15,7 @@ public:
     /// 0 while it is locked.
     int Lv() const { return m_lv.Value(); }
     /// 0 when it is empty.
-    int AnimalID() const { return m_animalID; }
+    int AnimalID() const { return m_animalID.Value(); }
     bool IsIdle() const { return Lv() > 0 && AnimalID() == 0; }
     std::string GetSaveKey(std::string_view key) const;
 
@@ -32,7 +32,7 @@ protected:
 
     EventBoard& board;
     ZTInt m_lv;
-    int m_animalID = 0;
+    ZTInt m_animalID;
 
 private:
     int FirstLv() const;

@@ -2,11 +2,9 @@
 
 #include "economy/currency_mgr.h"
 #include "economy/factories/factory_mgr.h"
-#include "economy/stored_values.h"
 #include "engine/core/enum_names.h"
 #include "farm/model/farm_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "framework/time/time_mgr.h"
 
 namespace {
@@ -30,6 +28,11 @@ double IncomeAfterPurchase(double income) {
 }  // namespace
 
 FarmAnimalInfo::FarmAnimalInfo(FarmInfo& farm, const RefFarmAnimal& row) : refAnimal(&row), farmInfo(farm) {
+    // Bound before the tracks are made, which repair a built pen without animals: the repair pays the pen from
+    // nothing and writes its income and time stamp, and InitData then reads what it wrote.
+    ReadSaved();
+    m_income.Hold(0);
+    m_lastTime.Hold(0);
     InitData();
 }
 
@@ -42,8 +45,12 @@ void FarmAnimalInfo::InitData() {
         }
     }
     lvUpgrade = GetUpgradeInfo(FarmAnimalUpgradeType::Lv);
-    m_income = StoredValues::GetAmount(GetKey("Cash"));
-    m_lastTime = StoredValues::GetStamp(GetKey("LastTime"));
+    ReadSaved();
+}
+
+void FarmAnimalInfo::ReadSaved() {
+    m_income.SetKey(GetKey("Cash"), "0", SaveRule::Amount(false, "0.00"));
+    m_lastTime.SetKey(GetKey("LastTime"), 0);
 }
 
 std::string FarmAnimalInfo::GetKey(std::string_view field) const {
@@ -52,7 +59,7 @@ std::string FarmAnimalInfo::GetKey(std::string_view field) const {
 
 // A stamp on a pen that is not built would count as a construction under way.
 void FarmAnimalInfo::Reborn() {
-    if (m_lastTime > 0) ResetTime();
+    if (LastTime() > 0) ResetTime();
 }
 
 void FarmAnimalInfo::Upgrade(bool isFree) {
@@ -75,23 +82,13 @@ bool FarmAnimalInfo::IsLock() const {
     return false;
 }
 
-void FarmAnimalInfo::SetIncome(double value) {
-    m_income = RoundToEven(value);
-    LocalSave::SetString(GetKey("Cash"), NumberText(m_income, "0.00"));
-}
-
 double FarmAnimalInfo::GetIncome() const {
-    return m_income * cycleMul;
+    return Income() * cycleMul;
 }
 
 double FarmAnimalInfo::GetUnlockIncome() const {
-    const double withLevel = IncomeAfterPurchase(m_income);
+    const double withLevel = IncomeAfterPurchase(Income());
     return (AnimalCount() == 0 ? IncomeAfterPurchase(withLevel) : withLevel) * cycleMul;
-}
-
-void FarmAnimalInfo::SetLastTime(std::int64_t value) {
-    m_lastTime = value;
-    LocalSave::SetString(GetKey("LastTime"), NumberText(value));
 }
 
 void FarmAnimalInfo::ResetTime() {
@@ -99,9 +96,9 @@ void FarmAnimalInfo::ResetTime() {
 }
 
 float FarmAnimalInfo::CheckProgress() const {
-    if (m_lastTime <= 0) return 0;
+    if (LastTime() <= 0) return 0;
     const float minutes = IsBuilt() ? collectMinute : buildingMinute;
-    return Clamp01(static_cast<float>(TimeMgr::GetTimeStamp(true) - m_lastTime) / (minutes * secondsPerMinute));
+    return Clamp01(static_cast<float>(TimeMgr::GetTimeStamp(true) - LastTime()) / (minutes * secondsPerMinute));
 }
 
 void FarmAnimalInfo::Collect(float progress) {
@@ -111,13 +108,13 @@ void FarmAnimalInfo::Collect(float progress) {
 
 void FarmAnimalInfo::CheckUpgrade(int lv) {
     if (lv >= 1) return ResetTime();
-    if (m_lastTime != 0 || !FarmMgr::IsAnimalBuildingJsonEnable()) return;
+    if (LastTime() != 0 || !FarmMgr::IsAnimalBuildingJsonEnable()) return;
     ResetTime();
     SendUpgradeMsg();
 }
 
 void FarmAnimalInfo::CheckIncome() {
-    SetIncome(IncomeAfterPurchase(m_income));
+    SetIncome(IncomeAfterPurchase(Income()));
 }
 
 void FarmAnimalInfo::SendUpgradeMsg() const {

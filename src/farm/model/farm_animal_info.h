@@ -2,6 +2,7 @@
 
 #include "farm/model/farm_animal_upgrade_info.h"
 #include "farm/model/ref_farm_animal.h"
+#include "framework/save/zt_values.h"
 
 class FarmInfo;
 
@@ -37,8 +38,8 @@ public:
     bool IsLock() const;
 
     /// A second, as a whole number.
-    double Income() const { return m_income; }
-    void SetIncome(double value);
+    double Income() const { return m_income.Value(); }
+    void SetIncome(double value) { m_income.SetValue(RoundToEven(value)); }
     /// The cash of one production cycle.
     double GetIncome() const;
     /// What `GetIncome` would be if the pen were built now.
@@ -46,8 +47,8 @@ public:
     int GetDiamond() const { return 1; }
 
     /// When the cycle or the construction began, where pens are collected by hand; 0 for never.
-    std::int64_t LastTime() const { return m_lastTime; }
-    void SetLastTime(std::int64_t value);
+    std::int64_t LastTime() const { return m_lastTime.Value(); }
+    void SetLastTime(std::int64_t value) { m_lastTime.SetValue(value); }
     void ResetTime();
     float CheckProgress() const;
     void Collect(float progress);
@@ -62,10 +63,12 @@ public:
 
 private:
     void InitData();
+    /// Binds the income and the time stamp to their keys and reads them.
+    void ReadSaved();
     std::string GetKey(std::string_view field) const;
 
     FarmInfo& farmInfo;
     FarmAnimalUpgradeInfo* lvUpgrade = nullptr;
-    double m_income = 0;
-    std::int64_t m_lastTime = 0;
+    ZTDouble m_income;
+    ZTStamp m_lastTime;
 };

@@ -2,7 +2,6 @@
 
 #include "framework/cloud/cloud_save_mgr.h"
 #include "framework/cloud/cloud_save_window.h"
-#include "framework/save/local_save.h"
 #include "framework/ui/window_mgr.h"
 #include "platform/platform.h"
 
@@ -13,13 +12,8 @@ constexpr const char* checkedKey = "LoadCloudSave";
 }  // namespace
 
 void GoogleSignMgr::Init() {
-    m_loadCloudSave = LocalSave::GetBool(checkedKey, false, false);
-    if (m_loadCloudSave) ManuallyAuthenticate();
-}
-
-void GoogleSignMgr::SetLoadCloudSave(bool value) {
-    m_loadCloudSave = value;
-    LocalSave::SetBool(checkedKey, value);
+    m_loadCloudSave.SetKey(checkedKey, false);
+    if (LoadCloudSave()) ManuallyAuthenticate();
 }
 
 void GoogleSignMgr::ManuallyAuthenticate(SignInAction action) {
@@ -35,7 +29,7 @@ void GoogleSignMgr::ProcessAuthentication(bool success, const std::string& messa
 }
 
 void GoogleSignMgr::CheckData(bool checkFirst) {
-    if (inCheckData || (checkFirst && m_loadCloudSave)) return;
+    if (inCheckData || (checkFirst && LoadCloudSave())) return;
     if (!CloudSaveMgr::Instance().HasAuth()) return Log::Info("【GooglePlay】cloud save authentic false");
     inCheckData = true;
     CloudSaveMgr::Instance().CheckData([this](bool checked) { OpenCloud(checked); });

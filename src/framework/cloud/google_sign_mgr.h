@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/core/singleton.h"
+#include "framework/save/zt_values.h"
 #include "platform/saved_game_service.h"
 
 /// Signs the player in. The first sign-in on a device offers the cloud copy, or makes one when there is none.
@@ -18,13 +19,13 @@ public:
     void CheckData(bool checkFirst);
 
     /// This device has looked into the cloud at least once.
-    bool LoadCloudSave() const { return m_loadCloudSave; }
-    void SetLoadCloudSave(bool value);
+    bool LoadCloudSave() const { return m_loadCloudSave.Value(); }
+    void SetLoadCloudSave(bool value) { m_loadCloudSave.SetValue(value); }
 
 private:
     void ProcessAuthentication(bool success, const std::string& message, const SignInAction& action);
     void OpenCloud(bool checked);
 
-    bool m_loadCloudSave = false;
+    ZTBool m_loadCloudSave;
     bool inCheckData = false;
 };

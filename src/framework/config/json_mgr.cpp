@@ -93,7 +93,7 @@ std::optional<JsonNode> ParseDocument(std::string_view json) {
 
 void JsonMgr::Init(std::function<void()> onReady) {
     callback = std::move(onReady);
-    m_abtName = LocalSave::GetString(JOIN_ABT_NAME_KEY);
+    m_abtName.SetKey(std::string(JOIN_ABT_NAME_KEY), "");
     const JsonInfo builtIn;
     for (const Switch& entry : switches) {
         InitData(KeyOf(entry.name), std::visit([&](auto field) { return TextOf(builtIn.*field); }, entry.field));
@@ -123,11 +123,6 @@ void JsonMgr::ReadyJsonTimeOut(std::string_view json) {
             if (member.name == "ios_fs" || member.name == "ios_rv") CoverData(member.path, member.text);
         }
     });
-}
-
-void JsonMgr::SetJoinABTName(std::string name) {
-    m_abtName = std::move(name);
-    LocalSave::SetString(JOIN_ABT_NAME_KEY, m_abtName);
 }
 
 void JsonMgr::CoverData(const std::string& key, const std::string& value) {
@@ -175,21 +170,21 @@ void JsonMgr::SaveABTValue(const JsonNode& group) {
 }
 
 bool JsonMgr::TakesPartInTest() {
-    if (m_abtName.empty() && jsonInfo.AB_test_users < static_cast<float>(Random::RangeInclusive(1, 100))) {
+    if (JoinABTName().empty() && jsonInfo.AB_test_users < static_cast<float>(Random::RangeInclusive(1, 100))) {
         SetJoinABTName(std::string(outsideTest));
         Log::Info("can't Join");
     }
-    return m_abtName != outsideTest;
+    return JoinABTName() != outsideTest;
 }
 
 void JsonMgr::ABTGroup(const JsonNode& groups) {
-    if (!m_abtName.empty()) {
-        const auto stored = std::ranges::find(groups.members, m_abtName, &JsonNode::path);
+    if (!JoinABTName().empty()) {
+        const auto stored = std::ranges::find(groups.members, JoinABTName(), &JsonNode::path);
         if (stored != groups.members.end()) SaveABTValue(*stored);
     } else if (const JsonNode* group = RandomAB(groups)) {
         SetJoinABTName(group->path);
         ZTAdMgr::TrackEvent(Format("JoinPanel:{0}", platform::Device().AppVersion() + ":" + group->name));
-        Log::Info("【JoinPanel_{0}_Panel】", m_abtName);
+        Log::Info("【JoinPanel_{0}_Panel】", JoinABTName());
         SaveABTValue(*group);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "framework/config/json_info.h"
 #include "framework/core/singleton.h"
+#include "framework/save/zt_values.h"
 
 struct JsonNode;
 
@@ -20,8 +21,8 @@ public:
 
     const JsonInfo& GetJsonInfo() const { return jsonInfo; }
     /// Empty while undecided, "Null" outside the test, else the group's path.
-    const std::string& JoinABTName() const { return m_abtName; }
-    void SetJoinABTName(std::string name);
+    const std::string& JoinABTName() const { return m_abtName.Value(); }
+    void SetJoinABTName(std::string name) { m_abtName.SetValue(std::move(name)); }
 
     /// Sets the switch "DefaultValues.name" and caches the text. A text that does not parse changes nothing.
     void CoverData(const std::string& key, const std::string& value);
@@ -44,6 +45,6 @@ private:
     void ABTGroup(const JsonNode& groups);
     static const JsonNode* RandomAB(const JsonNode& groups);
 
-    std::string m_abtName;
+    ZTString m_abtName;
     std::function<void()> callback;
 };

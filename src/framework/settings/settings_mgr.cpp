@@ -26,28 +26,20 @@ std::string_view ScriptTag(LanguageId lang) {
 }  // namespace
 
 void SettingsMgr::Init() {
-    m_openSound = LocalSave::GetBool(SOUND_KEY, true);
-    m_openMusic = LocalSave::GetBool(MUSIC_KEY, true);
-    m_openVibrate = LocalSave::GetBool(VIBRATE_KEY, true);
+    // Read again, for a store that has changed since the manager was made.
+    for (ZTBool* open : {&m_openSound, &m_openMusic, &m_openVibrate}) open->SetKey(open->Key(), true);
     ApplyVolumes();
     SetCurLang(StartLanguage());
 }
 
 void SettingsMgr::SetOpenSound(bool open) {
-    m_openSound = open;
-    LocalSave::SetBool(SOUND_KEY, open);
+    m_openSound.SetValue(open);
     ApplyVolumes();
 }
 
 void SettingsMgr::SetOpenMusic(bool open) {
-    m_openMusic = open;
-    LocalSave::SetBool(MUSIC_KEY, open);
+    m_openMusic.SetValue(open);
     ApplyVolumes();
-}
-
-void SettingsMgr::SetOpenVibrate(bool open) {
-    m_openVibrate = open;
-    LocalSave::SetBool(VIBRATE_KEY, open);
 }
 
 void SettingsMgr::SetCurLang(LanguageId lang) {
@@ -63,7 +55,7 @@ std::string SettingsMgr::GetLanguageDesc(LanguageId lang) const {
 }
 
 void SettingsMgr::Vibrate(HapticType type) {
-    if (Instance().m_openVibrate) platform::Haptics().Play(type);
+    if (Instance().OpenVibrate()) platform::Haptics().Play(type);
 }
 
 OrderedMap<LanguageId, std::string> SettingsMgr::LanguageNames() {
@@ -95,6 +87,6 @@ LanguageId SettingsMgr::StartLanguage() const {
 }
 
 void SettingsMgr::ApplyVolumes() const {
-    SoundMgr::SetMusicVol(musicValue, !m_openMusic);
-    SoundMgr::SetSoundVo(soundValue, !m_openSound);
+    SoundMgr::SetMusicVol(musicValue, !OpenMusic());
+    SoundMgr::SetSoundVo(soundValue, !OpenSound());
 }

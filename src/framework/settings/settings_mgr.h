@@ -2,6 +2,7 @@
 
 #include "engine/core/ordered_map.h"
 #include "framework/core/singleton.h"
+#include "framework/save/zt_values.h"
 #include "framework/settings/language_id.h"
 #include "platform/haptics_service.h"
 
@@ -12,12 +13,12 @@ class SettingsMgr : public Singleton<SettingsMgr> {
 public:
     void Init();
 
-    bool OpenSound() const { return m_openSound; }
-    bool OpenMusic() const { return m_openMusic; }
-    bool OpenVibrate() const { return m_openVibrate; }
+    bool OpenSound() const { return m_openSound.Value(); }
+    bool OpenMusic() const { return m_openMusic.Value(); }
+    bool OpenVibrate() const { return m_openVibrate.Value(); }
     void SetOpenSound(bool open);
     void SetOpenMusic(bool open);
-    void SetOpenVibrate(bool open);
+    void SetOpenVibrate(bool open) { m_openVibrate.SetValue(open); }
 
     static LanguageId CurLang() { return curLang; }
     /// Also sends `LangChange`.
@@ -44,8 +45,10 @@ private:
     LanguageId StartLanguage() const;
     void ApplyVolumes() const;
 
-    bool m_openSound = true;
-    bool m_openMusic = true;
-    bool m_openVibrate = true;
+    // Bound from the start, so that a switch turned before Init is stored under its key.
+    ZTBool m_openSound{std::string(SOUND_KEY), true};
+    ZTBool m_openMusic{std::string(MUSIC_KEY), true};
+    ZTBool m_openVibrate{std::string(VIBRATE_KEY), true};
+    // Not a saved field: while the key is missing, the device chooses the language at the start.
     static inline LanguageId curLang = LanguageId::English;
 };

@@ -5,7 +5,6 @@
 #include "economy/factories/floor_info.h"
 #include "framework/core/send.h"
 #include "framework/flow/battle_mgr.h"
-#include "framework/save/local_save.h"
 #include "framework/ui/window_mgr.h"
 #include "minigames/egg_shot/egg_shot_ctrl.h"
 #include "minigames/first_factory.h"
@@ -32,7 +31,7 @@ double Growth(int lv) {
 }  // namespace
 
 void EggShotMgr::Init() {
-    m_lv = std::clamp(LocalSave::GetInt(EGGSHOT_LV_KEY, -1), -1, highestStoredLv);
+    m_lv.SetKey(EGGSHOT_LV_KEY, -1, {.min = -1, .max = highestStoredLv});
     CheckUnlock();
     InitMsg();
 }
@@ -56,13 +55,8 @@ void EggShotMgr::StartGame(bool start) {
     start ? WindowMgr::CloseWindow("FarmWindow") : WindowMgr::OpenWindow("FarmWindow");
 }
 
-void EggShotMgr::SetLv(int value) {
-    m_lv = value;
-    LocalSave::SetInt(EGGSHOT_LV_KEY, value);
-}
-
 void EggShotMgr::ConfirmIntroduction() {
-    if (m_lv >= 0) return;
+    if (Lv() >= 0) return;
     SetLv(0);
     // A quick player is on the map already, whose markers have no battle button yet.
     if (BattleMgr::Instance().state == BattleState::EggShot) EggShotCtrl::Instance().RefreshMap(false);
@@ -70,13 +64,13 @@ void EggShotMgr::ConfirmIntroduction() {
 }
 
 void EggShotMgr::CompleteLevel() {
-    SetLv(m_lv + 1);
+    SetLv(Lv() + 1);
     EggShotCtrl::Instance().RefreshMap(false);
     TrackLevel();
 }
 
 void EggShotMgr::TrackLevel() const {
-    ZTAdMgr::TrackEvent(Format("EggShotLvComplete:{0}", m_lv));
+    ZTAdMgr::TrackEvent(Format("EggShotLvComplete:{0}", Lv()));
 }
 
 double EggShotMgr::GetBattleCost(int lv) {

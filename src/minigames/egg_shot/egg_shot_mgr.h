@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "framework/core/singleton.h"
 #include "framework/prelude.h"
+#include "framework/save/zt_values.h"
 
 namespace EggShot {
 
@@ -21,8 +22,8 @@ public:
     void StartGame(bool start);
 
     /// Levels won; -1 before the introduction.
-    int Lv() const { return m_lv; }
-    void SetLv(int value);
+    int Lv() const { return m_lv.Value(); }
+    void SetLv(int value) { m_lv.SetValue(value); }
     void ConfirmIntroduction();
     void CompleteLevel();
 
@@ -52,7 +53,7 @@ private:
     void FloorUnlock() { CheckUnlock(); }
     void TrackLevel() const;
 
-    int m_lv = -1;
+    ZTInt m_lv;
     RandomSource randomSeed{123456};
 };
 

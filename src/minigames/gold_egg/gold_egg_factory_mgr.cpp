@@ -2,7 +2,6 @@
 
 #include "economy/currency_mgr.h"
 #include "economy/factories/factory_mgr.h"
-#include "economy/stored_values.h"
 #include "framework/core/send.h"
 #include "framework/flow/battle_mgr.h"
 #include "framework/save/local_save.h"
@@ -20,7 +19,7 @@ constexpr const char* lastTimeKey = "GEF_LAST_TIME";
 
 void GoldEggFactoryMgr::Init() {
     m_coin = ParseDouble(LocalSave::GetString(coinKey)).value_or(0);
-    m_lastTime = StoredValues::GetStamp(lastTimeKey);
+    m_lastTime.SetKey(lastTimeKey, 0);
     for (int id = 1; id <= maxFloor; ++id) floorDic.try_emplace(id, id);
     CheckUnlock();
     InitMsg();
@@ -50,7 +49,7 @@ void GoldEggFactoryMgr::OfflineTimeGain(std::int64_t seconds) {
 }
 
 void GoldEggFactoryMgr::OnUpdate() {
-    if (m_lastTime <= 0) return;
+    if (LastTime() <= 0) return;
     for (auto& [id, floor] : floorDic) floor.OnUpdate(1);
 }
 
@@ -77,16 +76,11 @@ void GoldEggFactoryMgr::AddCoin(double value) {
 
 void GoldEggFactoryMgr::Collect(double value) {
     const std::int64_t now = TimeMgr::GetTimeStamp(true);
-    if (m_lastTime > 0 && now - m_lastTime >= interstitialGap)
+    if (LastTime() > 0 && now - LastTime() >= interstitialGap)
         ZTAdMgr::Instance().ShowInterstitialAD("GoldEggFactoryCollect", true);
     SetLastTime(now);
     CurrencyMgr::Instance().AddCoin(value);
     AddCoin(-value);
-}
-
-void GoldEggFactoryMgr::SetLastTime(std::int64_t value) {
-    m_lastTime = value;
-    StoredValues::SetStamp(lastTimeKey, value);
 }
 
 GoldEggFloorInfo* GoldEggFactoryMgr::GetLastFloor() {

@@ -4,6 +4,7 @@
 
 #include "framework/core/singleton.h"
 #include "framework/prelude.h"
+#include "framework/save/zt_values.h"
 #include "minigames/gold_egg/gold_egg_floor_info.h"
 
 namespace GoldEggFactory {
@@ -28,8 +29,8 @@ public:
     void Collect(double value);
 
     /// Unix seconds of the introduction or the last collect. Nothing is laid while it is 0.
-    std::int64_t LastTime() const { return m_lastTime; }
-    void SetLastTime(std::int64_t value);
+    std::int64_t LastTime() const { return m_lastTime.Value(); }
+    void SetLastTime(std::int64_t value) { m_lastTime.SetValue(value); }
 
     /// The next floor to buy, or null.
     GoldEggFloorInfo* GetLastFloor();
@@ -48,8 +49,10 @@ private:
     void FloorUnlock() { CheckUnlock(); }
     void OfflineTimeGain(std::int64_t seconds);
 
+    // Kept by hand: a collect may leave it a little below 0, and it is written with every digit that reads it back,
+    // neither of which a saved amount does.
     double m_coin = 0;
-    std::int64_t m_lastTime = 0;
+    ZTStamp m_lastTime;
 };
 
 }  // namespace GoldEggFactory

@@ -1,7 +1,6 @@
 #include "minigames/parkour/parkour_game_ctrl.h"
 
 #include "economy/factories/factory_mgr.h"
-#include "economy/stored_values.h"
 #include "engine/core/input.h"
 #include "engine/render/camera.h"
 #include "framework/core/send.h"
@@ -33,7 +32,7 @@ float FieldOfView(float aspect) {
 }  // namespace
 
 void ParkourGameCtrl::Init() {
-    m_lastTime = StoredValues::GetStamp(lastTimeKey);
+    m_lastTime.SetKey(lastTimeKey, 0);
     isInit = true;
     CheckUnlock();
     InitMsg();
@@ -57,11 +56,6 @@ void ParkourGameCtrl::CheckUnlock() {
     Send::SendMsg<SendType::ShowPGEnter>();
 }
 
-void ParkourGameCtrl::SetLastTime(std::int64_t value) {
-    m_lastTime = value;
-    StoredValues::SetStamp(lastTimeKey, value);
-}
-
 void ParkourGameCtrl::GameOver(bool /*success*/) {
     SetLastTime(TimeMgr::GetTimeStamp(true));
     Send::SendMsg<SendType::ShowPGEnter>();
@@ -70,13 +64,13 @@ void ParkourGameCtrl::GameOver(bool /*success*/) {
 void ParkourGameCtrl::CheckCoolDownTime() {
     // A run after now can only come from a clock that was set back; counted from it, the wait would last as long.
     const std::int64_t now = TimeMgr::GetTimeStamp(true);
-    if (m_lastTime > now) SetLastTime(now);
+    if (LastTime() > now) SetLastTime(now);
     CheckCurTimeSpan(LimitMinute);
     if (timeSpan <= 0) Reset();
 }
 
 void ParkourGameCtrl::CheckCurTimeSpan(float minutes) {
-    timeSpan = static_cast<double>(m_lastTime) + minutes * 60 - Clock::Now();
+    timeSpan = static_cast<double>(LastTime()) + minutes * 60 - Clock::Now();
 }
 
 void ParkourGameCtrl::Reset() {
@@ -85,7 +79,7 @@ void ParkourGameCtrl::Reset() {
 }
 
 void ParkourGameCtrl::OnFrame() {
-    if (m_lastTime > 0) {
+    if (LastTime() > 0) {
         curTime += Clock::Delta();
         if (curTime >= checkTime) {
             curTime = 0;

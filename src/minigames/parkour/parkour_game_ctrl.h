@@ -4,6 +4,7 @@
 
 #include "framework/core/scene_singleton.h"
 #include "framework/pool/point_data.h"
+#include "framework/save/zt_values.h"
 
 namespace ParkourGame {
 
@@ -30,9 +31,9 @@ public:
     void Clear();
     void OnFrame() override;
 
-    bool CanShowEnter() const { return m_lastTime <= 0 && canShowBtn; }
-    std::int64_t LastTime() const { return m_lastTime; }
-    void SetLastTime(std::int64_t value);
+    bool CanShowEnter() const { return LastTime() <= 0 && canShowBtn; }
+    std::int64_t LastTime() const { return m_lastTime.Value(); }
+    void SetLastTime(std::int64_t value) { m_lastTime.SetValue(value); }
 
     void StartGame(bool start);
     void Retry();
@@ -81,7 +82,7 @@ private:
     RoutineHandle coDelayComplete;
 
     bool canShowBtn = false;
-    std::int64_t m_lastTime = 0;  // Unix seconds of the last game over; 0 once the cool-down has passed
+    ZTStamp m_lastTime;  // Unix seconds of the last game over; 0 once the cool-down has passed
     float curTime = 0;
     double timeSpan = 0;  // seconds of cool-down that were left at the last look
 
