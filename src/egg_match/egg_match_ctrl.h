@@ -68,7 +68,7 @@ private:
     void OnWin();
     void OnLose();
 
-    ZTInt m_level, m_passLevel, m_matchChance;
+    ZTInt m_level{1}, m_passLevel, m_matchChance;
 
     Handle<Node> eggMatchGo;
     Handle<egg_match::Match3GameWindow> window;

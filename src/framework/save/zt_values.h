@@ -41,8 +41,9 @@ struct SaveRule {
 template <class T, class Default = T>
 class ZTValue : public ZTBaseDataSave<T> {
 public:
-    /// Unbound until `SetKey`.
+    /// Unbound until `SetKey`; until then it holds `start`.
     ZTValue() = default;
+    explicit ZTValue(T start) { this->m_value = std::move(start); }
     ZTValue(std::string key, Default defaultValue, SaveRule rule = {}) { SetKey(std::move(key), defaultValue, rule); }
 
     /// Binds to a key and loads its value by the rule.

@@ -53,7 +53,7 @@ private:
     void FloorUnlock() { CheckUnlock(); }
     void TrackLevel() const;
 
-    ZTInt m_lv;
+    ZTInt m_lv{-1};
     RandomSource randomSeed{123456};
 };
 
