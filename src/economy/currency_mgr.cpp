@@ -1,6 +1,5 @@
 #include "economy/currency_mgr.h"
 
-#include "economy/stored_values.h"
 #include "economy/tables/ref_mission.h"
 #include "framework/core/send.h"
 #include "framework/flow/battle_mgr.h"
@@ -20,8 +19,8 @@ void CurrencyMgr::Init() {
 }
 
 void CurrencyMgr::InitData() {
-    m_gold = StoredValues::GetAmount(GOLD, true);
-    m_diamond = StoredValues::GetAmount(DIAMOND_KEY, true);
+    m_gold.SetKey(GOLD, "0", SaveRule::Amount(true));
+    m_diamond.SetKey(DIAMOND_KEY, "0", SaveRule::Amount(true));
 }
 
 void CurrencyMgr::ResetAll() {
@@ -33,27 +32,26 @@ void CurrencyMgr::Clear() {
 }
 
 void CurrencyMgr::SetGold(double value) {
-    const double change = value - m_gold;
-    m_gold = RoundToEven(value);
-    StoredValues::SetAmount(GOLD, value);
-    if (ShowsTopBar(BattleMgr::Instance().state)) Send::SendMsg<SendType::GoldChange>(change, m_gold);
+    const double change = value - Gold();
+    m_gold.SetValue(value);
+    m_gold.Hold(RoundToEven(value));
+    if (ShowsTopBar(BattleMgr::Instance().state)) Send::SendMsg<SendType::GoldChange>(change, Gold());
 }
 
 void CurrencyMgr::SetDiamond(double value) {
-    m_diamond = RoundToEven(value);
-    StoredValues::SetAmount(DIAMOND_KEY, m_diamond);
+    m_diamond.SetValue(RoundToEven(value));
     const BattleState state = BattleMgr::Instance().state;
     if (ShowsTopBar(state) || state == BattleState::EggMatch) Send::SendMsg<SendType::DiamondChange>();
 }
 
 void CurrencyMgr::AddCoin(double value) {
-    SetGold(m_gold + value);
+    SetGold(Gold() + value);
     if (value > 0) Send::SendMsg<SendType::MissionValueAdd>(MissionType::Earn, value, 0);
     if (value < 0) Send::SendMsg<SendType::MissionValueAdd>(MissionType::Spend, -value, 0);
 }
 
 void CurrencyMgr::AddDiamond(double value) {
-    SetDiamond(m_diamond + value);
+    SetDiamond(Diamond() + value);
 }
 
 void CurrencyMgr::RebornMsg() {

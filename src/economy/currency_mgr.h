@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/singleton.h"
+#include "framework/save/zt_values.h"
 
 /// The wallet of the main game. It never refuses a charge: callers compare with the balance first.
 class CurrencyMgr : public Singleton<CurrencyMgr> {
@@ -13,9 +14,9 @@ public:
     void ResetAll();
     void Clear();
 
-    double Gold() const { return m_gold; }
+    double Gold() const { return m_gold.Value(); }
     void SetGold(double value);
-    double Diamond() const { return m_diamond; }
+    double Diamond() const { return m_diamond.Value(); }
     void SetDiamond(double value);
 
     /// A signed change, which missions count as earned or spent.
@@ -25,6 +26,6 @@ public:
 private:
     void RebornMsg();
 
-    double m_gold = 0;
-    double m_diamond = 0;
+    /// The coins are written as given and kept rounded; the diamonds are rounded in both.
+    ZTDouble m_gold, m_diamond;
 };

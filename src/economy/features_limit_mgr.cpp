@@ -3,7 +3,6 @@
 #include "economy/factories/factory_mgr.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ constexpr const char* openKey = "FeaturesOpenID";
 }  // namespace
 
 void FeaturesLimitMgr::Init() {
-    m_featuresOpenID = LocalSave::GetInt(openKey, 0, false);
+    m_featuresOpenID.SetKey(openKey, 0);
     factoryInfo = FactoryMgr::Instance().GetInfo(1);
     CheckAll();
     InitMsg();
@@ -31,12 +30,7 @@ void FeaturesLimitMgr::ClearMsg() {
 }
 
 bool FeaturesLimitMgr::IsFeaturesOpen(FeaturesType type) const {
-    return !JsonMgr::Instance().jsonInfo.features_limit_enable || m_featuresOpenID >= static_cast<int>(type);
-}
-
-void FeaturesLimitMgr::SetFeaturesOpenID(int value) {
-    m_featuresOpenID = value;
-    LocalSave::SetInt(openKey, value);
+    return !JsonMgr::Instance().jsonInfo.features_limit_enable || FeaturesOpenID() >= static_cast<int>(type);
 }
 
 void FeaturesLimitMgr::CheckFeature(FeaturesType type, bool sendMsg) {

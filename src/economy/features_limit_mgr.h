@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/singleton.h"
+#include "framework/save/zt_values.h"
 
 class FactoryInfo;
 
@@ -29,8 +30,8 @@ public:
     void Clear() { ClearMsg(); }
 
     bool IsFeaturesOpen(FeaturesType type) const;
-    int FeaturesOpenID() const { return m_featuresOpenID; }
-    void SetFeaturesOpenID(int value);
+    int FeaturesOpenID() const { return m_featuresOpenID.Value(); }
+    void SetFeaturesOpenID(int value) { m_featuresOpenID.SetValue(value); }
     void OpenFeatures(FeaturesType type) { SetFeaturesOpenID(static_cast<int>(type)); }
 
     void CheckFeature(FeaturesType type, bool sendMsg);
@@ -43,6 +44,6 @@ private:
     void GoldChange();
     int GetFloorLv(int floorID) const;
 
-    int m_featuresOpenID = 0;
+    ZTInt m_featuresOpenID;
     FactoryInfo* factoryInfo = nullptr;  // the first factory
 };

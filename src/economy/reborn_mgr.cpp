@@ -1,17 +1,13 @@
 #include "economy/reborn_mgr.h"
 
-#include <algorithm>
-
 #include "economy/cards/manager_card_mgr.h"
 #include "economy/currency_mgr.h"
 #include "economy/factories/factory_mgr.h"
 #include "economy/research/upgrade_mgr.h"
 #include "economy/worlds/world_mgr.h"
 #include "factory_scene/factory_ctrl.h"
-#include "framework/cloud/cloud_save_mgr.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "services/ads/zt_ad_mgr.h"
 
 namespace {
@@ -27,19 +23,19 @@ constexpr int reminderGuideFloor = 59;
 
 void RebornMgr::Init() {
     if (!JsonMgr::Instance().jsonInfo.reborn_enable) return;
-    m_rebornCount = LocalSave::GetInt(countKey, 0, true);
-    m_guideID = LocalSave::GetInt(guideKey, guideNone, false);
-    if (RefReborn::cacheMap.empty()) return;  // the saved count must outlast a run without the table
-    const int lastCount = static_cast<int>(RefReborn::cacheMap.size()) - 1;
-    CloudSaveMgr::Instance().LimitSaveData(countKey, 0, lastCount);
-    SetRebornCount(std::clamp(m_rebornCount, 0, lastCount));
+    // The saved count must outlast a run without the table, so only a table limits it.
+    const int rows = static_cast<int>(RefReborn::cacheMap.size());
+    m_rebornCount.SetKey(countKey, 0, rows == 0 ? SaveRule::Cloud() : SaveRule::Count(rows - 1, true));
+    m_guideID.SetKey(guideKey, guideNone);
+    if (rows == 0) return;
+    SetRebornCount(RebornCount());  // stored again as it is read
     RefreshRef();
 }
 
 void RebornMgr::RefreshRef() {
-    curRefReborn = RefReborn::GetRef(m_rebornCount);
-    const bool hasNext = m_rebornCount + 1 < static_cast<int>(RefReborn::cacheMap.size());
-    nextRefReborn = hasNext ? RefReborn::GetRef(m_rebornCount + 1) : nullptr;
+    curRefReborn = RefReborn::GetRef(RebornCount());
+    const bool hasNext = RebornCount() + 1 < static_cast<int>(RefReborn::cacheMap.size());
+    nextRefReborn = hasNext ? RefReborn::GetRef(RebornCount() + 1) : nullptr;
     CountRebornCost();
 }
 
@@ -56,16 +52,6 @@ bool RebornMgr::IsEnable() {
     return JsonMgr::Instance().jsonInfo.reborn_enable && WorldMgr::Instance().CurWorldID() > lastWorldWithoutReborn;
 }
 
-void RebornMgr::SetRebornCount(int value) {
-    m_rebornCount = value;
-    LocalSave::SetInt(countKey, value);
-}
-
-void RebornMgr::SetGuideID(int value) {
-    m_guideID = value;
-    LocalSave::SetInt(guideKey, value);
-}
-
 bool RebornMgr::CanReborn() const {
     return nextRefReborn && rebornCost > 0 && CurrencyMgr::Instance().Gold() >= rebornCost;
 }
@@ -73,12 +59,12 @@ bool RebornMgr::CanReborn() const {
 void RebornMgr::Reborn(bool isGuide) {
     if (!CanReborn()) return;
     CurrencyMgr::Instance().AddCoin(-rebornCost);
-    SetRebornCount(m_rebornCount + 1);
+    SetRebornCount(RebornCount() + 1);
     RefreshRef();
     if (curRefReborn) CurrencyMgr::Instance().AddDiamond(curRefReborn->Reward);
     SendRebornMsg();
 
-    ZTAdMgr::TrackEvent(Format("Reborn:{0}", m_rebornCount));
+    ZTAdMgr::TrackEvent(Format("Reborn:{0}", RebornCount()));
     if (isGuide) ZTAdMgr::TrackEvent("RebornWithGuide");
 }
 
@@ -94,7 +80,7 @@ void RebornMgr::SendRebornMsg() {
 void RebornMgr::CheckCanReborn(int floorID, int /*lv*/) {
     if (!IsEnable()) return;
     if (floorID == reminderGuideFloor) SetGuideID(guideNone);
-    if (m_rebornCount > 0 || m_guideID != guideNone) return;
+    if (RebornCount() > 0 || GuideID() != guideNone) return;
     if (floorID != firstGuideFloor && floorID != reminderGuideFloor) return;
     SetGuideID(guideShown);
     Send::SendMsg<SendType::ShowRebornGuide>();

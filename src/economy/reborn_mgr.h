@@ -2,6 +2,7 @@
 
 #include "economy/tables/ref_reborn.h"
 #include "framework/core/singleton.h"
+#include "framework/save/zt_values.h"
 
 /// The prestige ladder: the player gives up every floor for diamonds and a lasting income multiplier.
 class RebornMgr : public Singleton<RebornMgr> {
@@ -17,10 +18,10 @@ public:
     /// Switched on, and the player stands in a world late enough.
     static bool IsEnable();
 
-    int RebornCount() const { return m_rebornCount; }
-    void SetRebornCount(int value);
-    int GuideID() const { return m_guideID; }
-    void SetGuideID(int value);
+    int RebornCount() const { return m_rebornCount.Value(); }
+    void SetRebornCount(int value) { m_rebornCount.SetValue(value); }
+    int GuideID() const { return m_guideID.Value(); }
+    void SetGuideID(int value) { m_guideID.SetValue(value); }
 
     bool IsMax() const { return nextRefReborn == nullptr; }
     bool CanReborn() const;
@@ -40,6 +41,5 @@ public:
 private:
     void CountRebornCost();
 
-    int m_rebornCount = 0;
-    int m_guideID = guideNone;
+    ZTInt m_rebornCount, m_guideID;  // read only with reborn on
 };

@@ -19,6 +19,7 @@ public:
     static float GetFactor(const std::string& key, float missing, float min, float max, bool saveData = false) {
         return ZTFloat(key, missing, SaveRule::Factor(min, max, saveData)).Value();
     }
+    static void SetFactor(const std::string& key, float value) { ZTFloat::Save(key, value); }
 
     /// A missing, damaged, negative or non-finite amount reads as 0.
     static double GetAmount(const std::string& key, bool saveData = false) {

@@ -212,6 +212,28 @@ TEST_F(Rewards, ScriptedMissionsComeInOrderAndOneOfAKind) {
     EXPECT_EQ(slot.DataID(), 0);
 }
 
+TEST_F(Rewards, AClaimedMissionThatNothingReplacesStaysGoneAfterAReload) {
+    // Slot 0 came back from the save with the last scripted mission, over the keys of an earlier random one.
+    LocalSave::SetInt("MissionDataID_0", 3);
+    for (const auto& [id, state] : {std::pair{1, 2}, {2, 2}, {3, 1}})
+        LocalSave::SetInt(Format("MissionState_{0}", id), state);
+    LocalSave::SetString("UnlockFactory", "2");
+    LocalSave::SetInt("MissionType_0", static_cast<int>(MissionType::Earn));
+    LocalSave::SetString("MissionTarget_0", "5");
+    LocalSave::SetInt("MissionReward_0", 5);
+    Start();
+    MissionMgr& missions = MissionMgr::Instance();
+    missions.GetMissionInfo(1)->SetData(MissionType::PlayTime, 5, 5);
+    Factories().secondIncome = 0;  // and with a play-time mission shown, no random one can follow
+
+    missions.GetMissionInfo(0)->CompleteMission();
+    EXPECT_EQ(Wallet().Diamond(), 8);
+    EXPECT_EQ(missions.GetMissionInfo(0)->Type(), MissionType::Null);
+    missions.ResetAll();
+    EXPECT_EQ(missions.GetMissionInfo(0)->Type(), MissionType::Null);
+    EXPECT_EQ(missions.GetMissionInfo(0)->TargetValue(), 0);
+}
+
 TEST_F(Rewards, RandomMissionsCountTheirOwnKindAndSurviveAReload) {
     Start();
     MissionMgr& missions = MissionMgr::Instance();

@@ -7,7 +7,6 @@
 #include "engine/core/random.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "framework/tools/tool_mgr.h"
 #include "windows/managers/manager_info_window.h"
 
@@ -48,8 +47,7 @@ void ManagerCardMgr::InitDic() {
         if (row.TargetCount != 0) targetDic.Set(row.TargetCount, index);
     }
     for (const auto& [floorID, row] : RefFloor::cacheMap) {
-        if (CanGetCardFloor(floorID))
-            randomDic.Set(floorID, LocalSave::GetInt(Format(floorCardKey, floorID), 0, false));
+        if (CanGetCardFloor(floorID)) randomDic.Set(floorID, ZTInt(Format(floorCardKey, floorID), 0));
     }
     CountOwnedCards();
     CountAllRevenue();
@@ -72,7 +70,7 @@ void ManagerCardMgr::Reborn() {
 }
 
 void ManagerCardMgr::RebornMsg() {
-    for (const auto& [floorID, index] : randomDic) RememberFloorCard(floorID, 0);
+    for (auto& [floorID, card] : randomDic) card.SetValue(0);
 }
 
 bool ManagerCardMgr::IsEnable() {
@@ -158,19 +156,14 @@ ManagerCardInfo* ManagerCardMgr::GetCountCard(int floorID) {
     if (const int* target = targetDic.Find(slot)) fixed = GetCardInfo(*target);
     if (fixed && !fixed->IsUnlock()) return fixed;
 
-    const int* remembered = randomDic.Find(floorID);
+    ZTInt* remembered = randomDic.Find(floorID);
     if (!remembered) return nullptr;
-    if (*remembered != 0) return GetCardInfo(*remembered);
+    if (remembered->Value() != 0) return GetCardInfo(remembered->Value());
 
     ManagerCardInfo* card = fixed ? GetRandomCard(GetRarityList(fixed->refCard->Rarity, false)) : nullptr;
     if (!card) card = GetRandomCard(normalList);
-    if (card) RememberFloorCard(floorID, card->refCard->Index);
+    if (card) remembered->SetValue(card->refCard->Index);
     return card;
-}
-
-void ManagerCardMgr::RememberFloorCard(int floorID, int index) {
-    randomDic.Set(floorID, index);
-    LocalSave::SetInt(Format(floorCardKey, floorID), index);
 }
 
 ManagerCardInfo* ManagerCardMgr::GetRandomCard(const std::vector<int>& list) const {

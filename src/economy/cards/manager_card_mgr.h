@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
 #include "framework/core/singleton.h"
+#include "framework/save/zt_values.h"
 
 /// What earned a draw of three face-down cards.
 enum class ManagerCardRewardType { Spin, Mission };
@@ -66,14 +67,13 @@ public:
 private:
     void RebornMsg();
     void CountOwnedCards();
-    void RememberFloorCard(int floorID, int index);
     std::vector<ManagerCardInfo*> GetGrowingCards(const std::vector<int>& list) const;
 
     OrderedMap<ManagerCardRarity, std::vector<int>> rarityDic;
     OrderedMap<ManagerCardRarity, std::vector<const RefManagerCardLv*>> lvDic;
     std::vector<int> normalList;
     std::vector<int> spinCardList;
-    OrderedMap<int, int> targetDic;  // the n-th card floor -> its fixed card
-    OrderedMap<int, int> randomDic;  // card floor -> the card drawn for it, or 0
+    OrderedMap<int, int> targetDic;    // the n-th card floor -> its fixed card
+    OrderedMap<int, ZTInt> randomDic;  // card floor -> the card drawn for it, or 0
     OrderedMap<int, float> factoryRevenueMul;
 };

@@ -12,7 +12,6 @@
 #include "factory_scene/products/finished_product_view.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "framework/time/date_text.h"
 #include "framework/tools/tool_mgr.h"
 #include "windows/breeds/random_egg_window.h"
@@ -167,5 +166,5 @@ RandomEggRare RandomEggMgr::GetRareWithID(AnimalType type, int cardID) const {
 
 void RandomEggMgr::SetProductProb(AnimalType type, RandomEggRare /*rare*/, int product) {
     const float weight = GetCardProb(type, product) * drawWeightDecay;
-    if (weight >= minDrawWeight) LocalSave::SetFloat(GetCardProbKey(type, product), weight);
+    if (weight >= minDrawWeight) StoredValues::SetFactor(GetCardProbKey(type, product), weight);
 }

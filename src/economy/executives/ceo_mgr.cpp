@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "economy/currency_mgr.h"
-#include "economy/stored_values.h"
 #include "economy/weighted_pick.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 
 namespace {
 
@@ -16,7 +14,7 @@ constexpr int hireCostStep = 20;  // diamonds
 }  // namespace
 
 void CEOMgr::Init() {
-    m_hireCount = StoredValues::GetCount(hireCountKey, StoredValues::anyCount, true);
+    ReadHireCount();
     for (const auto& [index, row] : RefCEO::cacheMap) infoList.push_back(std::make_unique<CEOInfo>(row));
     CheckCEOCount();
     RefreshAddition();
@@ -24,9 +22,13 @@ void CEOMgr::Init() {
 }
 
 void CEOMgr::ResetAll() {
-    m_hireCount = StoredValues::GetCount(hireCountKey, StoredValues::anyCount, true);
+    ReadHireCount();
     for (const auto& ceo : infoList) ceo->ResetAll();
     RefreshAddition();
+}
+
+void CEOMgr::ReadHireCount() {
+    m_hireCount.SetKey(hireCountKey, 0, SaveRule::Count(SaveRule::anyCount, true));
 }
 
 void CEOMgr::Clear() {
@@ -64,13 +66,8 @@ float CEOMgr::GetTypeAddition(CEOSkillType type) const {
     return sum ? *sum : 0;
 }
 
-void CEOMgr::SetHireCount(int value) {
-    m_hireCount = value;
-    LocalSave::SetInt(hireCountKey, value);
-}
-
 double CEOMgr::GetHireCost(int buidingID) const {
-    return double{hireCostStep} * (buidingID == 0 ? m_hireCount : buidingID);
+    return double{hireCostStep} * (buidingID == 0 ? HireCount() : buidingID);
 }
 
 bool CEOMgr::CanHire(int buidingID) const {
@@ -93,14 +90,14 @@ void CEOMgr::RandomHire(bool fix) {
 
     if (!fix) {
         CurrencyMgr::Instance().AddDiamond(-GetHireCost());
-        SetHireCount(m_hireCount + 1);
+        SetHireCount(HireCount() + 1);
     }
     const auto weight = [](const CEOInfo* ceo) { return ceo->refCEO->Probability; };
-    CEOInfo* hired = m_hireCount == 1 ? candidates.front() : PickByWeight(candidates, weight);
+    CEOInfo* hired = HireCount() == 1 ? candidates.front() : PickByWeight(candidates, weight);
     hired->Upgrade(true);
 }
 
 void CEOMgr::CheckCEOCount() {
     const auto hired = std::ranges::count_if(infoList, [](const auto& ceo) { return ceo->Lv() > 0; });
-    for (auto missing = m_hireCount - hired; missing > 0 && HasCEOLock(); --missing) RandomHire(true);
+    for (auto missing = HireCount() - hired; missing > 0 && HasCEOLock(); --missing) RandomHire(true);
 }

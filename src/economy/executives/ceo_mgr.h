@@ -6,6 +6,7 @@
 #include "economy/executives/ceo_info.h"
 #include "engine/core/ordered_map.h"
 #include "framework/core/singleton.h"
+#include "framework/save/zt_values.h"
 
 /// The chief executives, their hiring, and the sums of their skills.
 class CEOMgr : public Singleton<CEOMgr> {
@@ -22,8 +23,8 @@ public:
     float GetTypeAddition(CEOSkillType type) const;
 
     /// How many random hires have been made.
-    int HireCount() const { return m_hireCount; }
-    void SetHireCount(int value);
+    int HireCount() const { return m_hireCount.Value(); }
+    void SetHireCount(int value) { m_hireCount.SetValue(value); }
     /// In diamonds; building 0 gives the price of a random hire.
     double GetHireCost(int buidingID = 0) const;
     bool CanHire(int buidingID = 0) const;
@@ -37,6 +38,8 @@ public:
     std::vector<std::unique_ptr<CEOInfo>> infoList;
 
 private:
+    void ReadHireCount();
+
     OrderedMap<CEOSkillType, float> additionDic;
-    int m_hireCount = 0;
+    ZTInt m_hireCount;
 };

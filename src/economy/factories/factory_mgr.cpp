@@ -8,12 +8,10 @@
 
 #include "economy/reborn_mgr.h"
 #include "economy/research/upgrade_mgr.h"
-#include "economy/stored_values.h"
 #include "economy/worlds/world_mgr.h"
 #include "engine/core/backwards.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "framework/ui/game_clear_window.h"
 #include "framework/ui/window_mgr.h"
 #include "services/ads/zt_ad_mgr.h"
@@ -34,27 +32,26 @@ double PriceScale(int floorID, int step) {
 }  // namespace
 
 void FactoryMgr::Init() {
-    version_restore = LocalSave::GetBool(VERSION_1_4_8, false, false);
-    m_nextWorldTip = LocalSave::GetBool(NEXT_WORLD_TIP_KEY, false, false);
-    m_canUnlockSkinID = StoredValues::GetCount(CAN_UNLOCK_SKIN_KEY, maxSkinCount);
+    version_restore.SetKey(VERSION_1_4_8, false);
+    m_nextWorldTip.SetKey(NEXT_WORLD_TIP_KEY, false);
+    m_canUnlockSkinID.SetKey(CAN_UNLOCK_SKIN_KEY, 0, SaveRule::Count(maxSkinCount));
     for (int index = 1; index <= maxSkinCount; ++index) skinInfoList.emplace_back(index);
 
     InitData();
     InitDic();
     RefreshProfit();
     RefreshMgrCard();
-    if (!version_restore) {
-        version_restore = true;
-        LocalSave::SetBool(VERSION_1_4_8, true);
+    if (!version_restore.Value()) {
+        version_restore.SetValue(true);
         RestoreNewVersion();
     }
     InitMsg();
 }
 
 void FactoryMgr::InitData() {
-    m_worldLv = StoredValues::GetCount(WORLD_LV_KEY, StoredValues::anyCount, true);
-    m_curFactoryID = LocalSave::GetInt(CUR_FACTORY_ID_KEY, 1, true);
-    if (!WorldMgr::IsThisWorld(m_curFactoryID)) SetCurFactoryID(WorldMgr::refWorld->StartFactory);
+    m_worldLv.SetKey(WORLD_LV_KEY, 0, SaveRule::Count(SaveRule::anyCount, true));
+    m_curFactoryID.SetKey(CUR_FACTORY_ID_KEY, 1, SaveRule::Cloud());
+    if (!WorldMgr::IsThisWorld(CurFactoryID())) SetCurFactoryID(WorldMgr::refWorld->StartFactory);
 }
 
 void FactoryMgr::InitDic() {
@@ -122,8 +119,7 @@ void FactoryMgr::WorldChange() {
 }
 
 void FactoryMgr::SetCurFactoryID(int value) {
-    m_curFactoryID = value;
-    LocalSave::SetInt(CUR_FACTORY_ID_KEY, value);
+    m_curFactoryID.SetValue(value);
     Send::SendMsg<SendType::FactoryChange>();
 }
 
@@ -202,7 +198,7 @@ void FactoryMgr::TotalCollect() {
     for (const auto& [id, factory] : factoryDic) {
         if (WorldMgr::IsThisWorld(id)) factory->CollectCoin();
     }
-    Send::SendMsg<SendType::FactoryCoinChange>(m_curFactoryID);
+    Send::SendMsg<SendType::FactoryCoinChange>(CurFactoryID());
 }
 
 void FactoryMgr::OfflineTimeGain(int64_t offTime) {
@@ -266,14 +262,12 @@ int FactoryMgr::GetStepLv(int lv) {
 }
 
 void FactoryMgr::SetWorldLv(int value) {
-    m_worldLv = value;
-    LocalSave::SetInt(WORLD_LV_KEY, value);
+    m_worldLv.SetValue(value);
     Send::SendMsg<SendType::WorldLvChange>();
 }
 
 void FactoryMgr::SetNextWorldTip(bool value) {
-    m_nextWorldTip = value;
-    LocalSave::SetBool(NEXT_WORLD_TIP_KEY, value);
+    m_nextWorldTip.SetValue(value);
     Send::SendMsg<SendType::NextWorldTip>();
 }
 
@@ -285,7 +279,7 @@ void FactoryMgr::CheckAllComplete() {
 }
 
 void FactoryMgr::WorldLvUp() {
-    SetWorldLv(m_worldLv + 1);
+    SetWorldLv(WorldLv() + 1);
     for (const auto& [id, factory] : factoryDic) {
         factory->SetFactoryStep(0);
         factory->SetConveyorSkinID(0);

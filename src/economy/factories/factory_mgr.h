@@ -31,6 +31,8 @@ public:
     static constexpr int maxSkinCount = 5;
     static constexpr float maxSkinSaveTime = 180;
 
+    FactoryMgr() { m_curFactoryID.Hold(1); }  // the first factory, until the save is read
+
     void Init();
     void InitData();
     void InitMsg();
@@ -41,10 +43,10 @@ public:
     void SaveData();
     void m_Update();
 
-    int CurFactoryID() const { return m_curFactoryID; }
+    int CurFactoryID() const { return m_curFactoryID.Value(); }
     void SetCurFactoryID(int value);
     FactoryInfo* GetInfo(int factoryID) const;
-    FactoryInfo* GetCurInfo() const { return GetInfo(m_curFactoryID); }
+    FactoryInfo* GetCurInfo() const { return GetInfo(CurFactoryID()); }
     FloorInfo* GetFloorInfo(int floorID) const;
     /// The factory that an arrow leads to, or 0.
     int GetNextID(int curFactoryID, bool right) const;
@@ -79,10 +81,10 @@ public:
     /// Whole seconds left of a bonus.
     int GetTime(FlyRewardType type) const;
 
-    int CanUnlockSkinID() const { return m_canUnlockSkinID; }
-    void SetCanUnlockSkinID(int value);
+    int CanUnlockSkinID() const { return m_canUnlockSkinID.Value(); }
+    void SetCanUnlockSkinID(int value) { m_canUnlockSkinID.SetValue(value); }
     FactorySkinInfo* GetSkinInfo(int index);
-    FactorySkinInfo* GetCurSkinInfo() { return GetSkinInfo(m_canUnlockSkinID); }
+    FactorySkinInfo* GetCurSkinInfo() { return GetSkinInfo(CanUnlockSkinID()); }
     void CheckNextCanUnlockSkin();
     void ShowConveyorSkin();
     void UnlockSkin(FactorySkinInfo* skin);
@@ -90,9 +92,9 @@ public:
     int GetSkinSaveTime() const;
 
     /// How often the game has been cleared.
-    int WorldLv() const { return m_worldLv; }
+    int WorldLv() const { return m_worldLv.Value(); }
     void SetWorldLv(int value);
-    bool NextWorldTip() const { return m_nextWorldTip; }
+    bool NextWorldTip() const { return m_nextWorldTip.Value(); }
     void SetNextWorldTip(bool value);
     void CheckAllComplete();
     void WorldLvUp();
@@ -103,7 +105,8 @@ public:
     OrderedMap<int, std::unique_ptr<FactoryInfo>> factoryDic;
     double secondIncome = 0;  // what rewards all over the game are multiples of
     int curUnlockFloorCount = 0;
-    bool version_restore = false;
+    /// Set once this device's save has been converted.
+    ZTBool version_restore;
 
     bool autoCollect = false;
     float collectTime = 0;
@@ -129,8 +132,6 @@ private:
     void UpdateSkinOffer();
     void EndSkinOffer();
 
-    int m_curFactoryID = 1;
-    int m_worldLv = 0;
-    bool m_nextWorldTip = false;
-    int m_canUnlockSkinID = 0;
+    ZTInt m_curFactoryID, m_worldLv, m_canUnlockSkinID;
+    ZTBool m_nextWorldTip;
 };

@@ -3,7 +3,6 @@
 
 #include "economy/factories/factory_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "windows/factory/conveyor_window.h"
 
 void FactoryMgr::OpenAutoCollect() {
@@ -54,11 +53,6 @@ int FactoryMgr::GetTime(FlyRewardType type) const {
     return 0;
 }
 
-void FactoryMgr::SetCanUnlockSkinID(int value) {
-    m_canUnlockSkinID = value;
-    LocalSave::SetInt(CAN_UNLOCK_SKIN_KEY, value);
-}
-
 FactorySkinInfo* FactoryMgr::GetSkinInfo(int index) {
     const auto found = std::ranges::find(skinInfoList, index, &FactorySkinInfo::index);
     return found == skinInfoList.end() ? nullptr : &*found;
@@ -73,14 +67,14 @@ void FactoryMgr::CheckNextCanUnlockSkin() {
         SetCanUnlockSkinID(0);
         return;
     }
-    const auto next = std::ranges::upper_bound(locked, m_canUnlockSkinID);
+    const auto next = std::ranges::upper_bound(locked, CanUnlockSkinID());
     SetCanUnlockSkinID(next == locked.end() ? locked.front() : *next);
 }
 
 void FactoryMgr::ShowConveyorSkin() {
     CheckNextCanUnlockSkin();
-    if (m_canUnlockSkinID == 0) return;
-    curSaveSkinID = m_canUnlockSkinID;
+    if (CanUnlockSkinID() == 0) return;
+    curSaveSkinID = CanUnlockSkinID();
     curSkinSaveTime = 0;
     ConveyorWindow::OpenWindow(GetCurSkinInfo(), true);
     Send::SendMsg<SendType::ShowConveyorBtn>(curSaveSkinID);

@@ -4,9 +4,7 @@
 #include "economy/currency_mgr.h"
 #include "economy/missions/mission_mgr.h"
 #include "economy/reborn_mgr.h"
-#include "economy/stored_values.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "windows/managers/manager_spin_window.h"
 
 namespace {
@@ -39,18 +37,24 @@ void MissionInfo::InitData() {
 
 void MissionInfo::RefreshData() {
     if (missionData) {
+        if (m_type.Key().empty()) ReadSlot();  // bound for the writes that empty the slot
         const RefMission& row = *missionData->refMission;
-        m_type = row.MissionType;
-        m_targetValue = row.Condition;
-        m_reward = row.RewardValue;
-        m_curValue = missionData->GetProgress();
+        m_type.Hold(static_cast<int>(row.MissionType));
+        m_targetValue.Hold(row.Condition);
+        m_reward.Hold(row.RewardValue);
+        m_curValue.Hold(missionData->GetProgress());
     } else {
-        m_type = static_cast<MissionType>(LocalSave::GetInt(GetKey(typeKey), 0, false));
-        m_targetValue = StoredValues::GetAmount(GetKey(targetKey));
-        m_reward = StoredValues::GetCount(GetKey(rewardKey));
-        m_curValue = StoredValues::GetAmount(GetKey(valueKey));
+        ReadSlot();
     }
-    if (RebornMgr::IsEnable()) m_reward = std::max(m_reward - (missionData ? scriptedRebornCut : randomRebornCut), 0);
+    const int cut = missionData ? scriptedRebornCut : randomRebornCut;
+    if (RebornMgr::IsEnable()) m_reward.Hold(std::max(Reward() - cut, 0));  // in memory only
+}
+
+void MissionInfo::ReadSlot() {
+    m_type.SetKey(GetKey(typeKey), static_cast<int>(MissionType::Null));
+    m_targetValue.SetKey(GetKey(targetKey), "0", SaveRule::Amount());
+    m_reward.SetKey(GetKey(rewardKey), 0, SaveRule::Count());
+    m_curValue.SetKey(GetKey(valueKey), "0", SaveRule::Amount());
 }
 
 void MissionInfo::SetData(MissionType type, double target, int reward) {
@@ -71,12 +75,12 @@ void MissionInfo::AddValue(double value) {
     if (missionData) {
         RefreshData();
     } else {
-        SetCurValue(m_curValue + value);
+        SetCurValue(CurValue() + value);
     }
 }
 
 bool MissionInfo::IsRewardMgrCard() const {
-    return m_type == MissionType::PlayTimeMgrCard && ManagerCardMgr::IsEnable();
+    return Type() == MissionType::PlayTimeMgrCard && ManagerCardMgr::IsEnable();
 }
 
 void MissionInfo::CompleteMission() {
@@ -84,7 +88,7 @@ void MissionInfo::CompleteMission() {
     if (IsRewardMgrCard()) {
         ManagerSpinWindow::OpenWindow(ManagerCardRewardType::Mission);
     } else {
-        CurrencyMgr::Instance().AddDiamond(m_reward);
+        CurrencyMgr::Instance().AddDiamond(Reward());
     }
 
     if (missionData) missionData->Complete();
@@ -100,7 +104,7 @@ void MissionInfo::CompleteMission() {
 
 std::string MissionInfo::GetDesc() const {
     if (missionData) return missionData->refMission->Desc;
-    switch (m_type) {
+    switch (Type()) {
         case MissionType::PlayTime:
         case MissionType::PlayTimeMgrCard: return "Play for {0}m";
         case MissionType::Earn: return "Earn {0} cash";
@@ -110,21 +114,9 @@ std::string MissionInfo::GetDesc() const {
 }
 
 void MissionInfo::SetCurValue(double value) {
-    m_curValue = RoundToEven(value);
-    if (!missionData) StoredValues::SetAmount(GetKey(valueKey), m_curValue);
-}
-
-void MissionInfo::SetTargetValue(double value) {
-    m_targetValue = RoundToEven(value);
-    StoredValues::SetAmount(GetKey(targetKey), m_targetValue);
-}
-
-void MissionInfo::SetReward(int value) {
-    m_reward = value;
-    LocalSave::SetInt(GetKey(rewardKey), value);
-}
-
-void MissionInfo::SetType(MissionType value) {
-    m_type = value;
-    LocalSave::SetInt(GetKey(typeKey), static_cast<int>(value));
+    if (missionData) {
+        m_curValue.Hold(RoundToEven(value));
+    } else {
+        m_curValue.SetValue(RoundToEven(value));
+    }
 }

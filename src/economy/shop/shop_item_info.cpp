@@ -6,21 +6,16 @@
 #include "economy/shop/shop_mgr.h"
 #include "economy/shop/task_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "framework/settings/sound_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
 #include "framework/ui/msg_tip_window.h"
 
-ShopItemInfo::ShopItemInfo(const RefShop& row) : refShop(&row) {
+ShopItemInfo::ShopItemInfo(const RefShop& row) : refShop(&row), m_unlock(Format("UnLockItemId{0}", row.ItemId), false) {
     RefreshState();
 }
 
-std::string ShopItemInfo::GetUnlockKey() const {
-    return Format("UnLockItemId{0}", refShop->ItemId);
-}
-
 void ShopItemInfo::RefreshState() {
-    itemState = LocalSave::GetBool(GetUnlockKey(), false, false) ? ShopItemState::CanUse : ShopItemState::Lock;
+    itemState = m_unlock.Value() ? ShopItemState::CanUse : ShopItemState::Lock;
     if (ShopMgr::Instance().UseItemId() == refShop->ItemId) itemState = ShopItemState::InUse;
 }
 
@@ -48,7 +43,7 @@ void ShopItemInfo::UnLock() {
         BoostMgr::Instance().AddBoost(refShop->Value, true, true);
         MsgTipWindow::Instance().ShowTip("Get {0} Boost!", refShop->Desc);
     } else {
-        LocalSave::SetBool(GetUnlockKey(), true);
+        m_unlock.SetValue(true);
         RefreshState();
     }
     Send::SendMsg<SendType::UnLockItemSuccess>(itemState);

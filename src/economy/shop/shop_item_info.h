@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/tables/ref_shop.h"
+#include "framework/save/zt_values.h"
 
 enum class ShopItemState { InUse, CanUse, Lock };
 
@@ -20,5 +21,5 @@ public:
     ShopItemState itemState = ShopItemState::Lock;
 
 private:
-    std::string GetUnlockKey() const;
+    ZTBool m_unlock;
 };

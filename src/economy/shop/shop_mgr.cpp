@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "economy/stored_values.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "framework/time/time_mgr.h"
 #include "framework/tools/tool_mgr.h"
 
@@ -18,10 +16,11 @@ constexpr double coolDownSeconds = ShopMgr::LimitMinute * 60;
 }  // namespace
 
 void ShopMgr::Init() {
+    m_useItemId.SetKey(useItemKey, 0);
     itemInfoDic.clear();
     for (const auto& [id, row] : RefShop::cacheMap)
         itemInfoDic[row.ItemType].push_back(std::make_unique<ShopItemInfo>(row));
-    m_freeGiftLastTime = StoredValues::GetStamp(freeGiftKey);
+    m_freeGiftLastTime.SetKey(freeGiftKey, 0);
     Listen<SendType::TryUnLockItem>(&ShopMgr::TryUnLockItem);
     Listen<SendType::TaskComplete>(&ShopMgr::TaskComplete);
 }
@@ -46,12 +45,8 @@ std::vector<ShopItemInfo*> ShopMgr::GetTypeList(ItemType itemType) const {
     return result;
 }
 
-int ShopMgr::UseItemId() const {
-    return LocalSave::GetInt(useItemKey, 0, false);
-}
-
 void ShopMgr::SetUseItemId(int itemId) {
-    LocalSave::SetInt(useItemKey, itemId);
+    m_useItemId.SetValue(itemId);
     Send::SendMsg<SendType::UseItemChange>(itemId);
 }
 
@@ -60,13 +55,8 @@ void ShopMgr::GetFreeGift() {
     Send::SendMsg<SendType::RefreshShopFreeGift>();
 }
 
-void ShopMgr::SetFreeGiftLastTime(int64_t value) {
-    m_freeGiftLastTime = value;
-    StoredValues::SetStamp(freeGiftKey, value);
-}
-
 double ShopMgr::GetSecondsLeft() const {
-    return static_cast<double>(m_freeGiftLastTime) + coolDownSeconds - Clock::Now();
+    return static_cast<double>(FreeGiftLastTime()) + coolDownSeconds - Clock::Now();
 }
 
 std::string ShopMgr::GetFreeGiftTimeStr() const {
@@ -76,7 +66,7 @@ std::string ShopMgr::GetFreeGiftTimeStr() const {
 void ShopMgr::CheckCoolDownTime() {
     // A gift taken after now means that the clock was set back: the wait starts again now, or it would last as long.
     const int64_t now = TimeMgr::GetTimeStamp(true);
-    if (m_freeGiftLastTime > now) SetFreeGiftLastTime(now);
+    if (FreeGiftLastTime() > now) SetFreeGiftLastTime(now);
     if (GetSecondsLeft() > 0) return;
     SetFreeGiftLastTime(0);
     Send::SendMsg<SendType::RefreshShopFreeGift>();

@@ -8,6 +8,7 @@
 #include "economy/shop/shop_item_info.h"
 #include "engine/core/ordered_map.h"
 #include "framework/core/singleton.h"
+#include "framework/save/zt_values.h"
 
 /// The shop's goods, and the cool-down of its free gift.
 class ShopMgr : public Singleton<ShopMgr> {
@@ -19,16 +20,16 @@ public:
     void OnUpdate();
 
     std::vector<ShopItemInfo*> GetTypeList(ItemType itemType) const;
-    int UseItemId() const;
+    int UseItemId() const { return m_useItemId.Value(); }
     void SetUseItemId(int itemId);
 
-    bool CanFreeGift() const { return m_freeGiftLastTime < 1; }
+    bool CanFreeGift() const { return FreeGiftLastTime() < 1; }
     /// Starts the cool-down; the caller pays the gift.
     void GetFreeGift();
     std::string GetFreeGiftTimeStr() const;
     /// When the gift was last taken, in Unix seconds; 0 once the next is ready.
-    int64_t FreeGiftLastTime() const { return m_freeGiftLastTime; }
-    void SetFreeGiftLastTime(int64_t value);
+    int64_t FreeGiftLastTime() const { return m_freeGiftLastTime.Value(); }
+    void SetFreeGiftLastTime(int64_t value) { m_freeGiftLastTime.SetValue(value); }
 
 private:
     static constexpr float checkTime = 1;
@@ -39,6 +40,7 @@ private:
     void TaskComplete(int taskId);
 
     OrderedMap<ItemType, std::vector<std::unique_ptr<ShopItemInfo>>> itemInfoDic;
-    int64_t m_freeGiftLastTime = 0;
+    ZTInt m_useItemId;
+    ZTStamp m_freeGiftLastTime;
     float curTime = 0;
 };

@@ -3,25 +3,24 @@
 #include "economy/factories/factory_mgr.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "windows/worlds/world_tip_window.h"
 
 void WorldMgr::Init() {
     newMap = JsonMgr::Instance().jsonInfo.new_map_enable;
     InitData();
-    Send::SendMsg<SendType::WorldChange>(m_curWorldID);
+    Send::SendMsg<SendType::WorldChange>(CurWorldID());
 }
 
 void WorldMgr::InitData() {
-    m_curWorldID = LocalSave::GetInt(CUR_WORLD_ID_KEY, 0, true);
+    m_curWorldID.SetKey(CUR_WORLD_ID_KEY, 0, SaveRule::Cloud());
     if (RefWorld::cacheMap.empty()) return;
     startWorldID = RefWorld::cacheMap.front().first;
     lastWorldID = RefWorld::cacheMap.back().first;
     for (const auto& [id, row] : RefWorld::cacheMap) {
         if (!infoDic.contains(id)) infoDic.Set(id, std::make_unique<WorldInfo>(row));
     }
-    if (!infoDic.contains(m_curWorldID)) SetCurWorldID(startWorldID);
-    refWorld = RefWorld::GetRef(m_curWorldID);
+    if (!infoDic.contains(CurWorldID())) SetCurWorldID(startWorldID);
+    refWorld = RefWorld::GetRef(CurWorldID());
 }
 
 void WorldMgr::ResetAll() {
@@ -31,11 +30,6 @@ void WorldMgr::ResetAll() {
 
 void WorldMgr::Reborn() {
     Enter(startWorldID);
-}
-
-void WorldMgr::SetCurWorldID(int value) {
-    m_curWorldID = value;
-    LocalSave::SetInt(CUR_WORLD_ID_KEY, value);
 }
 
 void WorldMgr::Enter(int worldID) {
@@ -65,7 +59,7 @@ void WorldMgr::NextWorld(int worldID, bool showTip) {
 
 bool WorldMgr::HasPortal(bool right) const {
     if (!refWorld) return false;
-    return right ? lastWorldID >= m_curWorldID : startWorldID < m_curWorldID;
+    return right ? lastWorldID >= CurWorldID() : startWorldID < CurWorldID();
 }
 
 void WorldMgr::UnlockAll() {
@@ -95,7 +89,7 @@ int WorldMgr::GetUnlockFactory() const {
 }
 
 bool WorldMgr::IsListed(int worldID) const {
-    return worldID == m_curWorldID || (!newMap && worldID > m_curWorldID && worldID <= lastPreviewWorldID);
+    return worldID == CurWorldID() || (!newMap && worldID > CurWorldID() && worldID <= lastPreviewWorldID);
 }
 
 int WorldMgr::GetAnimalTypeCount(AnimalType type) {

@@ -6,6 +6,7 @@
 #include "economy/worlds/world_info.h"
 #include "engine/core/ordered_map.h"
 #include "framework/core/singleton.h"
+#include "framework/save/zt_values.h"
 #include "framework/shared_enums.h"
 
 /// Every world, and the one that the player stands in.
@@ -21,8 +22,8 @@ public:
     /// Goes back to the first world without a message.
     void Reborn();
 
-    int CurWorldID() const { return m_curWorldID; }
-    void SetCurWorldID(int value);
+    int CurWorldID() const { return m_curWorldID.Value(); }
+    void SetCurWorldID(int value) { m_curWorldID.SetValue(value); }
     WorldInfo* GetInfo(int id);
     std::vector<WorldInfo*> GetWorldList();
 
@@ -49,5 +50,5 @@ public:
 private:
     void Enter(int worldID);
 
-    int m_curWorldID = 0;
+    ZTInt m_curWorldID;
 };
