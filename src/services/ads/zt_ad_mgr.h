@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/core/singleton.h"
+#include "framework/save/zt_values.h"
 #include "services/ads/ad_type.h"
 
 /// The game's one door to advertisements and to its named analytics events.
@@ -36,9 +37,9 @@ public:
 
     /// A floor has been unlocked: rewarded advertisements are counted anew, under its number.
     void SendRewardADCount(int floorID);
-    int FloorRewardADCount() const { return m_rewardADCount; }
-    int ADLastFloor() const { return m_adLastFloor; }
-    void SetADLastFloor(int floorID);
+    int FloorRewardADCount() const { return m_rewardADCount.Value(); }
+    int ADLastFloor() const { return m_adLastFloor.Value(); }
+    void SetADLastFloor(int floorID) { m_adLastFloor.SetValue(floorID); }
 
     static void TrackEvent(const std::string& eventName);
 
@@ -51,10 +52,11 @@ private:
     void FailedRewardAD() {}
     void OnInterClose();
     void OnBannerLoadEvent();
-    void SetFloorRewardADCount(int count);
+    void SetFloorRewardADCount(int count) { m_rewardADCount.SetValue(count); }
 
-    int m_rewardADCount = 0;
-    int m_adLastFloor = 1;
+    // Bound from the start: the factories bring the last floor up to date before `Init`.
+    ZTInt m_rewardADCount{"FloorRewardADCount", 0, SaveRule::Count()};  // since the last floor unlock
+    ZTInt m_adLastFloor{"ADLastFloor", 1};
     Action interCloseAction;
     Action rewardDoneCallBack;
     bool showBanner = false;

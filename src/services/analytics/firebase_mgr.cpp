@@ -3,19 +3,16 @@
 #include "engine/core/log.h"
 #include "platform/ad_service.h"
 #include "platform/platform.h"
-#include "platform/preference_store.h"
 
 namespace Zentra::Bundles::Internal::Analytics {
 namespace {
 
 constexpr auto channel = platform::AnalyticsChannel::Events;
-constexpr const char* revenueKey = "AD_REVENUE_001";
 constexpr const char* formatNames[] = {"INTER", "REWARDED", "BANNER"};
 
 }  // namespace
 
 void FirebaseMgr::Init() {
-    m_lastADRevenue = platform::Prefs().GetFloat(revenueKey);
     // The platform answers on the main thread, so the queues need no lock.
     platform::Analytics().Start(channel, [this](bool available) { OnStarted(available); });
     platform::Ads().AddListener([this](const platform::AdEvent& ad) {
@@ -65,7 +62,7 @@ void FirebaseMgr::OnPaidEvent(const platform::AdEvent& ad) {
     LogParameterEvent("ad_impression", impression);
     LogParameterEvent("Ad_Impression_Revenue", impression);
 
-    const double total = ad.revenue + m_lastADRevenue;
+    const double total = ad.revenue + LastADRevenue();
     if (total < reportedRevenueStep) {
         SetLastADRevenue(static_cast<float>(total));
         return;
@@ -73,11 +70,6 @@ void FirebaseMgr::OnPaidEvent(const platform::AdEvent& ad) {
     SetLastADRevenue(0);
     LogParameterEvent("Total_Ads_Revenue_001", {{"ad_platform", "AppLovin"}, {"value", total}, {"currency", "USD"}});
     LogParameterEvent("Total_Revenue", {{"value", total}, {"currency", "USD"}});
-}
-
-void FirebaseMgr::SetLastADRevenue(float value) {
-    m_lastADRevenue = value;
-    platform::Prefs().SetFloat(revenueKey, value);
 }
 
 }  // namespace Zentra::Bundles::Internal::Analytics
