@@ -11,7 +11,20 @@
 using Zentra::AdManager;
 using Zentra::Bundles::Internal::AdsHandler;
 
+namespace {
+
+constexpr const char* rewardCountKey = "FloorRewardADCount";
+constexpr const char* lastFloorKey = "ADLastFloor";
+
+}  // namespace
+
+void ZTAdMgr::InitData() {
+    m_rewardADCount.SetKey(rewardCountKey, 0, SaveRule::Count());
+    m_adLastFloor.SetKey(lastFloorKey, 1);
+}
+
 void ZTAdMgr::Init() {
+    InitData();
     AdsHandler::Instance().OnInterCloseEvent.Add(this, &ZTAdMgr::OnInterClose);
     AdsHandler::Instance().OnBannerLoadEvent.Add(this, &ZTAdMgr::OnBannerLoadEvent);
 }

@@ -12,6 +12,7 @@ class ZTAdMgr : public Singleton<ZTAdMgr> {
 public:
     using Action = std::function<void()>;
 
+    ZTAdMgr() { InitData(); }
     void Init();
     void OnUpdate();
 
@@ -48,15 +49,16 @@ public:
 private:
     static constexpr float checkBannerTime = 5;  // seconds between attempts to show the banner
 
+    /// Bound from the start, since the factories bring the last floor up to date before `Init`, and read again there.
+    void InitData();
     void SuccessRewardAD();
     void FailedRewardAD() {}
     void OnInterClose();
     void OnBannerLoadEvent();
     void SetFloorRewardADCount(int count) { m_rewardADCount.SetValue(count); }
 
-    // Bound from the start: the factories bring the last floor up to date before `Init`.
-    ZTInt m_rewardADCount{"FloorRewardADCount", 0, SaveRule::Count()};  // since the last floor unlock
-    ZTInt m_adLastFloor{"ADLastFloor", 1};
+    ZTInt m_rewardADCount;  // since the last floor unlock
+    ZTInt m_adLastFloor;
     Action interCloseAction;
     Action rewardDoneCallBack;
     bool showBanner = false;

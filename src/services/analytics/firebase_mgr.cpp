@@ -8,11 +8,17 @@ namespace Zentra::Bundles::Internal::Analytics {
 namespace {
 
 constexpr auto channel = platform::AnalyticsChannel::Events;
+constexpr const char* revenueKey = "AD_REVENUE_001";
 constexpr const char* formatNames[] = {"INTER", "REWARDED", "BANNER"};
 
 }  // namespace
 
+void FirebaseMgr::InitData() {
+    m_lastADRevenue.SetKey(revenueKey, 0);
+}
+
 void FirebaseMgr::Init() {
+    InitData();
     // The platform answers on the main thread, so the queues need no lock.
     platform::Analytics().Start(channel, [this](bool available) { OnStarted(available); });
     platform::Ads().AddListener([this](const platform::AdEvent& ad) {

@@ -14,6 +14,7 @@ namespace Zentra::Bundles::Internal::Analytics {
 /// Reports custom events and advertisement revenue to the event log, queuing them until it has started.
 class FirebaseMgr : public Singleton<FirebaseMgr> {
 public:
+    FirebaseMgr() { InitData(); }
     void Init();
     /// One event for each property, or one of the bare name.
     void LogEvent(const std::string& name, const EventProperties& properties = {});
@@ -25,6 +26,8 @@ public:
 private:
     static constexpr double reportedRevenueStep = 0.01;  // US dollars
 
+    /// Bound from the start, so that revenue paid before `Init` adds to what is stored, and read again there.
+    void InitData();
     void OnStarted(bool available);
     void LogParameterEvent(const std::string& name, const platform::AnalyticsParameters& parameters);
     void SetLastADRevenue(float value) { m_lastADRevenue.SetValue(value); }
@@ -32,8 +35,7 @@ private:
         return storedEvent.size() + storedComplexEvent.size() + storedParameterEvent.size() < maxStoredEvents;
     }
 
-    // Bound from the start, so that revenue paid before `Init` adds to what is stored.
-    ZTFloat m_lastADRevenue{"AD_REVENUE_001", 0};
+    ZTFloat m_lastADRevenue;
     bool isInit = false;
     std::vector<std::string> storedEvent;
     std::vector<std::pair<std::string, EventProperties>> storedComplexEvent;
