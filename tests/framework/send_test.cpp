@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "engine/ui/button.h"
 #include "framework/core/scene_singleton.h"
+#include "framework/core/subscriptions.h"
 #include "framework/shared_enums.h"
 #include "framework/time/time_delay_ctrl.h"
 #include "framework/time/time_mgr.h"
@@ -31,6 +33,19 @@ struct Listener : Tracked {
 };
 
 struct Lonely : SceneSingleton<Lonely> {};
+
+/// A view whose message and button come and go with it, as a board's do while it is shown.
+struct Follower : Component, Subscriptions {
+    void Start(Button& button) {
+        Listen<message>(&Follower::Heard);
+        Listen(button, &Follower::Pressed, false);
+    }
+    void Stop() { StopListening(); }
+    void Heard() { *ran += "m"; }
+    void Pressed() { *ran += "b"; }
+
+    std::string* ran = nullptr;
+};
 
 // The payload of each message is checked as the game is compiled: what does not fit does not build.
 template <SendType type, class... Items>
@@ -135,6 +150,30 @@ TEST_F(SceneServices, ASceneSingletonIsMadeOnDemandAndASecondOneGoes) {
     Play("wait 0.1");
     EXPECT_FALSE(second);
     EXPECT_EQ(&Lonely::Instance(), &first);
+}
+
+TEST_F(SceneServices, WhatAViewListensToEndsWithStopListeningOrWithTheView) {
+    Button& button = Scene::Create("button").Add<Button>();
+    Follower& follower = Scene::Create("follower").Add<Follower>();
+    std::string ran;
+    follower.ran = &ran;
+    const auto both = [&] {
+        Send::SendMsg<message>();
+        button.Click();
+        ran += ",";
+    };
+    follower.Start(button);
+    both();
+    follower.Stop();
+    both();
+    follower.Start(button);
+    both();
+    const Handle<Follower> gone = follower;
+    follower.node().Destroy();
+    Play("wait 0.1");
+    EXPECT_FALSE(gone);
+    both();
+    EXPECT_EQ(ran, "mb,,mb,,");
 }
 
 TEST_F(SceneServices, DelaysFireOnceInOrderAndEndWithTheirOwner) {

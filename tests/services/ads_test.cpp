@@ -42,6 +42,15 @@ TEST_F(AdsTest, OnlyAnAdvertisementWatchedToItsEndPays) {
     EXPECT_EQ(Reported("ad_Reward_Count_1"), 3);
 }
 
+TEST_F(AdsTest, DamagedCountsAreReadAsNoneAndTheLastFloorStartsAtTheFirst) {
+    Play("set PLAYER_AD_COUNT int -4\n set FloorRewardADCount int -2\n set 1_Floor_1 int 1\n start");
+    AskForReward();
+    Play("until visible AdCard\n wait 3.2\n expect pref PLAYER_AD_COUNT = 1\n expect pref FloorRewardADCount = 1");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(Reported("Floor_RewardAD_Event:0001"), 1);
+    EXPECT_EQ(Reported("ad_Reward_Count_1"), 3);
+}
+
 TEST_F(AdsTest, FailedLoadsBackOffAndAMissIsReportedOnceInAWhile) {
     Play("service ads down\n start");
     AskForReward();

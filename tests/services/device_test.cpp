@@ -94,4 +94,12 @@ TEST_F(DeviceServicesTest, PlayTimeCountsMinutesAndCatchesUpOneDayACheck) {
     EXPECT_EQ(listener.minutes, 2);
 }
 
+TEST_F(DeviceServicesTest, ADamagedFirstDateIsNowAndADamagedCountNone) {
+    Play("set FirstGameDate string eggs\n set CountMinute int -3\n set LimitDay int 0\n start\n wait 0.5");
+    const TimeCountCtrl& played = TimeCountCtrl::Instance();
+    EXPECT_NEAR(double(played.FirstGameDate()), double(Clock::Utc().ToUnix()), 2);
+    Play(Format("expect pref FirstGameDate = {0}\n expect pref CountMinute = 0\n expect pref LimitDay = 0",
+                played.FirstGameDate()));
+}
+
 }  // namespace

@@ -10,7 +10,6 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "factory_scene/effects/gain_coin_ctrl.h"
-#include "framework/core/send.h"
 #include "framework/settings/sound_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
 #include "framework/tools/util.h"
@@ -45,12 +44,12 @@ void Match3GameWindow::OnCreate() {
 void Match3GameWindow::InitMsg() {
     LevelManager::OnLevelLoaded.Add(this, &Match3GameWindow::OnLevelLoaded);
     LevelManager::OnCombo.Add(this, [] { Effects::Announce("Eggcellent!"); });
-    Send::RegisterMsg<SendType::DiamondChange>(this, &Match3GameWindow::RefreshDiamond);
-    Send::RegisterMsg<SendType::AddEggMatchGold>(this, &Match3GameWindow::AddEggMatchGold);
-    Send::RegisterMsg<SendType::ShowEggMatchInterCD>(this, &Match3GameWindow::ShowEggMatchInterCD);
-    Send::RegisterMsg<SendType::EggMatchChanceChange>(this, &Match3GameWindow::RefreshLife);
-    Util::AddListener(Get<Button>("Root/BottomPanel/BottomPanel/BtnExit"), this, &Match3GameWindow::OnExitClick, false);
-    Util::AddListener(Get<Button>("Root/BottomPanel/BottomPanel/BtnInfo"), this, &Match3GameWindow::OnTipClick, false);
+    Listen<SendType::DiamondChange>(&Match3GameWindow::RefreshDiamond);
+    Listen<SendType::AddEggMatchGold>(&Match3GameWindow::AddEggMatchGold);
+    Listen<SendType::ShowEggMatchInterCD>(&Match3GameWindow::ShowEggMatchInterCD);
+    Listen<SendType::EggMatchChanceChange>(&Match3GameWindow::RefreshLife);
+    Listen(Get<Button>("Root/BottomPanel/BottomPanel/BtnExit"), &Match3GameWindow::OnExitClick, false);
+    Listen(Get<Button>("Root/BottomPanel/BottomPanel/BtnInfo"), &Match3GameWindow::OnTipClick, false);
 }
 
 void Match3GameWindow::OnLevelLoaded() {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "egg_match/prelude.h"
+#include "framework/core/subscriptions.h"
 
 namespace egg_match {
 
 /// The play screen. It is part of the match-3 scene and lasts as long as one level, unlike the game's other windows.
-class Match3GameWindow : public Component {
+class Match3GameWindow : public Component, public Subscriptions {
 public:
     void OnCreate() override;
     void OnFrame() override;

@@ -75,18 +75,12 @@ void FactoryUI::OnCreate() {
 
 void FactoryUI::OnEnable() {
     RefreshUI();
-    Util::AddListener(*btnUnlock, this, &FactoryUI::OnUnlockClick);
-    Util::AddListener(*btnBuilding, this, &FactoryUI::OnBuildingClick);
-    Util::AddListener(*btnAD, this, &FactoryUI::OnADClick);
-    Util::AddListener(*btnSkip, this, &FactoryUI::OnSkipClick);
-    Util::AddListener(*btnStepUpgrade, this, &FactoryUI::OnStepUpgradeClick);
-    Util::AddListener(*btnStepDetails, this, &FactoryUI::OnStepDetailsClick);
-}
-
-void FactoryUI::OnDisable() {
-    for (const auto& button : {btnUnlock, btnBuilding, btnAD, btnSkip, btnStepUpgrade, btnStepDetails}) {
-        if (button) Util::RemoveListener(*button);
-    }
+    Listen(*btnUnlock, &FactoryUI::OnUnlockClick);
+    Listen(*btnBuilding, &FactoryUI::OnBuildingClick);
+    Listen(*btnAD, &FactoryUI::OnADClick);
+    Listen(*btnSkip, &FactoryUI::OnSkipClick);
+    Listen(*btnStepUpgrade, &FactoryUI::OnStepUpgradeClick);
+    Listen(*btnStepDetails, &FactoryUI::OnStepDetailsClick);
 }
 
 void FactoryUI::OnFrame() {

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "framework/core/subscriptions.h"
 #include "framework/prelude.h"
 
 class FactoryView;
 class FloorInfo;
 
 /// The board on a factory's first locked floor (price, building permit or timer), and the step upgrade at its top.
-class FactoryUI : public Component {
+class FactoryUI : public Component, public Subscriptions {
 public:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { StopListening(); }
     void OnFrame() override;
 
     void InitView(FactoryView& view);

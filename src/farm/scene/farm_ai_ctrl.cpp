@@ -7,7 +7,6 @@
 #include "farm/scene/farm_char_ai_proxy.h"
 #include "farm/scene/farm_view.h"
 #include "farm/windows/farmer_upgrade_window.h"
-#include "framework/core/send.h"
 
 namespace {
 
@@ -20,11 +19,7 @@ void FarmAICtrl::Init(FarmView& view) {
     spawnPoint = At("spawnPoint").Position();
     for (const auto& point : farm::Named(node().Children(), "workPoint")) pointList.push_back(point->Position());
     paddocks = farm::Named(node().Children(), "paddock");
-    Send::RegisterMsg<SendType::FarmAIUpgrade>(this, &FarmAICtrl::FarmAIRefresh);
-}
-
-void FarmAICtrl::OnDestroy() {
-    Send::UnregisterMsg<SendType::FarmAIUpgrade>(this, &FarmAICtrl::FarmAIRefresh);
+    Listen<SendType::FarmAIUpgrade>(&FarmAICtrl::FarmAIRefresh);
 }
 
 void FarmAICtrl::AddCharAI(Node& character, FarmAIInfo* aiInfo) {

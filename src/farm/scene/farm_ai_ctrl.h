@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
+#include "framework/core/subscriptions.h"
 #include "framework/prelude.h"
 
 class FarmAIInfo;
@@ -10,10 +11,9 @@ class FarmCharAIProxy;
 class FarmView;
 
 /// Owns the farm's characters, the points that they stroll between, and the ways into the pens.
-class FarmAICtrl : public Component {
+class FarmAICtrl : public Component, public Subscriptions {
 public:
     void Init(FarmView& view);
-    void OnDestroy() override;
 
     /// Without a farmer, the character only strolls.
     void AddCharAI(Node& character, FarmAIInfo* aiInfo);

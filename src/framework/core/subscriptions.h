@@ -1,13 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "framework/core/broadcast_call_back.h"
 #include "framework/core/send_type.h"
 
-/// The handlers that an object has on the bus: each `Listen` of its `InitMsg` registers one, and its `ClearMsg` drops
-/// them all with `StopListening`. They end with the object too. Managers, windows and panels have it.
+/// The handlers that an object has on the bus, and the buttons that it has wired: each `Listen` of its `InitMsg` adds
+/// one, and its `ClearMsg` drops them all with `StopListening`. They end with the object too. Managers, windows and
+/// panels have it, and so does a view whose handlers come and go with it.
 class Subscriptions {
 protected:
     /// Handles `type` with a method of this object, until `StopListening`.
@@ -26,10 +28,21 @@ protected:
         Keep(message.Type(), BroadcastCallBack(static_cast<Self*>(this), method));
     }
 
+    /// Wires a button through `Util::AddListener` to a method of this object, until `StopListening`.
+    template <class Self>
+    void Listen(Button& button, void (Self::*method)(), bool vibrate = true) {
+        Self* const self = static_cast<Self*>(this);
+        Listen(
+            button, *self, [self, method] { (self->*method)(); }, vibrate);
+    }
+    /// The same for an action of `self`, which is this object.
+    void Listen(Button& button, Owner self, std::function<void()> action, bool vibrate = true);
+
     void StopListening();
 
 private:
     void Keep(SendType type, const BroadcastCallBack& callback);
 
     std::vector<std::pair<SendType, BroadcastCallBack>> heard;
+    std::vector<Handle<Button>> wired;
 };

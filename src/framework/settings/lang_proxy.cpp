@@ -1,7 +1,6 @@
 #include "framework/settings/lang_proxy.h"
 
 #include "engine/ui/label.h"
-#include "framework/core/send.h"
 #include "framework/settings/ref_language.h"
 
 void LangProxy::Load(const Element& element) {
@@ -24,7 +23,7 @@ void LangProxy::Bind() {
     txt = Get<Label>();
     if (baseKey.empty()) baseKey = txt->Text();
     Draw();
-    Send::RegisterMsg<SendType::LangChange>(this, &LangProxy::Draw);
+    Listen<SendType::LangChange>(&LangProxy::Draw);
     hasInit = true;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "framework/core/subscriptions.h"
 #include "framework/prelude.h"
 
 /// Keeps the label of its node in the current language. Without a key, the label's own text is the key.
-class LangProxy : public Component {
+class LangProxy : public Component, public Subscriptions {
 public:
     void Load(const Element& element) override;
     void OnCreate() override;

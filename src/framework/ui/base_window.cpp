@@ -40,11 +40,6 @@ void BaseWindow::OnClose() {
     SetActive(false);
 }
 
-void BaseWindow::Listen(Button& button, std::function<void()> action, bool vibrate) {
-    Util::AddListener(button, this, std::move(action), vibrate);
-    wiredButtons.emplace_back(button);
-}
-
 void BaseWindow::ClickAndClose() {
     SoundMgr::PlaySound("click");
     CloseWindow();
@@ -162,12 +157,4 @@ void BaseWindow::ShowMask() {
 void BaseWindow::FreeMask() {
     if (mask) mask->ClearData();
     mask = nullptr;
-}
-
-void BaseWindow::StopListening() {
-    Subscriptions::StopListening();
-    for (const Handle<Button>& button : wiredButtons) {
-        if (button) Util::RemoveListener(*button);
-    }
-    wiredButtons.clear();
 }

@@ -40,12 +40,9 @@ protected:
 
     /// `Listen<SendType::GoldChange>(&Window::Refresh)` handles a message until the window closes.
     using Subscriptions::Listen;
-    /// Wires a button through `Util::AddListener` until the window closes.
-    void Listen(Button& button, std::function<void()> action, bool vibrate = true);
-    template <class Window>
-    void Listen(Button& button, void (Window::*method)(), bool vibrate = true) {
-        Listen(
-            button, [this, method] { (static_cast<Window*>(this)->*method)(); }, vibrate);
+    /// Wires a button through `Util::AddListener` until the window closes, to a method or to an action.
+    void Listen(Button& button, std::function<void()> action, bool vibrate = true) {
+        Subscriptions::Listen(button, this, std::move(action), vibrate);
     }
 
     /// What most close buttons do: the sound "click", then `CloseWindow`.
@@ -66,14 +63,10 @@ private:
     void ShowMask();
     void FreeMask();
 
-    void StopListening();
-
     Handle<MaskItemView> mask;
     Handle<WindowInfo> m_windowInfo;
     Handle<CanvasGroup> canvasGroup;
     bool hasOpen = false;
     Tween tweener;       // moves or fades
     Tween scaleTweener;  // may run beside it
-
-    std::vector<Handle<Button>> wiredButtons;
 };

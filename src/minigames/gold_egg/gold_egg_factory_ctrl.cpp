@@ -78,16 +78,13 @@ void GoldEggFactoryCtrl::Clear() {
 }
 
 void GoldEggFactoryCtrl::InitMsg() {
-    Util::AddListener(*btnUnlock, this, &GoldEggFactoryCtrl::OnUnlockClick, false);
-    Util::AddListener(*btnCollect, this, &GoldEggFactoryCtrl::OnCollectClick, false);
+    Listen(*btnUnlock, &GoldEggFactoryCtrl::OnUnlockClick, false);
+    Listen(*btnCollect, &GoldEggFactoryCtrl::OnCollectClick, false);
     Listen<SendType::GEFProductProgress>(&GoldEggFactoryCtrl::GEFProductProgress);
     Listen<SendType::GEFFloorUnlock>(&GoldEggFactoryCtrl::GEFFloorUnlock);
 }
 
 void GoldEggFactoryCtrl::ClearMsg() {
-    if (!factoryGo) return;
-    Util::RemoveListener(*btnUnlock);
-    Util::RemoveListener(*btnCollect);
     StopListening();
 }
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/stored_values.h"
-#include "platform/platform.h"
-#include "platform/preference_store.h"
+#include "framework/save/local_save.h"
 #include "services/ads/ads_handler.h"
 #include "services/sdk/sdk_bundle.h"
 
@@ -15,13 +13,14 @@ using Bundles::Internal::AdsHandler;
 
 constexpr const char* rewardCountKey = "PLAYER_AD_COUNT";
 constexpr const char* interstitialCountKey = "PLAYER_INTERSTITIAL_AD_COUNT";
-constexpr const char* firstOpenKey = "AD_IS_FIRST_OPEN";  // 1 or absent: yes; -1: no
+constexpr const char* firstOpenKey = "AD_IS_FIRST_OPEN";
 
 }  // namespace
 
 void AdManager::Init() {
-    m_rewardAdCount = StoredValues::GetCount(rewardCountKey);
-    m_intertitialAdCount = StoredValues::GetCount(interstitialCountKey);
+    m_rewardAdCount.SetKey(rewardCountKey, 0, SaveRule::Count());
+    m_intertitialAdCount.SetKey(interstitialCountKey, 0, SaveRule::Count());
+    m_isFirstOpen.SetKey(firstOpenKey, 1);
     StartSpacing();
 
     AdsHandler& handler = AdsHandler::Instance();
@@ -36,12 +35,11 @@ void AdManager::Init() {
 void AdManager::StartSpacing() {
     interIntervalTime = SDKBundle::GetInterIntervalTime();
     if (SDKBundle::IsEnableOpenIntervalTime()) {
-        const bool isFirstOpen = platform::Prefs().GetInt(firstOpenKey, 1) == 1;
         cutdownOpenTime =
-            isFirstOpen ? SDKBundle::GetFirstOpenInterIntervalTime() : SDKBundle::GetOpenInterIntervalTime();
+            IsFirstOpen() ? SDKBundle::GetFirstOpenInterIntervalTime() : SDKBundle::GetOpenInterIntervalTime();
         interIntervalTime = cutdownOpenTime;
-        platform::Prefs().SetInt(firstOpenKey, -1);
-        platform::Prefs().Save();
+        SetIsFirstOpen(false);
+        LocalSave::SaveData();
     }
     curInterTime = interIntervalTime;
 }
@@ -72,8 +70,8 @@ void AdManager::ShowInterstitialAD() {
         Log::Info("【Skip Inter! Interval Time");
     } else if (IsInterstitialADReady()) {
         AdsHandler::Instance().ShowInterstitialAD();
-        platform::Prefs().SetInt(interstitialCountKey, ++m_intertitialAdCount);
-        LogAdCount("Interstitial", m_intertitialAdCount);
+        SetInterstitialAdCount(InterstitialAdCount() + 1);
+        LogAdCount("Interstitial", InterstitialAdCount());
         ResetInterTime();
         IsPlayingAD = true;
     } else if (interLogEvent.IsReadyLogEvent()) {
@@ -124,8 +122,8 @@ bool AdManager::IsRewardADReady() const {
 }
 
 void AdManager::OnRVRewardUser() {
-    platform::Prefs().SetInt(rewardCountKey, ++m_rewardAdCount);
-    LogAdCount("Reward", m_rewardAdCount);
+    SetRewardAdCount(RewardAdCount() + 1);
+    LogAdCount("Reward", RewardAdCount());
     AdsHandler::Report({"ad_" + std::exchange(AdName, {}) + "_Reward_Done"});
     Invoke(delayRewardTime, [this] {
         if (const Action done = std::exchange(rewardDoneCallBack, {})) done();

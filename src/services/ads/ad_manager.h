@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/core/scene_singleton.h"
+#include "framework/save/zt_values.h"
 #include "services/ads/wait_log_event.h"
 
 namespace Zentra {
@@ -31,8 +32,10 @@ public:
     float GetBannerHeigh() const;
     bool IsBannerADReady() const;
 
-    int RewardAdCount() const { return m_rewardAdCount; }
-    int InterstitialAdCount() const { return m_intertitialAdCount; }
+    int RewardAdCount() const { return m_rewardAdCount.Value(); }
+    int InterstitialAdCount() const { return m_intertitialAdCount.Value(); }
+    /// Until the first start that kept the quiet time after opening.
+    bool IsFirstOpen() const { return m_isFirstOpen.Value() == 1; }
 
     bool isReadyInterTime = false;  // the spacing interval has passed
     bool IsPlayingAD = false;
@@ -42,6 +45,9 @@ private:
     static constexpr int adCountList[] = {1, 5, 10, 15, 20};
 
     void StartSpacing();
+    void SetRewardAdCount(int count) { m_rewardAdCount.SetValue(count); }
+    void SetInterstitialAdCount(int count) { m_intertitialAdCount.SetValue(count); }
+    void SetIsFirstOpen(bool first) { m_isFirstOpen.SetValue(first ? 1 : -1); }
     void OnInterClose();
     void OnInterFailedToShow() { IsPlayingAD = false; }
     void OnRVRewardUser();
@@ -59,8 +65,9 @@ private:
 
     WaitLogEvent interLogEvent{WaitLogEvent::RequestType::Inter};
     WaitLogEvent rewardLogEvent{WaitLogEvent::RequestType::Reward};
-    int m_rewardAdCount = 0;
-    int m_intertitialAdCount = 0;
+    ZTInt m_rewardAdCount;
+    ZTInt m_intertitialAdCount;
+    ZTInt m_isFirstOpen;  // 1 (or none stored): yes; -1: no
 };
 
 }  // namespace Zentra

@@ -1,7 +1,5 @@
 #include "services/ads/reward_btn_proxy.h"
 
-#include "framework/core/send.h"
-
 void RewardBtnProxy::Load(const Element& element) {
     element.Read("adType", adType);
     element.Read("txtTime", txtTime);
@@ -11,11 +9,7 @@ void RewardBtnProxy::Load(const Element& element) {
 
 void RewardBtnProxy::OnEnable() {
     Refresh();
-    Send::RegisterMsg<SendType::RewadPlusCountChange>(this, &RewardBtnProxy::Refresh);
-}
-
-void RewardBtnProxy::OnDisable() {
-    Send::UnregisterMsg<SendType::RewadPlusCountChange>(this, &RewardBtnProxy::Refresh);
+    Listen<SendType::RewadPlusCountChange>(&RewardBtnProxy::Refresh);
 }
 
 void RewardBtnProxy::Refresh() {

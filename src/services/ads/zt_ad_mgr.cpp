@@ -1,9 +1,7 @@
 #include "services/ads/zt_ad_mgr.h"
 
-#include "economy/stored_values.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
-#include "framework/save/local_save.h"
 #include "framework/ui/msg_tip_window.h"
 #include "framework/ui/window_mgr.h"
 #include "services/ads/ad_manager.h"
@@ -20,9 +18,13 @@ constexpr const char* lastFloorKey = "ADLastFloor";
 
 }  // namespace
 
+void ZTAdMgr::InitData() {
+    m_rewardADCount.SetKey(rewardCountKey, 0, SaveRule::Count());
+    m_adLastFloor.SetKey(lastFloorKey, 1);
+}
+
 void ZTAdMgr::Init() {
-    m_rewardADCount = StoredValues::GetCount(rewardCountKey);
-    m_adLastFloor = LocalSave::GetInt(lastFloorKey, 1, false);
+    InitData();
     AdsHandler::Instance().OnInterCloseEvent.Add(this, &ZTAdMgr::OnInterClose);
     AdsHandler::Instance().OnBannerLoadEvent.Add(this, &ZTAdMgr::OnBannerLoadEvent);
 }
@@ -45,8 +47,8 @@ void ZTAdMgr::ShowRewardAD(ADType adType, Action doneCallBack) {
 
 void ZTAdMgr::SuccessRewardAD() {
     if (const Action done = std::exchange(rewardDoneCallBack, {})) done();
-    SetFloorRewardADCount(m_rewardADCount + 1);
-    TrackEvent("Floor_RewardAD_Event:" + NumberText(m_adLastFloor, "0000"));
+    SetFloorRewardADCount(FloorRewardADCount() + 1);
+    TrackEvent("Floor_RewardAD_Event:" + NumberText(ADLastFloor(), "0000"));
 }
 
 bool ZTAdMgr::IsRewardADReady() const {
@@ -120,16 +122,6 @@ bool ZTAdMgr::IsEnableBannerAd() const {
 void ZTAdMgr::SendRewardADCount(int floorID) {
     SetADLastFloor(floorID);
     SetFloorRewardADCount(0);
-}
-
-void ZTAdMgr::SetADLastFloor(int floorID) {
-    m_adLastFloor = floorID;
-    LocalSave::SetInt(lastFloorKey, floorID);
-}
-
-void ZTAdMgr::SetFloorRewardADCount(int count) {
-    m_rewardADCount = count;
-    LocalSave::SetInt(rewardCountKey, count);
 }
 
 void ZTAdMgr::TrackEvent(const std::string& eventName) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/core/singleton.h"
+#include "framework/save/zt_values.h"
 #include "services/ads/ad_type.h"
 
 /// The game's one door to advertisements and to its named analytics events.
@@ -11,6 +12,7 @@ class ZTAdMgr : public Singleton<ZTAdMgr> {
 public:
     using Action = std::function<void()>;
 
+    ZTAdMgr() { InitData(); }
     void Init();
     void OnUpdate();
 
@@ -36,9 +38,9 @@ public:
 
     /// A floor has been unlocked: rewarded advertisements are counted anew, under its number.
     void SendRewardADCount(int floorID);
-    int FloorRewardADCount() const { return m_rewardADCount; }
-    int ADLastFloor() const { return m_adLastFloor; }
-    void SetADLastFloor(int floorID);
+    int FloorRewardADCount() const { return m_rewardADCount.Value(); }
+    int ADLastFloor() const { return m_adLastFloor.Value(); }
+    void SetADLastFloor(int floorID) { m_adLastFloor.SetValue(floorID); }
 
     static void TrackEvent(const std::string& eventName);
 
@@ -47,14 +49,16 @@ public:
 private:
     static constexpr float checkBannerTime = 5;  // seconds between attempts to show the banner
 
+    /// Bound from the start, since the factories bring the last floor up to date before `Init`, and read again there.
+    void InitData();
     void SuccessRewardAD();
     void FailedRewardAD() {}
     void OnInterClose();
     void OnBannerLoadEvent();
-    void SetFloorRewardADCount(int count);
+    void SetFloorRewardADCount(int count) { m_rewardADCount.SetValue(count); }
 
-    int m_rewardADCount = 0;
-    int m_adLastFloor = 1;
+    ZTInt m_rewardADCount;  // since the last floor unlock
+    ZTInt m_adLastFloor;
     Action interCloseAction;
     Action rewardDoneCallBack;
     bool showBanner = false;

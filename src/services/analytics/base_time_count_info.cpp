@@ -1,6 +1,5 @@
 #include "services/analytics/base_time_count_info.h"
 
-#include "framework/save/local_save.h"
 #include "services/analytics/time_count_ctrl.h"
 
 namespace {
@@ -13,21 +12,19 @@ std::string KeyOf(TimeCountType type) {
 
 }  // namespace
 
-BaseTimeCountInfo::BaseTimeCountInfo(TimeCountType countType)
-    : type(countType), m_countMinute(LocalSave::GetInt(KeyOf(countType), -1, false)) {
-    if (m_countMinute < 0) SetCountMinute(0);
+BaseTimeCountInfo::BaseTimeCountInfo(TimeCountType countType) : type(countType), m_countMinute(KeyOf(countType), -1) {
+    if (CountMinute() < 0) SetCountMinute(0);
 }
 
 void BaseTimeCountInfo::m_Update() {
     curTime += Clock::Delta();
     if (curTime < TimeCountCtrl::secondsPerMinute) return;
     curTime = 0;
-    SetCountMinute(m_countMinute + 1);
+    SetCountMinute(CountMinute() + 1);
 }
 
 void BaseTimeCountInfo::SetCountMinute(int minutes) {
-    m_countMinute = minutes;
-    LocalSave::SetInt(KeyOf(type), minutes);
+    m_countMinute.SetValue(minutes);
     const int day = TimeCountCtrl::Instance().LimitDay();
     if (day == 0 && minutes <= loggedMinutes) Log::Info("{}【log】day :{},minute : {}", EnumName(type), day, minutes);
 }

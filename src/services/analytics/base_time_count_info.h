@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/save/zt_values.h"
+
 enum class TimeCountType { Normal, Limit };
 
 /// A stored count of the minutes played, of one type.
@@ -8,13 +10,13 @@ public:
     explicit BaseTimeCountInfo(TimeCountType countType);
     void m_Update();
 
-    int CountMinute() const { return m_countMinute; }
+    int CountMinute() const { return m_countMinute.Value(); }
 
     const TimeCountType type;
 
 private:
     void SetCountMinute(int minutes);
 
-    int m_countMinute = 0;
+    ZTInt m_countMinute;
     float curTime = 0;
 };

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "platform/ad_service.h"
 #include "platform/platform.h"
-#include "platform/preference_store.h"
 
 namespace Zentra::Bundles::Internal::Analytics {
 namespace {
@@ -14,8 +13,12 @@ constexpr const char* formatNames[] = {"INTER", "REWARDED", "BANNER"};
 
 }  // namespace
 
+void FirebaseMgr::InitData() {
+    m_lastADRevenue.SetKey(revenueKey, 0);
+}
+
 void FirebaseMgr::Init() {
-    m_lastADRevenue = platform::Prefs().GetFloat(revenueKey);
+    InitData();
     // The platform answers on the main thread, so the queues need no lock.
     platform::Analytics().Start(channel, [this](bool available) { OnStarted(available); });
     platform::Ads().AddListener([this](const platform::AdEvent& ad) {
@@ -65,7 +68,7 @@ void FirebaseMgr::OnPaidEvent(const platform::AdEvent& ad) {
     LogParameterEvent("ad_impression", impression);
     LogParameterEvent("Ad_Impression_Revenue", impression);
 
-    const double total = ad.revenue + m_lastADRevenue;
+    const double total = ad.revenue + LastADRevenue();
     if (total < reportedRevenueStep) {
         SetLastADRevenue(static_cast<float>(total));
         return;
@@ -73,11 +76,6 @@ void FirebaseMgr::OnPaidEvent(const platform::AdEvent& ad) {
     SetLastADRevenue(0);
     LogParameterEvent("Total_Ads_Revenue_001", {{"ad_platform", "AppLovin"}, {"value", total}, {"currency", "USD"}});
     LogParameterEvent("Total_Revenue", {{"value", total}, {"currency", "USD"}});
-}
-
-void FirebaseMgr::SetLastADRevenue(float value) {
-    m_lastADRevenue = value;
-    platform::Prefs().SetFloat(revenueKey, value);
 }
 
 }  // namespace Zentra::Bundles::Internal::Analytics

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/core/scene_singleton.h"
+#include "framework/save/zt_values.h"
 #include "services/analytics/base_time_count_info.h"
 
 /// Counts the minutes played with a running economy, as progress for the play-time missions.
@@ -20,20 +21,21 @@ public:
     void CheckDate();
     void LogEvent() const;
 
-    int CountMinute() const { return m_countMinute; }
+    int CountMinute() const { return m_countMinute.Value(); }
     /// A game restored from a copy that was played for longer has been played for as long as that copy.
     void ReachCountMinute(int minutes);
-    int LimitDay() const { return m_limitDay; }
-    std::int64_t FirstGameDate() const { return m_firstGameDate; }
+    int LimitDay() const { return m_limitDay.Value(); }
+    std::int64_t FirstGameDate() const { return m_firstGameDate.Value(); }
 
 private:
     void CountOneMinute();
-    void SetCountMinute(int minutes);
-    void SetLimitDay(int day);
+    void SetCountMinute(int minutes) { m_countMinute.SetValue(minutes); }
+    void SetLimitDay(int day) { m_limitDay.SetValue(day); }
+    void SetFirstGameDate(std::int64_t stamp) { m_firstGameDate.SetValue(stamp); }
 
-    int m_countMinute = 0;
-    int m_limitDay = 0;
-    std::int64_t m_firstGameDate = 0;  // Unix seconds; 0 when unknown
+    ZTInt m_countMinute;
+    ZTInt m_limitDay;
+    ZTStamp m_firstGameDate;  // Unix seconds; 0 when unknown
     float countTime = 0;
     std::vector<BaseTimeCountInfo> countInfoList;
 };

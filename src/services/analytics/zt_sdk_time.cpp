@@ -1,8 +1,6 @@
 #include "services/analytics/zt_sdk_time.h"
 
 #include "framework/time/date_text.h"
-#include "platform/platform.h"
-#include "platform/preference_store.h"
 #include "services/sdk/sdk_bundle.h"
 
 namespace Zentra::Bundles::Internal {
@@ -17,44 +15,42 @@ constexpr int secondsPerDay = 86400;
 }  // namespace
 
 void ZTSDKTime::OnStart() {
-    platform::PreferenceStore& prefs = platform::Prefs();
-    m_countDayKey = prefs.GetInt(daysKey, 0);
-    m_countMinutes = prefs.GetInt(minutesKey, -1);
-    m_firstTime = Clock::Utc().Date();
+    const std::string today = date_text::Write(Clock::Utc().Date());
+    m_countDayKey.SetKey(daysKey, 0);
+    m_countMinutes.SetKey(minutesKey, -1);
+    m_firstTime.SetKey(firstTimeKey, today);
 
-    if (m_countMinutes < 0) {
-        prefs.SetString(firstTimeKey, date_text::Write(m_firstTime));
+    if (CountMinutes() < 0) {
+        m_firstTime.SetValue(today);
         SetCountMinutes(0);
-    } else if (const auto stored = date_text::Read(prefs.GetString(firstTimeKey))) {
-        m_firstTime = *stored;
-    } else if (prefs.HasKey(firstTimeKey)) {
+    } else if (!date_text::Read(m_firstTime.Value())) {
         Log::Warning("{} holds no date; today is used", firstTimeKey);
+        m_firstTime.Hold(today);
     }
     CountDays();
 }
 
 void ZTSDKTime::OnFrame() {
-    if (m_countMinutes >= maxMinutes) return;
+    if (CountMinutes() >= maxMinutes) return;
     countTime += Clock::Delta();
     if (countTime < secondsPerMinute) return;
     countTime = 0;
-    SetCountMinutes(m_countMinutes + 1);
+    SetCountMinutes(CountMinutes() + 1);
     CountDays();
 }
 
 void ZTSDKTime::SetCountMinutes(int minutes) {
-    m_countMinutes = minutes;
-    platform::Prefs().SetInt(minutesKey, minutes);
+    m_countMinutes.SetValue(minutes);
 
     const EventValues values{NumberText(minutes)};
     SDKBundle::TrackCustomEvent("minutes_thousand", values);
-    if (m_countDayKey <= 0 && minutes <= earlyMinutes) SDKBundle::TrackCustomEvent("minutes", values);
+    if (CountDayKey() <= 0 && minutes <= earlyMinutes) SDKBundle::TrackCustomEvent("minutes", values);
 }
 
 void ZTSDKTime::CountDays() {
-    if (m_countDayKey > 0) return;
-    m_countDayKey = static_cast<int>((Clock::Utc().Date().ToUnix() - m_firstTime.ToUnix()) / secondsPerDay);
-    platform::Prefs().SetInt(daysKey, m_countDayKey);
+    if (CountDayKey() > 0) return;
+    const DateTime firstDay = date_text::Read(m_firstTime.Value()).value_or(Clock::Utc().Date());
+    m_countDayKey.SetValue(static_cast<int>((Clock::Utc().Date().ToUnix() - firstDay.ToUnix()) / secondsPerDay));
 }
 
 }  // namespace Zentra::Bundles::Internal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/scene_singleton.h"
+#include "framework/save/zt_values.h"
 
 namespace Zentra::Bundles::Internal {
 
@@ -12,8 +13,8 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
-    int CountMinutes() const { return m_countMinutes; }
-    int CountDayKey() const { return m_countDayKey; }
+    int CountMinutes() const { return m_countMinutes.Value(); }
+    int CountDayKey() const { return m_countDayKey.Value(); }
 
 private:
     static constexpr int maxMinutes = 300;
@@ -21,9 +22,9 @@ private:
     void SetCountMinutes(int minutes);
     void CountDays();
 
-    int m_countMinutes = 0;
-    int m_countDayKey = 0;  // days since the first start, until it first exceeds 0
-    DateTime m_firstTime;   // a UTC date
+    ZTInt m_countMinutes;  // -1 before the first start
+    ZTInt m_countDayKey;   // days since the first start, until it first exceeds 0
+    ZTString m_firstTime;  // a UTC date
     float countTime = 0;
 };
 

@@ -25,11 +25,7 @@ void UpgradePanel::OnPreOpen() {
 }
 
 void UpgradePanel::InitMsg() {
-    Util::AddListener(*btnTitle, this, &UpgradePanel::OnTitleClick);
-}
-
-void UpgradePanel::ClearMsg() {
-    Util::RemoveListener(*btnTitle);
+    Listen(*btnTitle, &UpgradePanel::OnTitleClick);
 }
 
 void UpgradePanel::Show(UpgradeType type) {

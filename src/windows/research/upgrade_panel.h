@@ -2,6 +2,7 @@
 
 #include "economy/tables/ref_upgrade.h"
 #include "engine/scene/component.h"
+#include "framework/core/subscriptions.h"
 #include "framework/prelude.h"
 
 class UpgradeInfo;
@@ -10,12 +11,12 @@ class RecyclingList;
 }
 
 /// One tab of the research window: its title button and its list of lines.
-class UpgradePanel : public Component {
+class UpgradePanel : public Component, public Subscriptions {
 public:
     void InitCtrl(UpgradeType type, Button& title);
     void OnPreOpen();
     void InitMsg();
-    void ClearMsg();
+    void ClearMsg() { StopListening(); }
 
     /// Shows the list when `type` is this tab's, and hides it otherwise.
     void Show(UpgradeType type);

@@ -4,10 +4,8 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "framework/core/send.h"
 #include "framework/settings/ref_language.h"
 #include "framework/settings/sound_mgr.h"
-#include "framework/tools/util.h"
 #include "windows/shop/free_gift_window.h"
 
 void ShopFreeGiftPanel::OnCreate() {
@@ -15,8 +13,8 @@ void ShopFreeGiftPanel::OnCreate() {
     imgUnactive = btnOpen.At("unactive");
     txtOpen = btnOpen.Get<Label>("txtCount");
     animTip = btnOpen.Get<Animator>();
-    Util::AddListener(btnOpen, this, &ShopFreeGiftPanel::OnOpenClick);
-    Send::RegisterMsg<SendType::RefreshShopFreeGift>(this, &ShopFreeGiftPanel::Refresh);
+    Listen(btnOpen, &ShopFreeGiftPanel::OnOpenClick);
+    Listen<SendType::RefreshShopFreeGift>(&ShopFreeGiftPanel::Refresh);
 }
 
 void ShopFreeGiftPanel::OnFrame() {

@@ -41,8 +41,6 @@ void CowboyCtrl::Init() {
     m_camera->fieldOfView = Screen::Aspect() > tabletAspect ? tabletView : phoneView;
     curFactory = ObjectPool::Get("Cowboy/Factory", "Factory_Cowboy", node())->GetOrAdd<FactoryView>();
     curFactory->Init(*CowboyMgr::Instance().curFactoryInfo);
-    Send::RegisterMsg<SendType::CBReset>(curFactory.Ptr(), &FactoryView::Reset);
-    Send::RegisterMsg<SendType::CBNooseChange>(curFactory.Ptr(), &FactoryView::RefreshNoose);
 }
 
 void CowboyCtrl::UseNooseSuccess(int animalID) {

@@ -46,6 +46,8 @@ void FactoryView::Init(FactoryInfo& info) {
     psAngry = ropeEndTr->At("fx_angry");
     psSmokeResist = ropeEndTr->At("fx_SmokeResist");
     ShowStruggle(false);
+    Listen<SendType::CBReset>(&FactoryView::Reset);
+    Listen<SendType::CBNooseChange>(&FactoryView::RefreshNoose);
 }
 
 void FactoryView::OnFrame() {

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/component.h"
 #include "events/lasso/corral/factory_animal_point_view.h"
+#include "framework/core/subscriptions.h"
 
 namespace Cowboy {
 
@@ -14,7 +15,7 @@ class FactoryInfo;
 enum class NooseState { Idle = 0, Catch = 1, CatchEnd = 2 };
 
 /// The corral: its lanes, the hand and its rope. There is no aiming; a throw is a matter of timing.
-class FactoryView : public Component {
+class FactoryView : public Component, public Subscriptions {
 public:
     /// Gets the id of the cow that was caught; 0 for a miss or a golden cow.
     using Callback = std::function<void(int)>;

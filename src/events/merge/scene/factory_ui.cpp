@@ -4,7 +4,6 @@
 #include "engine/ui/label.h"
 #include "events/merge/factory_info.h"
 #include "factory_scene/tower.h"
-#include "framework/core/send.h"
 #include "framework/settings/lang_proxy.h"
 #include "framework/settings/sound_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
@@ -31,18 +30,13 @@ void FactoryUI::OnCreate() {
     txtTime = BuildingPermitPending->Get<Label>("TextTime");
     btnAD = BuildingPermitPending->Get<Button>("btnSkip");
     btnAD->At("Image").GetOrAdd<ADIconProxy>().adType = ADType::MGSkipBuildTime;
-    Send::RegisterMsg<SendType::MGCoinChange>(this, &FactoryUI::RefreshCover);
 }
 
 void FactoryUI::OnEnable() {
     RefreshUI();
-    Util::AddListener(*btnBuilding, this, &FactoryUI::TryUnlock);
-    Util::AddListener(*btnAD, this, &FactoryUI::OnADClick);
-}
-
-void FactoryUI::OnDisable() {
-    if (btnBuilding) Util::RemoveListener(*btnBuilding);
-    if (btnAD) Util::RemoveListener(*btnAD);
+    Listen<SendType::MGCoinChange>(&FactoryUI::RefreshCover);
+    Listen(*btnBuilding, &FactoryUI::TryUnlock);
+    Listen(*btnAD, &FactoryUI::OnADClick);
 }
 
 void FactoryUI::OnFrame() {

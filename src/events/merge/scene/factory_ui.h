@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "framework/core/subscriptions.h"
 #include "framework/prelude.h"
 
 namespace MergeGame {
@@ -8,12 +9,13 @@ namespace MergeGame {
 class FactoryInfo;
 class FloorInfo;
 
-/// The panel on the first locked floor: sells its permit, counts the build down and hands over the new line.
-class FactoryUI : public Component {
+/// The panel on the first locked floor: sells its permit, counts the build down and hands over the new line. It
+/// follows the coins and takes presses while it is shown.
+class FactoryUI : public Component, public Subscriptions {
 public:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { StopListening(); }
     void OnFrame() override;
     /// Nothing until it has its factory.
     void RefreshUI();

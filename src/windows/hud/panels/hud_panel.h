@@ -14,15 +14,14 @@ public:
     virtual void OnOpen() {}
     virtual void InitMsg() {}
     /// Drops what was set up with `Listen` and `Wire`.
-    virtual void ClearMsg();
+    virtual void ClearMsg() { StopListening(); }
 
 protected:
     using Subscriptions::Listen;
     /// The action alone, and then the light vibration if wanted.
-    void Listen(Button& button, std::function<void()> action, bool vibrate = true);
+    void Listen(Button& button, std::function<void()> action, bool vibrate = true) {
+        Subscriptions::Listen(button, this, std::move(action), vibrate);
+    }
     /// An ordinary button: the sound "click", the action, the light vibration.
     void Wire(Button& button, std::function<void()> action);
-
-private:
-    std::vector<Handle<Button>> wiredButtons;
 };
