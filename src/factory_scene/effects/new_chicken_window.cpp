@@ -2,6 +2,7 @@
 
 #include "economy/factories/factory_mgr.h"
 #include "economy/reborn_mgr.h"
+#include "engine/core/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/core/send.h"
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr double convertedSeconds = 300;  // of income, for an animal without a line
+// The card comes when the new line is done, while the player may be tapping the board: a press in its first moment
+// was meant for what was there before, and would take the card, and the advertisement after it, unseen.
+constexpr double seenAfter = 0.4;  // seconds
 
 }  // namespace
 
@@ -57,10 +61,12 @@ void NewChickenWindow::Present(AnimalType type, int animalID, FloorInfo* floor, 
     txtReward->SetText(Format("+{0}", FloorInfo::unlockReward));
     txtLock->SetActive(false);
     animals.Show(type, animalID, modelName);
+    shownAt = Clock::RealTime();
     WindowMgr::OpenWindow<NewChickenWindow>();
 }
 
 void NewChickenWindow::OnOKClick() {
+    if (Clock::RealTime() - shownAt < seenAfter) return;
     SoundMgr::PlaySound("click");
     const Action followUp = std::exchange(action, nullptr);
     if (floorInfo) FinishUnlock(*std::exchange(floorInfo, nullptr));

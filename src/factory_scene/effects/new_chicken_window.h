@@ -35,4 +35,5 @@ private:
 
     FloorInfo* floorInfo = nullptr;
     Action action;
+    double shownAt = 0;  // real seconds
 };
