@@ -154,6 +154,27 @@ TEST_F(ProgressWindows, TwoMissionsCollectedTogetherArePaidOnceAndBothRowsComeBa
     Play("tap Win_MissionWindow/Root/BG/btnClose\nuntil hidden Win_MissionWindow 1");
 }
 
+TEST_F(ProgressWindows, AMissionBarCountsHowFarItHasCome) {
+    // Slot, goal, progress and the count its bar shows: whole units, never past the goal.
+    const struct {
+        int slot;
+        double target, progress;
+        std::string_view count;
+    } cases[] = {{0, 5, 3, "3/5"}, {1, 5, 9, "5/5"}, {2, 4, 0, "0/4"}};
+    for (const auto& c : cases) {
+        MissionInfo& mission = *MissionMgr::Instance().GetMissionInfo(c.slot);
+        mission.missionData = nullptr;
+        mission.SetData(MissionType::Spend, c.target, 7);
+        mission.SetCurValue(c.progress);
+    }
+    Play("tap BtnTask\nwait 0.5");
+    for (const auto& c : cases) {
+        const std::string bar = "mission/BG/fillBg/Text#" + std::to_string(c.slot + 1);
+        Play("expect visible " + bar);
+        EXPECT_EQ(Find(bar).Get<Label>().Text(), c.count) << "slot " << c.slot;
+    }
+}
+
 TEST_F(ProgressWindows, MedalsArePagedByTheirSlots) {
     Play("open RebornWindow");
     const Node& row = Find("medal/medals");
