@@ -3,6 +3,7 @@
 #include "economy/missions/mission_mgr.h"
 #include "economy/worlds/world_mgr.h"
 #include "engine/ui/button.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "factory_scene/factory_ctrl.h"
 #include "factory_scene/factory_view.h"
@@ -54,6 +55,27 @@ TEST_F(ProgressWindows, RowsOfAClosingWindowSellNothing) {
         EXPECT_EQ(Wallet().Gold(), 1e6) << window;
         EXPECT_EQ(Wallet().Diamond(), 100) << window;
     }
+}
+
+TEST_F(ProgressWindows, AResearchRowKeepsItsPriceAndItsFreeLevelApartAndInside) {
+    Wallet().AddCoin(-Wallet().Gold());  // nothing affordable: every common row offers its free level
+    Play("open UpgradeWindow\nwait 1");
+    int rows = 0;
+    for (const auto& button : Find("Win_UpgradeWindow").FindAllBelow<Button>()) {
+        const Node& free = button->node();
+        if (free.name != "btnAds" || !free.ActiveInTree()) continue;
+        const Node& buttons = *free.Parent();
+        const auto price = Interface::ScreenRect(buttons.At("btnUpgrade"));
+        const auto ad = Interface::ScreenRect(free);
+        const auto row = Interface::ScreenRect(*buttons.Parent());
+        ASSERT_TRUE(price && ad && row);
+        ++rows;
+        const float gap = 4;  // pixels on the default screen, whose y runs up
+        EXPECT_GE(price->min.y - ad->max.y, gap) << "the two buttons touch";
+        EXPECT_GE(row->max.y - price->max.y, gap) << "the price sits on the row's top edge";
+        EXPECT_GE(ad->min.y - row->min.y, gap) << "the free level sits on the row's bottom edge";
+    }
+    EXPECT_GE(rows, 3);
 }
 
 TEST_F(ProgressWindows, AWarpPaysItsIncomeAndABoostDoublesIt) {
@@ -130,6 +152,27 @@ TEST_F(ProgressWindows, TwoMissionsCollectedTogetherArePaidOnceAndBothRowsComeBa
     EXPECT_EQ(Find("mission/BG").LocalPosition().x, 0);
     EXPECT_EQ(Find("mission/BG#2").LocalPosition().x, 0);
     Play("tap Win_MissionWindow/Root/BG/btnClose\nuntil hidden Win_MissionWindow 1");
+}
+
+TEST_F(ProgressWindows, AMissionBarCountsHowFarItHasCome) {
+    // Slot, goal, progress and the count its bar shows: whole units, never past the goal.
+    const struct {
+        int slot;
+        double target, progress;
+        std::string_view count;
+    } cases[] = {{0, 5, 3, "3/5"}, {1, 5, 9, "5/5"}, {2, 4, 0, "0/4"}};
+    for (const auto& c : cases) {
+        MissionInfo& mission = *MissionMgr::Instance().GetMissionInfo(c.slot);
+        mission.missionData = nullptr;
+        mission.SetData(MissionType::Spend, c.target, 7);
+        mission.SetCurValue(c.progress);
+    }
+    Play("tap BtnTask\nwait 0.5");
+    for (const auto& c : cases) {
+        const std::string bar = "mission/BG/fillBg/Text#" + std::to_string(c.slot + 1);
+        Play("expect visible " + bar);
+        EXPECT_EQ(Find(bar).Get<Label>().Text(), c.count) << "slot " << c.slot;
+    }
 }
 
 TEST_F(ProgressWindows, MedalsArePagedByTheirSlots) {

@@ -1,5 +1,8 @@
 #include "windows/missions/mission_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "economy/missions/mission_mgr.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -31,6 +34,7 @@ MissionView::MissionView(Node& row) : go(row), bg(row.At("BG")) {
     txtDesc = bg->Get<Label>("Text");
     imgIcon = bg->Get<Image>("icon");
     imgFill = bg->Get<Image>("fillBg/fill");
+    txtFill = bg->Get<Label>("fillBg/Text");
     btnComplete = bg->Get<Button>("btnCollect");
     txtReward = btnComplete->Get<Label>("txtCount");
     imgBtnLock = btnComplete->At("btnCollectUnactive");
@@ -77,6 +81,9 @@ void MissionView::Refresh() {
     Util::SetSprite(*imgIcon, IconOf(mission->Type()));
     txtReward->SetText(NumberText(mission->Reward()));
     imgFill->fill = target > 0 ? static_cast<float>(std::min(mission->CurValue() / target, 1.0)) : 0;
+    // The count in the bar, in the units of the description, so that a part-filled bar says how far it has come.
+    const double done = std::clamp(std::floor(mission->CurValue()), 0.0, std::max(target, 0.0));
+    txtFill->SetText(AcNumMgr::ACNum(done) + "/" + AcNumMgr::ACNum(target));
     imgBtnLock->SetActive(!mission->CanComplete());
     imgBtnCardLock->SetActive(!mission->CanComplete());
 }

@@ -25,7 +25,7 @@ private:
     void OnCompleteClick();
 
     Handle<Node> go, bg, imgBtnLock, imgBtnCardLock;
-    Handle<Label> txtDesc, txtReward;
+    Handle<Label> txtDesc, txtReward, txtFill;
     Handle<Image> imgIcon, imgFill;
     Handle<Button> btnComplete, btnCard;
 
