@@ -164,9 +164,10 @@ TEST_F(EggMatchCtrlTest, APressOnAnAdvertisementsCardNeverReachesTheBoard) {
     Enter(oneMoveWin);
     MatchInTheMiddle();
     while (Status() != M3GameState::PreWinAnimations) Play("wait 0.02");
-    // The idle ring ran out just after the winning move: the card comes up over the fireworks.
+    // The idle ring ran out just after the winning move: the card comes up over the fireworks, and once it is in the
+    // player presses it.
     Ctrl().ShowInter();
-    Play("until visible AdCard/Card/btnClose 1\ntap 375,700\ntap AdCard/Card/btnClose");
+    Play("until visible AdCard/Card/btnClose 1\nwait 0.5\ntap 375,700\ntap AdCard/Card/btnClose");
     EXPECT_FALSE(LevelManager::Instance->skipWin) << "neither press was meant for the fireworks";
     EXPECT_EQ(Status(), M3GameState::PreWinAnimations);
     Play("until visible Win_Match3GameCompleteWindow 30");

@@ -139,6 +139,46 @@ TEST_F(CardWindowsTest, ATapAimedAtTheAdvertisementsCloseButtonJustTooLateStaysO
     EXPECT_EQ(Interface::ButtonAt(centre), &Find("BtnSpin").Get<Button>());
 }
 
+TEST_F(CardWindowsTest, APressAsAnInterstitialComesUpIsTheGamesAndTheCardTakesTheNextOnes) {
+    WriteAsset("SDKBundle/Settings.xml", R"(<SDKBundleSettings enableOpenIntervalTime="false"/>)");
+    Start();
+    const auto pointAt = [](std::string_view path) {
+        const Vec2 centre = Interface::ScreenCentre(Find(path)).value();
+        return Format("{0},{1}", centre.x, Screen::Size().y - centre.y);
+    };
+    const std::string spin = pointAt("BtnSpin");
+    const std::string missions = pointAt("BtnTask");
+    const auto interstitial = [] { ZTAdMgr::Instance().ShowInterstitialAD("Reborn", true); };
+
+    // The card comes up between two presses: the second was aimed at the wheel's button, where the card's close
+    // button lands.
+    interstitial();
+    Play("until visible AdCard 1\nwait 0.2\ntap " + spin + "\nwait 0.5");
+    EXPECT_TRUE(WindowMgr::IsOpen("SpinWindow")) << "the player could not have seen the card yet";
+    EXPECT_TRUE(platform::Local().ads.Showing());
+    Find("Win_SpinWindow/Root/BG/btnClose").Get<Button>().Click();
+    Play("wait 1");
+
+    // Once it is in, the card has the presses.
+    Play("tap " + missions + "\nwait 0.5");
+    EXPECT_FALSE(WindowMgr::IsOpen("MissionWindow"));
+    Play("tap AdCard/Card/btnClose\nwait 0.5\nexpect hidden AdCard");
+
+    // A press held from its first moments finishes where it began.
+    interstitial();
+    Play("until visible AdCard 1\nwait 0.3\npress " + missions + "\nwait 0.4\nrelease\nwait 0.5");
+    EXPECT_TRUE(WindowMgr::IsOpen("MissionWindow"));
+    EXPECT_TRUE(platform::Local().ads.Showing());
+    Play("tap AdCard/Card/btnClose\nwait 0.5");
+    Find("Win_MissionWindow/Root/BG/btnClose").Get<Button>().Click();
+    Play("wait 1");
+
+    // A card the player asked for has the presses from the start.
+    ZTAdMgr::Instance().ShowRewardAD(ADType::Spin, [] {});
+    Play("until visible AdCard 1\ntap " + missions + "\nwait 0.5");
+    EXPECT_FALSE(WindowMgr::IsOpen("MissionWindow"));
+}
+
 TEST_F(CardWindowsTest, TheSurgePaysTheMultiplierUnderThePointerOncePerOpening) {
     Start();
     for (int opening = 0; opening < 4; ++opening) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/core/input.h"
 #include "engine/core/number_text.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -43,6 +44,10 @@ void ServiceOverlay::ShowCard() {
     if (!card) {
         card = Scene::Instantiate("Platform/AdCard", node());
         closedByPlayer = false;
+        // An advertisement the player asked for takes the presses at once: a second tap on its button is not a
+        // second request.
+        shownFor = ads.Showing() == AdFormat::Rewarded ? graceTime : 0;
+        card->Get<CanvasGroup>().blocksPresses = shownFor >= graceTime;
         card->Get<Button>("Card/btnClose").onClick.Add(this, [this] {
             closedByPlayer = true;
             Local().ads.Close();
@@ -50,6 +55,7 @@ void ServiceOverlay::ShowCard() {
         Node& posters = card->At("Card/Posters");
         posters.Child(cardsShown++ % posters.ChildCount()).SetActive(true);
     }
+    BringCardIn();
 
     const bool rewarded = ads.Showing() == AdFormat::Rewarded;
     card->At("Card/txtReward").SetActive(rewarded);
@@ -64,6 +70,14 @@ void ServiceOverlay::ShowTimeLeft(float seconds) {
     card->Get<Label>("Card/Timer/Text").SetText(NumberText(std::ceil(seconds)));
 }
 
+void ServiceOverlay::BringCardIn() {
+    auto& group = card->Get<CanvasGroup>();
+    // A press that began in that time is let finish where it began.
+    if (shownFor >= graceTime && !Input::Held()) group.blocksPresses = true;
+    group.alpha = std::min(1.f, shownFor / fadeInTime);
+    shownFor += Clock::RealDelta();
+}
+
 void ServiceOverlay::FadeCard() {
     if (!card) return;
     // It goes on catching presses while it fades, so that a tap aimed at its close button stays off the game. Once the
@@ -75,7 +89,8 @@ void ServiceOverlay::FadeCard() {
     }
     fadeLeft -= Clock::RealDelta();
     if (fadeLeft > 0) {
-        card->Get<CanvasGroup>().alpha = fadeLeft / fadeTime;
+        auto& group = card->Get<CanvasGroup>();
+        group.alpha = std::min(group.alpha, fadeLeft / fadeTime);
     } else {
         std::exchange(card, {})->Destroy();
     }

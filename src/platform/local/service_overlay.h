@@ -16,6 +16,8 @@ private:
     /// Makes the piece from its template while it is wanted and destroys it afterwards. True when it is new.
     bool Present(NodeHandle& piece, const char* path, bool wanted);
     void ShowCard();
+    /// Brings a new card in over its first moments.
+    void BringCardIn();
     /// Takes the card away once its advertisement is over.
     void FadeCard();
     /// Leaves presses only to the close button.
@@ -29,8 +31,13 @@ private:
     NodeHandle consentForm;
     int cardsShown = 0;
     bool closedByPlayer = false;
-    static constexpr float fadeTime = 0.4f;  // seconds
+    static constexpr float fadeTime = 0.4f;     // seconds
+    static constexpr float fadeInTime = 0.25f;  // seconds
+    // A press this soon after a card the player did not ask for came was aimed at the game, before the player could
+    // have seen the card.
+    static constexpr float graceTime = 0.45f;  // seconds
     float fadeLeft = 0;
+    float shownFor = 0;
 };
 
 }  // namespace platform
