@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -8,6 +11,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/model/model.h"
 #include "engine/scene/scene.h"
+#include "framework/model_image/zt_model_image.h"
 #include "support/game_test.h"
 
 using namespace engine;
@@ -91,6 +95,119 @@ TEST_F(AnimalsTest, ParametersLeadToTheirAnimationsAndBack) {
         step.animator.SetFloat(step.parameter, step.value);
         Play(fmt::format("wait {}", step.seconds));
         EXPECT_EQ(step.animator.CurrentClip(), step.clip) << step.parameter << " = " << step.value;
+    }
+}
+
+// Where a hen is seen from: the stand it is turned on, and the camera.
+struct Viewpoint {
+    const char* name;
+    Vec3 position, lean, turn;
+    float scale;
+    Vec3 camera;
+};
+
+// The factory's camera stands about 23 away, to the right of the hen, and sees it from 57 degrees above when its
+// line is in the middle of the screen, and from 40 when it is at the top.
+Vec3 LineCamera(float elevation) {
+    constexpr float distance = 23;
+    return {2.35f, distance * std::sin(Radians(elevation)), -distance * std::cos(Radians(elevation))};
+}
+
+bool Hits(const std::array<Vec3, 3>& triangle, Vec3 origin, Vec3 direction) {
+    const Vec3 ab = triangle[1] - triangle[0], ac = triangle[2] - triangle[0];
+    const Vec3 p = glm::cross(direction, ac);
+    const float det = glm::dot(ab, p);
+    if (std::abs(det) < 1e-7f) return false;
+    const Vec3 s = origin - triangle[0];
+    const float u = glm::dot(s, p) / det;
+    const Vec3 q = glm::cross(s, ab);
+    const float v = glm::dot(direction, q) / det;
+    return u >= 0 && v >= 0 && u + v <= 1 && glm::dot(ac, q) / det > 1e-3f;
+}
+
+// How many of five points spread over each eye the camera sees past the rest of the hen. The points stay where the
+// open eyes are, so that a blink hides nothing.
+std::array<int, 2> EyePointsSeen(const Node& hen, Vec3 camera) {
+    const Model& eyes = hen.Get<Model>("body/head/eyes");
+    std::vector<std::array<Vec3, 3>> cover;
+    for (const Handle<Model>& model : hen.FindAllBelow<Model>()) {
+        if (model == &eyes || !model->GetMesh()) continue;
+        const Mat4& world = model->node().WorldMatrix();
+        for (const Mesh::Chunk& chunk : model->GetMesh()->chunks) {
+            if (chunk.translucent) continue;
+            const auto at = [&](std::size_t i) {
+                return Vec3(world * Vec4(chunk.vertices[chunk.indices[i]].position, 1));
+            };
+            for (std::size_t i = 0; i + 2 < chunk.indices.size(); i += 3)
+                cover.push_back({at(i), at(i + 1), at(i + 2)});
+        }
+    }
+    const Node& head = *eyes.node().Parent();
+    const Vec3 rest = eyes.node().LocalPosition();
+    std::array<int, 2> seen{};
+    for (int side = 0; side < 2; ++side) {
+        std::vector<Vec3> shape;
+        for (const Mesh::Chunk& chunk : eyes.GetMesh()->chunks) {
+            for (const Mesh::Vertex& vertex : chunk.vertices) {
+                if ((vertex.position.x > 0) == (side == 1)) shape.push_back(vertex.position);
+            }
+        }
+        Vec3 middle{0};
+        for (const Vec3& point : shape) middle += point / static_cast<float>(shape.size());
+        float radius = 0;
+        for (const Vec3& point : shape) radius = std::max(radius, glm::distance(point, middle));
+        const Vec3 out = glm::normalize(middle + rest);  // from the middle of the head
+        const Vec3 across = glm::normalize(glm::cross(Vec3(0, 1, 0), out)) * radius / 2.f;
+        const Vec3 up = glm::normalize(glm::cross(out, across)) * radius / 2.f;
+        for (const Vec3& local : {middle, middle + across, middle - across, middle + up, middle - up}) {
+            const Vec3 point = head.LocalToWorld(rest + local);
+            const Vec3 direction = glm::normalize(camera - point);
+            seen[side] +=
+                std::ranges::none_of(cover, [&](const auto& triangle) { return Hits(triangle, point, direction); });
+        }
+    }
+    return seen;
+}
+
+TEST_F(AnimalsTest, EveryHenShowsBothEyesOnItsLineAndOnItsCardInEveryFrame) {
+    const auto& card =
+        Scene::Instantiate("kit/animal_models")->Get<Zentra::ZTModelImage>("ModelImage_Chicken").GetSettings();
+    const Viewpoint views[] = {
+        {"line", Vec3(0), Vec3(12, 0, 0), Vec3(0, 155, 0), 1, LineCamera(57)},
+        {"line at the top", Vec3(0), Vec3(12, 0, 0), Vec3(0, 155, 0), 1, LineCamera(40)},
+        {"card", Vec3(0, card.TargetOffset.y, 0), Vec3(0), card.TargetRotation, card.TargetScale.x,
+         Vec3(0, 0, card.CameraDistance)},
+    };
+    // These wear glasses, shades or a patch on purpose.
+    const std::vector<std::string> eyewear{"Chicken_7", "Chicken_11", "Chicken_16", "Chicken_17"};
+    constexpr float frameRate = 60;
+
+    std::vector<std::string> hens;
+    for (int id = 1; id <= henCount; ++id) hens.push_back(fmt::format("Chicken_{}", id));
+    for (int id = 1; id <= goldenHenCount; ++id) hens.push_back(fmt::format("ChickenGold_0{}", id));
+    for (const std::string& name : hens) {
+        if (std::ranges::find(eyewear, name) != eyewear.end()) continue;
+        for (const Viewpoint& view : views) {
+            Node& stand = Scene::Create("stand");
+            stand.SetLocalPosition(view.position);
+            stand.SetLocalEuler(view.lean);
+            Node& turned = stand.AddChild("turned");
+            turned.SetLocalEuler(view.turn);
+            turned.SetLocalScale(view.scale);
+            Animator& animator = *Scene::Instantiate("Prefab/Chicken/" + name, turned)->FindBelow<Animator>();
+            animator.speed = 0;
+            for (const char* clip : {"chicken_idle", "eating", "birth", "touch"}) {
+                const int frames = static_cast<int>(animator.ClipLength(clip) * frameRate);
+                for (int frame = 0; frame < frames; ++frame) {
+                    animator.Play(clip, static_cast<float>(frame) / static_cast<float>(frames));
+                    const auto seen = EyePointsSeen(animator.node(), view.camera);
+                    EXPECT_EQ(seen, (std::array{5, 5})) << name << " on its " << view.name << ", " << clip << " at "
+                                                        << static_cast<float>(frame) / frameRate << " s";
+                    if (seen != std::array{5, 5}) break;
+                }
+            }
+            stand.Destroy();
+        }
     }
 }
 

@@ -540,3 +540,54 @@ INSTANTIATE_TEST_SUITE_P(Screens, GroundView,
                          ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(1080, 1920)));
 
 }  // namespace
+
+namespace {
+
+/// Whether a point on screen lies on the head of an animal, as the camera shows it.
+bool OnHead(Vec2 point, const Model& head, const Camera& camera) {
+    const Mat4& world = head.node().WorldMatrix();
+    const auto seen = [&](Vec3 local) {
+        return Interface::ScreenToCanvas(Vec2(camera.WorldToScreen(Vec3(world * Vec4(local, 1)))));
+    };
+    const auto side = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    for (const Mesh::Chunk& chunk : head.GetMesh()->chunks) {
+        for (std::size_t i = 0; i + 2 < chunk.indices.size(); i += 3) {
+            const Vec2 a = seen(chunk.vertices[chunk.indices[i]].position);
+            const Vec2 b = seen(chunk.vertices[chunk.indices[i + 1]].position);
+            const Vec2 c = seen(chunk.vertices[chunk.indices[i + 2]].position);
+            const float ab = side(a, b, point), bc = side(b, c, point), ca = side(c, a, point);
+            if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(FactorySceneTest, AManagerOnABoardLeavesTheHenOnTheLineBelowInSight) {
+    Screen::SetSize(720, 1280);
+    Play(
+        "set 1_MgrCardIsUnlock int 1\nset 1_MgrCardLv int 1\nset 1_Floor_2_MgrCardID int 1\nset 1_Floor_3_MgrCardID "
+        "int 1");
+    Start(1, {13, 1, 2});  // a white hen with a comb, then the brown hen in her sun hat, below a manager each
+    const Camera& camera = *CameraCtrl::Instance().m_camera;
+    for (int floorID : {2, 3}) {
+        const Node* slot = nullptr;
+        for (const auto& button : Ctrl().FindFloorView(floorID)->node().FindAllBelow<Button>()) {
+            if (button->node().name == "ManagerCard") slot = &button->node();
+        }
+        ASSERT_TRUE(slot);
+        const Node& portrait = slot->At("iconChar");
+        const Model& head = Ctrl().FindFloorView(floorID - 1)->animal->Get<Model>("model/hen/body/head");
+        constexpr int across = 8;  // points each way, inside the portrait's rounded corners
+        bool clear = true;
+        for (int moment = 0; moment < 36 && clear; ++moment) {  // a whole turn of the resting animation
+            Play("wait 0.1");
+            const Rect box = OnScreen(portrait, camera);
+            for (int i = 0; i < across * across && clear; ++i) {
+                const Vec2 point = glm::mix(box.min, box.max, (Vec2(i % across, i / across) + 0.5f) / float(across));
+                clear = !OnHead(point, head, camera);
+            }
+        }
+        EXPECT_TRUE(clear) << "the manager of line " << floorID << " covers the head of the hen below";
+    }
+}
+}  // namespace
