@@ -43,7 +43,11 @@ void ServiceOverlay::ShowCard() {
     if (!card) {
         card = Scene::Instantiate("Platform/AdCard", node());
         closedByPlayer = false;
+        shownAt = Clock::RealTime();
         card->Get<Button>("Card/btnClose").onClick.Add(this, [this] {
+            // The card comes up while the player may be tapping the game, and its close button lies where a window's
+            // does: a tap in its first moment was meant for what was there before, and would close it unseen.
+            if (Clock::RealTime() - shownAt < seenAfter) return;
             closedByPlayer = true;
             Local().ads.Close();
         });

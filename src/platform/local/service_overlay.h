@@ -29,8 +29,10 @@ private:
     NodeHandle consentForm;
     int cardsShown = 0;
     bool closedByPlayer = false;
-    static constexpr float fadeTime = 0.4f;  // seconds
+    static constexpr float fadeTime = 0.4f;   // seconds
+    static constexpr double seenAfter = 0.4;  // seconds of a new card during which its close button does nothing
     float fadeLeft = 0;
+    double shownAt = 0;  // real seconds
 };
 
 }  // namespace platform
