@@ -219,6 +219,20 @@ TEST_F(ShippedTables, EveryTipComesBackToItsGroup) {
     for (const auto& [index, row] : RefTipNews::cacheMap) ExpectTranslated({row.Title, row.Desc});
 }
 
+// Its button only closes it, so the advice itself says which button leads to the farm, in the words of that button.
+TEST_F(ShippedTables, TheFarmAdviceNamesTheButtonThatLeadsThere) {
+    std::string farm;
+    for (const auto& [index, row] : RefTipGuide::cacheMap) {
+        if (row.TipGuideType == TipGuideType::Farm) farm = row.Desc;
+    }
+    const RefLanguage* advice = RefLanguage::cacheMap.Find(farm);
+    const RefLanguage* button = RefLanguage::cacheMap.Find("Farm");
+    ASSERT_TRUE(advice && button);
+    for (const LanguageId language : EnumValues<LanguageId>()) {
+        EXPECT_NE(advice->Column(language).find(button->Column(language)), std::string::npos) << EnumName(language);
+    }
+}
+
 TEST_F(ShippedTables, PricesClimbSteadily) {
     std::vector<UpgradeInfo*> research = UpgradeMgr::Instance().GetTypeList(UpgradeType::Epic);
     for (const auto& [id, world] : RefWorld::cacheMap)

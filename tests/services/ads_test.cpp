@@ -1,4 +1,6 @@
+#include "engine/core/input.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/interface.h"
 #include "framework/config/json_mgr.h"
 #include "services/ads/banner_adapt_proxy.h"
 #include "services/ads/zt_ad_mgr.h"
@@ -104,6 +106,31 @@ TEST_F(AdsTest, AnInterstitialStaysUntilThePlayerClosesIt) {
     Play("tap AdCard/Card/btnClose\n wait 0.5\n expect hidden AdCard");
     EXPECT_FALSE(ads.inWatchAD());
     EXPECT_EQ(closes, 1);
+}
+
+// Claiming an award asks for an advertisement, whose close button lies about where the awards' own is: the player's
+// next tap, meant for the awards, would close the card before it was seen and leave the awards open, as if ignored.
+TEST_F(AdsTest, ACardIsNotClosedByATapThatCameAsItAppeared) {
+    UseSettings(R"(OpenInterstitialIntervalTime="5")");
+    Play(R"(
+        set AD_IS_FIRST_OPEN int -1
+        set 100_WorldUnlock int 1
+        set FeaturesOpenID int 11
+        set AchievementCurValue_1 int 1000
+        start
+        wait 5
+        tap BtnAchievement
+        wait 0.5
+        tap btnGet
+        wait 0.5
+    )");
+    const Vec2 centre = Interface::ScreenCentre(Find("Win_AchievementWindow/Root/BG/btnClose")).value();
+    const std::string awardsClose = Format("tap {0},{1}", centre.x, Screen::Size().y - centre.y);
+    Play("tap Complete/btnOK\nwait 0.2\nexpect visible AdCard/Card\n" + awardsClose +
+         "\nwait 0.5\nexpect visible AdCard/Card");
+    EXPECT_TRUE(ads.inWatchAD());
+    Play("tap AdCard/Card/btnClose\nwait 0.5\nexpect hidden AdCard\n" + awardsClose +
+         "\nuntil hidden Win_AchievementWindow 1");
 }
 
 TEST_F(AdsTest, TheBannerLiftsWhatAdaptsToItAndComesBack) {

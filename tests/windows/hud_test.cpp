@@ -80,6 +80,10 @@ TEST_F(HudTest, EachBonusOfTheBubbleIsPaidOnlyForAWholeAdvertisement) {
 
     take(FlyRewardType::Coin, "btnCollect", [] { return Gold() > 0; });
     EXPECT_NEAR(Gold(), factories.secondIncome * 300 * 0.666f, 1);
+    EXPECT_GT(std::ranges::count_if(Find("SystemCanvas").FindAllBelow<FxCoinProxy>(),
+                                    [](const auto& icon) { return icon->Running(); }),
+              0)
+        << "the cash is seen on its way to the top bar";
     take(FlyRewardType::Boost, "btnBoost", [&] { return factories.boostOpen; });
     take(FlyRewardType::AutoCollect, "btnAutoCollect", [&] { return factories.autoCollect; });
     Play("expect visible TimeProgress/Boost\nexpect visible TimeProgress/AutoCollect");

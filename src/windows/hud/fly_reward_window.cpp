@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int flyingCoins = 10;
+
 bool InMergeEvent() {
     return BattleMgr::Instance().state == BattleState::MergeGame;
 }
@@ -98,7 +100,11 @@ void FlyRewardWindow::SuccessAD() {
     switch (curRewardType) {
         case FlyRewardType::Boost: Send::SendMsg<SendType::OpenBoost>(); break;
         case FlyRewardType::AutoCollect: Send::SendMsg<SendType::OpenAutoCollect>(); break;
-        default: CurrencyMgr::Instance().AddCoin(reward);
+        default:
+            // The cash flies from the button to the top bar, as every other cash gift does, so it is seen as it is
+            // paid.
+            Send::SendMsg<SendType::ShowFlyCoin>(CurrencyType::Cash, btnCollect->node().Position(), flyingCoins);
+            CurrencyMgr::Instance().AddCoin(reward);
     }
     CloseWindow();
 }
