@@ -25,6 +25,7 @@
 #include "framework/core/send.h"
 #include "framework/pool/object_pool.h"
 #include "framework/tools/ac_num_mgr.h"
+#include "framework/ui/window_mgr.h"
 #include "support/game_test.h"
 #include "windows/hud/fly_reward_window.h"
 #include "windows/hud/guide_finger.h"
@@ -267,6 +268,28 @@ TEST_F(HudTest, ThreeGuidedCollectsShowWhereTheCoinsGo) {
     };
     EXPECT_EQ(flyingAfterCollect(0), 0);
     for (const int expected : {5, 5, 5, 0}) EXPECT_EQ(flyingAfterCollect(10), expected);
+}
+
+TEST_F(HudTest, AnOpenWindowLiesOverTheBubbleAndTheGuideFinger) {
+    Play("until visible Root/FlyReward 70\nwait 2.5");
+    Find("Win_MainWindow").Get<GuideFinger>().SetGuideFinger(FeaturesType::Collect);
+    const Node& bubble = Find("Root/FlyReward/Button");
+    const Node& finger = Find("BtnCollect/Click");
+    const auto reached = [&] {
+        return std::pair(Interface::Reaches(*Interface::ScreenCentre(bubble), bubble),
+                         Interface::Reaches(*Interface::ScreenCentre(finger), finger));
+    };
+    ASSERT_EQ(reached(), std::pair(true, true));
+    for (const char* window : {"SettingWindow", "UpgradeWindow", "MissionWindow"}) {
+        Play(fmt::format("open {}\nwait 0.5", window));
+        // The bubble goes on drifting behind the window, so it is looked at on several frames.
+        for (int frame = 0; frame < 5; ++frame) {
+            EXPECT_EQ(reached(), std::pair(false, false)) << window;
+            Play("wait 0.3");
+        }
+        WindowMgr::CloseWindow(window);
+        Play("wait 0.5");
+    }
 }
 
 TEST_F(HudTest, TheSharesOfASprayAddUpToItsGain) {
