@@ -413,6 +413,45 @@ TEST_F(SideColumns, TheBonusBubbleHoversClearOfTheirButtonsAndCaptions) {
     EXPECT_GE(highRests, 2);
 }
 
+class BubbleInFlight : public GameTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(BubbleInFlight, APressOnTheBubbleTakesItWhereverItFliesButOverAPrice) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    Play(R"(
+        set 101_WorldUnlock int 1
+        set 1_Floor_1 int 25
+        set 1_Floor_2 int 25
+        set 1_Floor_3 int 25
+        set FeaturesOpenID int 11
+        start
+        wait 1
+        expect visible LeftPanel/BtnWorld
+        expect visible RightPanel/BtnSpin
+        until visible Root/FlyReward 70
+    )");
+    const Node& bubble = Find("Root/FlyReward/Button");
+    int frames = 0;
+    for (int flight = 0; flight < 4; ++flight) {
+        if (flight > 0) Play("until hidden Root/FlyReward 40\nuntil visible Root/FlyReward 70");
+        // From its way in, through its drifts and rests, to its way out.
+        while (bubble.ActiveInTree()) {
+            Play("wait 0.1");
+            const auto centre = Interface::ScreenCentre(bubble);
+            if (!bubble.ActiveInTree() || !centre || !Rect{Vec2(0), Screen::Size()}.Contains(*centre)) continue;
+            ++frames;
+            const Node* hit = Interface::HitAt(*centre);
+            const Button* button = Interface::ButtonAt(*centre);
+            if (Interface::Reaches(*centre, bubble) || (button && button->node().tag == "Price")) continue;
+            ADD_FAILURE() << "at " << centre->x << "," << centre->y << " a press lands on "
+                          << (hit ? hit->Path() : std::string("nothing"));
+        }
+    }
+    EXPECT_GT(frames, 4 * 250);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BubbleInFlight,
+                         ::testing::Values(std::pair(720, 1280), std::pair(720, 1680), std::pair(768, 1024)));
+
 class BubbleOverTheBoard : public GameTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(BubbleOverTheBoard, TheBubbleRestsClearOfThePriceOfTheNextLine) {
