@@ -23,11 +23,21 @@ float FieldOfView(float aspect) {
     return aspect > 0.7f ? 30.f : aspect > 0.5f ? 35.f : 40.f;
 }
 
-/// How far up the tower the ground view of the scene is moved for a screen of this shape, in scene units. Each field of
-/// view frames the boards differently: on a phone of 16:9 the board that the top of the view cuts would lie half under
-/// the coin bar. A tablet's view is too short to move without hiding the takings under the dock.
-float GroundViewRise(float aspect) {
-    return aspect > 0.5f && aspect <= 0.7f ? 0.9f : 0.f;
+/// Where the ground view stands for a screen of this shape, from the camera of the scene: further up the tower, and
+/// nearer along its line of sight, in scene units. Each field of view frames the boards differently: on a phone of 16:9
+/// the board that the top of the view cuts would lie half under the coin bar. On a tablet the boards stand closer than
+/// the coin bar is high, so the top one is only kept from being cut by its edge; from nearer, the line at the foot of a
+/// view that the camera moves to has its price clear above the dock, and the price of the line below lies wholly under
+/// the screen's edge.
+struct GroundView {
+    float rise;
+    float closer;
+};
+
+GroundView GroundViewFor(float aspect) {
+    if (aspect > 0.7f) return {0.95f, 0.4f};
+    if (aspect > 0.5f) return {0.9f, 0.f};
+    return {0.f, 0.f};
 }
 
 }  // namespace
@@ -37,7 +47,8 @@ void CameraCtrl::Init() {
     m_camera = Get<Camera>();
     m_light = Get<Light>("Directional Light");
     m_camera->fieldOfView = FieldOfView(Screen::Aspect());
-    node().SetPosition(node().Position() + Vec3(0, 0, GroundViewRise(Screen::Aspect())));
+    const GroundView view = GroundViewFor(Screen::Aspect());
+    node().SetPosition(node().Position() + node().Forward() * view.closer + Vec3(0, 0, view.rise));
     defaultPos = targetPos = node().Position();
     GetHighest();
     InitMsg();

@@ -591,3 +591,87 @@ TEST_F(FactorySceneTest, AManagerOnABoardLeavesTheHenOnTheLineBelowInSight) {
     }
 }
 }  // namespace
+
+namespace {
+
+/// A screen, and how many lines are open.
+using Views = std::tuple<std::pair<int, int>, int>;
+
+class OwnViews : public FactorySceneTest, public ::testing::WithParamInterface<Views> {
+protected:
+    /// The parts of the dock and its arrows, on screen with y up.
+    static std::vector<Rect> Dock() {
+        std::vector<Rect> parts;
+        for (const auto& part : Find("Win_MainWindow/Root/BG").FindAllBelow<Image>()) {
+            if (part->node().ActiveInTree()) parts.push_back(*Interface::ScreenRect(part->node()));
+        }
+        return parts;
+    }
+
+    /// What the player sees of a price: its face, without the arrow that pokes out of it.
+    static Rect Face(const Node& price) {
+        Rect box{Vec2(1e9f), Vec2(-1e9f)};
+        for (const auto& image : price.FindAllBelow<Image>()) {
+            if (!image->node().ActiveInTree() || image->node().name == "arrow") continue;
+            const Rect part = *Interface::ScreenRect(image->node());
+            box = {glm::min(box.min, part.min), glm::max(box.max, part.max)};
+        }
+        return box;
+    }
+
+    /// Every price on the boards lies wholly clear of the dock, or wholly below the screen.
+    void ExpectPricesClearOfTheDock(const std::string& view) {
+        const std::vector<Rect> dock = Dock();
+        for (const auto& button : View().node().FindAllBelow<Button>()) {
+            if (button->node().tag != "Price" || !button->node().ActiveInTree()) continue;
+            const Rect face = Face(button->node());
+            if (face.max.y <= 0) continue;
+            for (const Rect& part : dock) {
+                EXPECT_FALSE(Overlap(face, part))
+                    << button->node().Path() << " from " << face.min.y << " to " << face.max.y
+                    << " under the dock, up to " << part.max.y << ", " << view;
+            }
+        }
+    }
+};
+
+TEST_P(OwnViews, NoPriceLiesUnderTheDockWhereTheCameraGoesByItself) {
+    const auto [size, lines] = GetParam();
+    Screen::SetSize(size.first, size.second);
+    Start(1, std::vector(lines, 12));
+    CameraCtrl& camera = CameraCtrl::Instance();
+    ASSERT_EQ(camera.node().Position(), camera.defaultPos);
+
+    ExpectPricesClearOfTheDock("at the start");
+    const Rect takings = *Interface::ScreenRect(*View().node().Find("collectUI/Canvas/plate"));
+    for (const Rect& part : Dock()) EXPECT_FALSE(Overlap(takings, part)) << "the takings at the start";
+    // The boards at the top are seen whole, or hidden by the coin bar, never cut by its edge.
+    float barBottom = Screen::Size().y;
+    for (const char* part : {"up/BG/Coin", "up/BG/Diamond", "up/btnSetting"})
+        barBottom = std::min(barBottom, Interface::ScreenRect(Find(part))->min.y);
+    std::vector<const Node*> boards;
+    for (const auto& floor : View().node().FindAllBelow<FloorView>())
+        boards.push_back(floor->node().Find("road/productLineUI/Canvas/plate").Ptr());
+    for (const auto& part : View().node().Find("FactoryUI/Lock")->Children()) {
+        if (part->ActiveInTree()) boards.push_back(part.Ptr());
+    }
+    for (const Node* board : boards) {
+        const Rect box = *Interface::ScreenRect(*board);
+        EXPECT_FALSE(box.min.y < barBottom && box.max.y > barBottom) << board->Path() << " cut by the coin bar";
+    }
+
+    // A new line, an offer on a line's animal, and the button that leads to the next line.
+    for (int floorID = 1; floorID <= lines; ++floorID) {
+        camera.SetCameraToFloor(floorID);
+        Play("wait 1.2");
+        ExpectPricesClearOfTheDock(Format("at line {0}", floorID));
+    }
+    Send::SendMsg<SendType::CameraToLastLockFloor>();
+    Play("wait 1.2");
+    ExpectPricesClearOfTheDock("at the top");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablet, OwnViews,
+                         ::testing::Combine(::testing::Values(std::pair(768, 1024)), ::testing::Range(2, 9)));
+
+}  // namespace

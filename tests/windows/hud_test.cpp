@@ -25,6 +25,7 @@
 #include "framework/core/send.h"
 #include "framework/pool/object_pool.h"
 #include "framework/tools/ac_num_mgr.h"
+#include "framework/ui/window_mgr.h"
 #include "support/game_test.h"
 #include "windows/hud/fly_reward_window.h"
 #include "windows/hud/guide_finger.h"
@@ -273,6 +274,28 @@ TEST_F(HudTest, ThreeGuidedCollectsShowWhereTheCoinsGo) {
     for (const int expected : {5, 5, 5, 0}) EXPECT_EQ(flyingAfterCollect(10), expected);
 }
 
+TEST_F(HudTest, AnOpenWindowLiesOverTheBubbleAndTheGuideFinger) {
+    Play("until visible Root/FlyReward 70\nwait 2.5");
+    Find("Win_MainWindow").Get<GuideFinger>().SetGuideFinger(FeaturesType::Collect);
+    const Node& bubble = Find("Root/FlyReward/Button");
+    const Node& finger = Find("BtnCollect/Click");
+    const auto reached = [&] {
+        return std::pair(Interface::Reaches(*Interface::ScreenCentre(bubble), bubble),
+                         Interface::Reaches(*Interface::ScreenCentre(finger), finger));
+    };
+    ASSERT_EQ(reached(), std::pair(true, true));
+    for (const char* window : {"SettingWindow", "UpgradeWindow", "MissionWindow"}) {
+        Play(fmt::format("open {}\nwait 0.5", window));
+        // The bubble goes on drifting behind the window, so it is looked at on several frames.
+        for (int frame = 0; frame < 5; ++frame) {
+            EXPECT_EQ(reached(), std::pair(false, false)) << window;
+            Play("wait 0.3");
+        }
+        WindowMgr::CloseWindow(window);
+        Play("wait 0.5");
+    }
+}
+
 TEST_F(HudTest, TheSharesOfASprayAddUpToItsGain) {
     std::vector<double> shares;
     GainCoinCtrl::Instance().ShowFlyEffect(1000, {0, -10, 100}, {-2, -6, 100}, 10, "coin_02",
@@ -393,6 +416,45 @@ TEST_F(SideColumns, TheBonusBubbleHoversClearOfTheirButtonsAndCaptions) {
     }
     EXPECT_GE(highRests, 2);
 }
+
+class BubbleInFlight : public GameTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(BubbleInFlight, APressOnTheBubbleTakesItWhereverItFliesButOverAPrice) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    Play(R"(
+        set 101_WorldUnlock int 1
+        set 1_Floor_1 int 25
+        set 1_Floor_2 int 25
+        set 1_Floor_3 int 25
+        set FeaturesOpenID int 11
+        start
+        wait 1
+        expect visible LeftPanel/BtnWorld
+        expect visible RightPanel/BtnSpin
+        until visible Root/FlyReward 70
+    )");
+    const Node& bubble = Find("Root/FlyReward/Button");
+    int frames = 0;
+    for (int flight = 0; flight < 4; ++flight) {
+        if (flight > 0) Play("until hidden Root/FlyReward 40\nuntil visible Root/FlyReward 70");
+        // From its way in, through its drifts and rests, to its way out.
+        while (bubble.ActiveInTree()) {
+            Play("wait 0.1");
+            const auto centre = Interface::ScreenCentre(bubble);
+            if (!bubble.ActiveInTree() || !centre || !Rect{Vec2(0), Screen::Size()}.Contains(*centre)) continue;
+            ++frames;
+            const Node* hit = Interface::HitAt(*centre);
+            const Button* button = Interface::ButtonAt(*centre);
+            if (Interface::Reaches(*centre, bubble) || (button && button->node().tag == "Price")) continue;
+            ADD_FAILURE() << "at " << centre->x << "," << centre->y << " a press lands on "
+                          << (hit ? hit->Path() : std::string("nothing"));
+        }
+    }
+    EXPECT_GT(frames, 4 * 250);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BubbleInFlight,
+                         ::testing::Values(std::pair(720, 1280), std::pair(720, 1680), std::pair(768, 1024)));
 
 class BubbleOverTheBoard : public GameTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
