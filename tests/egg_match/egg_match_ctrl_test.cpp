@@ -167,7 +167,7 @@ TEST_F(EggMatchCtrlTest, APressOnAnAdvertisementsCardNeverReachesTheBoard) {
     // The idle ring ran out just after the winning move: the card comes up over the fireworks, and once it is in the
     // player presses it.
     Ctrl().ShowInter();
-    Play("until visible AdCard/Card/btnClose 1\nwait 0.5\ntap 375,700\ntap AdCard/Card/btnClose");
+    Play("until visible AdCard/Card/btnClose 1\nwait 0.8\ntap 375,700\ntap AdCard/Card/btnClose");
     EXPECT_FALSE(LevelManager::Instance->skipWin) << "neither press was meant for the fireworks";
     EXPECT_EQ(Status(), M3GameState::PreWinAnimations);
     Play("until visible Win_Match3GameCompleteWindow 30");
@@ -187,7 +187,7 @@ TEST_F(EggMatchCtrlTest, APressThatBeganOnTheBoardIsNotTakenByACardThatOpensMean
 TEST_F(EggMatchCtrlTest, TheFirstSwapAfterACardIsClosedIsTheBoards) {
     Enter(oneMoveWin);
     Ctrl().ShowInter();
-    Play("until visible AdCard/Card/btnClose 1\nwait 0.5");
+    Play("until visible AdCard/Card/btnClose 1\nwait 0.8");
     EXPECT_EQ(Status(), M3GameState::Pause);
     // A second tap on the close button while the card fades is still the card's; the board is the game's at once.
     Play("tap AdCard/Card/btnClose\nwait 0.05\ntap AdCard/Card/btnClose\nwait 0.05");

@@ -35,7 +35,7 @@ private:
     static constexpr float fadeInTime = 0.25f;  // seconds
     // A press this soon after a card the player did not ask for came was aimed at the game, before the player could
     // have seen the card.
-    static constexpr float graceTime = 0.45f;  // seconds
+    static constexpr float graceTime = 0.6f;  // seconds
     float fadeLeft = 0;
     float shownFor = 0;
 };
