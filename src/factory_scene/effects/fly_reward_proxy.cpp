@@ -40,6 +40,7 @@ constexpr float maxWave = 0.15f;
 
 constexpr double incomeSeconds = 300;  // what a cash bonus is worth
 constexpr float columnMargin = 20;     // design units around a column's button, which its caption hangs into
+constexpr float edgeMargin = 8;        // design units between a resting bubble and the side of the screen
 constexpr float boardMargin = 24;      // design units above and below the lock board, for a finger that aims at it
 constexpr float topBarHeight = 110;    // design units
 constexpr float dockHeight = 160;
@@ -125,7 +126,7 @@ void FlyRewardProxy::Reset() {
     node().SetPosition(spawnPos);
     startTime = Clock::Time();
     dir = 1;
-    moveTW = Tween::Move(node(), ClearOfColumns(ClearOfBoard(repePos)), edgeTime)
+    moveTW = Tween::Move(node(), ClearOfColumns(ClearOfBoard(OnScreen(repePos))), edgeTime)
                  .SetEase(Ease::InOutQuad)
                  .OnComplete(this, [this] { RepeMove(); });
 }
@@ -138,7 +139,7 @@ void FlyRewardProxy::RandomPos() {
 void FlyRewardProxy::RepeMove() {
     RandomPos();
     dir = -dir;
-    repeTW = Drift(ClearOfColumns(ClearOfBoard(OnSide(repePos))), ANIM_TIME);
+    repeTW = Drift(ClearOfColumns(ClearOfBoard(OnScreen(OnSide(repePos)))), ANIM_TIME);
     coDelay = Invoke(hoverPeriod, [this] { RepeMove(); });
 }
 
@@ -148,6 +149,14 @@ void FlyRewardProxy::RecycleMove() {
 
 Vec3 FlyRewardProxy::OnSide(Vec3 point) const {
     point.x *= static_cast<float>(dir);
+    return point;
+}
+
+Vec3 FlyRewardProxy::OnScreen(Vec3 point) const {
+    const Vec2 canvas = Interface::CanvasSize();
+    const float unit = Interface::worldHeight / canvas.y;  // of the world, in design units
+    const float reach = canvas.x * unit / 2 - BubbleHalfSize().x - edgeMargin * unit;
+    point.x = offsetPos.x + std::clamp(point.x - offsetPos.x, -std::max(reach, 0.f), std::max(reach, 0.f));
     return point;
 }
 

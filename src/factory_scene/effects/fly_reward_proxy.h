@@ -35,6 +35,8 @@ private:
     Vec3 OnSide(Vec3 point) const;
     /// The hover point moved towards the middle of the screen as far as the bubble needs to leave the columns' buttons
     /// and their captions uncovered.
+    /// The point moved in from the sides, so that the whole bubble, wings and all, stays on a narrow screen.
+    Vec3 OnScreen(Vec3 point) const;
     Vec3 ClearOfColumns(Vec3 point) const;
     /// The hover point moved up or down, as little as it takes to leave the factory's lock board uncovered and
     /// untouched, so that a tap on the price of the next line lands on it.
