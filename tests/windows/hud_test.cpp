@@ -500,7 +500,8 @@ TEST_P(BubbleOverTheBoard, TheBubbleRestsClearOfThePriceOfTheNextLine) {
                     if (overlap(body, area)) ADD_FAILURE() << part->Path() << " rests over " << piece->Path();
                 }
                 if (body.min.x < 0 || body.max.x > Screen::Size().x) {
-                    ADD_FAILURE() << part->Path() << " rests past the edge, from " << body.min.x << " to " << body.max.x;
+                    ADD_FAILURE() << part->Path() << " rests past the edge, from " << body.min.x << " to "
+                                  << body.max.x;
                 }
             }
         }
