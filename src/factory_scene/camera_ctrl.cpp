@@ -25,7 +25,8 @@ float FieldOfView(float aspect) {
 
 /// Where the ground view stands for a screen of this shape, from the camera of the scene: further up the tower, and
 /// nearer along its line of sight, in scene units. Each field of view frames the boards differently: on a phone of 16:9
-/// the board that the top of the view cuts would lie half under the coin bar. On a tablet the boards stand closer than
+/// the board that the top of the view cuts would lie half under the coin bar, a line's or, with four lines open, the
+/// price of the next one, whose title then lies wholly behind the bar. On a tablet the boards stand closer than
 /// the coin bar is high, so the top one is only kept from being cut by its edge; from nearer, the line at the foot of a
 /// view that the camera moves to has its price clear above the dock, and the price of the line below lies wholly under
 /// the screen's edge.
@@ -36,7 +37,7 @@ struct GroundView {
 
 GroundView GroundViewFor(float aspect) {
     if (aspect > 0.7f) return {0.95f, 0.4f};
-    if (aspect > 0.5f) return {0.9f, 0.f};
+    if (aspect > 0.5f) return {1.1f, 0.f};
     return {0.f, 0.f};
 }
 

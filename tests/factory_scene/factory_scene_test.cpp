@@ -539,6 +539,36 @@ TEST_P(GroundView, NoBoardStartsHalfUnderTheCoinBar) {
 INSTANTIATE_TEST_SUITE_P(Screens, GroundView,
                          ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(1080, 1920)));
 
+/// A screen, and how many lines are open.
+class LockAtTheStart : public FactorySceneTest,
+                       public ::testing::WithParamInterface<std::tuple<std::pair<int, int>, int>> {};
+
+TEST_P(LockAtTheStart, TheNextLinesBoardIsSeenWholeOrHiddenByTheCoinBar) {
+    const auto [size, lines] = GetParam();
+    Screen::SetSize(size.first, size.second);
+    Start(1, std::vector(lines, 12));
+    float barBottom = Screen::Size().y;
+    for (const char* part : {"up/BG/Coin", "up/BG/Diamond", "up/btnSetting"})
+        barBottom = std::min(barBottom, Interface::ScreenRect(Find(part))->min.y);
+    int shown = 0;  // its price and its title, or the permit's, with the portrait of its animal
+    for (const char* panel : {"FactoryUI/Lock", "FactoryUI/TimeLock/BuildingPermit"}) {
+        for (const auto& part : View().node().Find(panel)->Children()) {
+            if (!part->ActiveInTree()) continue;
+            ++shown;
+            const Rect box = *Interface::ScreenRect(*part);
+            EXPECT_FALSE(box.min.y < barBottom && box.max.y > barBottom)
+                << part->Path() << " from " << box.min.y << " to " << box.max.y << " with the bar down to "
+                << barBottom;
+        }
+    }
+    EXPECT_GE(shown, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LockAtTheStart,
+                         ::testing::Combine(::testing::Values(std::pair(720, 1280), std::pair(750, 1334),
+                                                              std::pair(720, 1680)),
+                                            ::testing::Range(1, 8)));
+
 }  // namespace
 
 namespace {
