@@ -267,20 +267,24 @@ TEST_P(FarmBoardsInView, EveryShownButtonIsWhollyOnScreenAndApartFromTheOthersBe
     check("after a hire");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FarmBoardsInView,
-                         ::testing::Combine(::testing::Values(std::pair(750, 1334), std::pair(720, 1680),
-                                                              std::pair(1080, 1920)),
-                                            ::testing::Values(FarmStage{"pumpkins", "set Farm_1_Decoration_Road int 2"},
-                                                              FarmStage{"farmhouse", R"(
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FarmBoardsInView,
+    ::testing::Combine(
+        ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(1080, 1920)),
+        ::testing::Values(FarmStage{"pumpkins", "set Farm_1_Decoration_Road int 2"},
+                          FarmStage{"road3", "set Farm_1_Decoration_Road int 3\nset Farm_1_Decoration_Pumpkin int 1"},
+                          FarmStage{"road4", "set Farm_1_Decoration_Road int 4\nset Farm_1_Decoration_Pumpkin int 1"},
+                          FarmStage{"road5", "set Farm_1_Decoration_Road int 5\nset Farm_1_Decoration_Pumpkin int 1"},
+                          FarmStage{"farmhouse", R"(
                                             set Farm_1_Decoration_Road int 6
                                             set Farm_1_Decoration_Pumpkin int 1
                                             set Farm_1_Decoration_Haystack int 1
                                             set Farm_1_Decoration_Flower int 1
                                             set 1_FarmAnimal_1_Lv int 1
                                             set 1_FarmAnimal_1_Count int 1)"})),
-                         [](const auto& info) {
-                             const auto size = std::get<0>(info.param);
-                             return Format("{0}x{1}_{2}", size.first, size.second, std::get<1>(info.param).name);
-                         });
+    [](const auto& info) {
+        const auto size = std::get<0>(info.param);
+        return Format("{0}x{1}_{2}", size.first, size.second, std::get<1>(info.param).name);
+    });
 
 }  // namespace
