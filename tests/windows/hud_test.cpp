@@ -458,6 +458,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, BubbleInFlight,
 
 class BubbleOverTheBoard : public GameTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
+/// Where each picture and text below a node is drawn, on screen.
+std::vector<std::pair<const Node*, Rect>> DrawnBoxesBelow(const Node& top) {
+    std::vector<std::pair<const Node*, Rect>> boxes;
+    for (const auto& image : top.FindAllBelow<Image>()) {
+        if (!image->node().ActiveInTree()) continue;
+        if (const auto box = Interface::ScreenRect(image->node())) boxes.emplace_back(&image->node(), *box);
+    }
+    for (const auto& label : top.FindAllBelow<Label>()) {
+        if (!label->node().ActiveInTree()) continue;
+        if (const auto box = Interface::ScreenRect(label->node())) boxes.emplace_back(&label->node(), *box);
+    }
+    return boxes;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 TEST_P(BubbleOverTheBoard, TheBubbleRestsClearOfThePriceOfTheNextLine) {
     Screen::SetSize(GetParam().first, GetParam().second);
     Play(R"(
@@ -471,33 +489,18 @@ TEST_P(BubbleOverTheBoard, TheBubbleRestsClearOfThePriceOfTheNextLine) {
         expect visible FactoryUI/Lock/btnUpgrade
         until visible Root/FlyReward 70
     )");
-    const auto boxesBelow = [](const Node& top) {
-        std::vector<std::pair<const Node*, Rect>> boxes;
-        for (const auto& image : top.FindAllBelow<Image>()) {
-            if (!image->node().ActiveInTree()) continue;
-            if (const auto box = Interface::ScreenRect(image->node())) boxes.emplace_back(&image->node(), *box);
-        }
-        for (const auto& label : top.FindAllBelow<Label>()) {
-            if (!label->node().ActiveInTree()) continue;
-            if (const auto box = Interface::ScreenRect(label->node())) boxes.emplace_back(&label->node(), *box);
-        }
-        return boxes;
-    };
-    const auto overlap = [](const Rect& a, const Rect& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-    };
     // Every rest of three bubbles, which between them rest at each of the hover points.
     int rests = 0;
     for (int bubble = 0; bubble < 3; ++bubble) {
         if (bubble > 0) Play("until hidden Root/FlyReward 40\nuntil visible Root/FlyReward 70");
         for (int rest = 0; rest < 4; ++rest) {
             Play(rest == 0 ? "wait 7.5" : "wait 7");
-            const auto board = boxesBelow(Find("FactoryUI"));
+            const auto board = DrawnBoxesBelow(Find("FactoryUI"));
             ASSERT_FALSE(board.empty());
             ++rests;
-            for (const auto& [part, body] : boxesBelow(Find("Root/FlyReward/Button"))) {
+            for (const auto& [part, body] : DrawnBoxesBelow(Find("Root/FlyReward/Button"))) {
                 for (const auto& [piece, area] : board) {
-                    if (overlap(body, area)) ADD_FAILURE() << part->Path() << " rests over " << piece->Path();
+                    if (Overlap(body, area)) ADD_FAILURE() << part->Path() << " rests over " << piece->Path();
                 }
                 if (body.min.x < 0 || body.max.x > Screen::Size().x) {
                     ADD_FAILURE() << part->Path() << " rests past the edge, from " << body.min.x << " to "
