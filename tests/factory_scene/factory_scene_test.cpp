@@ -569,6 +569,34 @@ INSTANTIATE_TEST_SUITE_P(Screens, LockAtTheStart,
                                                               std::pair(720, 1680)),
                                             ::testing::Range(1, 8)));
 
+class NewLineButtonView : public LockAtTheStart {};
+
+TEST_P(NewLineButtonView, TheButtonThatLeadsToTheNextLineCoversNoBoardNorTheDock) {
+    const auto [size, lines] = GetParam();
+    Screen::SetSize(size.first, size.second);
+    Start(1, std::vector(lines, 12));
+    const Node& button = Find("Root/Top/btnNewFloor");
+    ASSERT_TRUE(button.ActiveInTree()) << "a line is affordable, and the camera is low";
+    const Rect box = *Interface::ScreenRect(button);
+    std::vector<const Node*> covered;
+    for (const auto& floor : View().node().FindAllBelow<FloorView>()) {
+        covered.push_back(floor->node().Find("road/productLineUI/Canvas/plate").Ptr());
+        covered.push_back(floor->node().Find("road/productLineUI/Canvas/btnUpgrade").Ptr());
+    }
+    for (const auto& part : View().node().Find("FactoryUI/Lock")->Children()) covered.push_back(part.Ptr());
+    for (const auto& part : Find("Win_MainWindow/Root/BG").FindAllBelow<Image>()) covered.push_back(&part->node());
+    for (const Node* part : covered) {
+        if (!part->ActiveInTree()) continue;
+        const Rect area = *Interface::ScreenRect(*part);
+        EXPECT_FALSE(Overlap(box, area)) << "the button covers " << part->Path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NewLineButtonView,
+                         ::testing::Combine(::testing::Values(std::pair(720, 1280), std::pair(720, 1680),
+                                                              std::pair(768, 1024)),
+                                            ::testing::Values(4, 7)));
+
 }  // namespace
 
 namespace {
