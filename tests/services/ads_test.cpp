@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/interface.h"
 #include "framework/config/json_mgr.h"
+#include "framework/ui/window_mgr.h"
 #include "services/ads/banner_adapt_proxy.h"
 #include "services/ads/zt_ad_mgr.h"
 #include "services_test.h"
@@ -117,6 +118,7 @@ TEST_F(AdsTest, ACardIsNotClosedByATapThatCameAsItAppeared) {
         set 100_WorldUnlock int 1
         set FeaturesOpenID int 11
         set AchievementCurValue_1 int 1000
+        set AchievementCurValue_2 int 20000
         start
         wait 5
         tap BtnAchievement
@@ -131,6 +133,22 @@ TEST_F(AdsTest, ACardIsNotClosedByATapThatCameAsItAppeared) {
     EXPECT_TRUE(ads.inWatchAD());
     Play("tap AdCard/Card/btnClose\nwait 0.5\nexpect hidden AdCard\n" + awardsClose +
          "\nuntil hidden Win_AchievementWindow 1");
+
+    // A tap planned before the card came, landing once it is in: the card's own close button is elsewhere, so the
+    // card stays in sight and the player sees what took the tap.
+    // That last tap, with the awards already gone, opened the wheel beneath.
+    WindowMgr::CloseWindow("SpinWindow");
+    Play("wait 5");
+    Play(R"(
+        tap BtnAchievement
+        wait 0.5
+        tap btnGet
+        wait 0.5
+        tap Complete/btnOK
+        wait 1.1
+    )");
+    Play(awardsClose + "\nwait 0.5\nexpect visible AdCard/Card");
+    EXPECT_TRUE(ads.inWatchAD());
 }
 
 TEST_F(AdsTest, TheBannerLiftsWhatAdaptsToItAndComesBack) {

@@ -134,9 +134,9 @@ TEST_F(CardWindowsTest, ATapAimedAtTheAdvertisementsCloseButtonJustTooLateStaysO
 
     // The advertisement ends by itself, and the finger comes down on its close button a frame later.
     while (platform::Local().ads.Showing()) Play("wait 0.01");
-    Play("tap " + adClose + "\nwait 0.5");
-    EXPECT_FALSE(WindowMgr::IsOpen("SpinWindow"));
-    EXPECT_EQ(Interface::ButtonAt(centre), &Find("BtnSpin").Get<Button>());
+    Play("tap " + adClose + "\nwait 2");
+    EXPECT_EQ(Interface::ButtonAt(centre), &Find("BtnFarmBuild").Get<Button>());
+    EXPECT_FALSE(WindowMgr::IsOpen("FarmWindow"));
 }
 
 TEST_F(CardWindowsTest, APressAsAnInterstitialComesUpIsTheGamesAndTheCardTakesTheNextOnes) {
