@@ -246,7 +246,7 @@ TEST_P(FarmBoardsInView, EveryShownButtonIsWhollyOnScreenAndApartFromTheOthersBe
             }
             shown.emplace_back(&button->node(), box);
         }
-        ASSERT_GE(shown.size(), 3u) << view;
+        ASSERT_GE(shown.size(), 2u) << view;
         for (std::size_t a = 0; a < shown.size(); ++a) {
             const auto& [one, box] = shown[a];
             EXPECT_TRUE(box.min.x >= 0 && box.max.x <= Screen::Size().x)
@@ -271,7 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, FarmBoardsInView,
     ::testing::Combine(
         ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(1080, 1920)),
-        ::testing::Values(FarmStage{"pumpkins", "set Farm_1_Decoration_Road int 2"},
+        ::testing::Values(FarmStage{"road1", "set Farm_1_Decoration_Road int 1"},
+                          FarmStage{"pumpkins", "set Farm_1_Decoration_Road int 2"},
                           FarmStage{"road3", "set Farm_1_Decoration_Road int 3\nset Farm_1_Decoration_Pumpkin int 1"},
                           FarmStage{"road4", "set Farm_1_Decoration_Road int 4\nset Farm_1_Decoration_Pumpkin int 1"},
                           FarmStage{"road5", "set Farm_1_Decoration_Road int 5\nset Farm_1_Decoration_Pumpkin int 1"},
