@@ -247,10 +247,16 @@ TEST_P(FarmBoardsInView, EveryShownButtonIsWhollyOnScreenAndApartFromTheOthersBe
             shown.emplace_back(&button->node(), box);
         }
         ASSERT_GE(shown.size(), 2u) << view;
+        // Where the top bar ends, on screen with y up: a button is seen whole below it, or hidden by it.
+        float barBottom = Screen::Size().y;
+        for (const char* part : {"up/BG/Coin", "up/BG/Diamond"})
+            barBottom = std::min(barBottom, Interface::ScreenRect(Find(part))->min.y);
         for (std::size_t a = 0; a < shown.size(); ++a) {
             const auto& [one, box] = shown[a];
             EXPECT_TRUE(box.min.x >= 0 && box.max.x <= Screen::Size().x)
                 << one->Path() << " runs off the side " << view << ", from x " << box.min.x << " to " << box.max.x;
+            EXPECT_FALSE(box.min.y < barBottom && box.max.y > barBottom)
+                << one->Path() << " is cut by the top bar " << view << ", from y " << box.min.y << " to " << box.max.y;
             for (std::size_t b = a + 1; b < shown.size(); ++b) {
                 const auto& [other, area] = shown[b];
                 const bool near = box.min.x < area.max.x + gap && area.min.x < box.max.x + gap &&
