@@ -282,6 +282,11 @@ INSTANTIATE_TEST_SUITE_P(
                           FarmStage{"road3", "set Farm_1_Decoration_Road int 3\nset Farm_1_Decoration_Pumpkin int 1"},
                           FarmStage{"road4", "set Farm_1_Decoration_Road int 4\nset Farm_1_Decoration_Pumpkin int 1"},
                           FarmStage{"road5", "set Farm_1_Decoration_Road int 5\nset Farm_1_Decoration_Pumpkin int 1"},
+                          FarmStage{"road6", "set Farm_1_Decoration_Road int 6\nset Farm_1_Decoration_Pumpkin int 1"},
+                          FarmStage{"road6_by_ad", R"(
+                                            set Farm_1_Decoration_Road int 6
+                                            set Farm_1_Decoration_Pumpkin int 1
+                                            set Diamond string 5)"},
                           FarmStage{"farmhouse", R"(
                                             set Farm_1_Decoration_Road int 6
                                             set Farm_1_Decoration_Pumpkin int 1
