@@ -283,6 +283,11 @@ INSTANTIATE_TEST_SUITE_P(
                           FarmStage{"road4", "set Farm_1_Decoration_Road int 4\nset Farm_1_Decoration_Pumpkin int 1"},
                           FarmStage{"road5", "set Farm_1_Decoration_Road int 5\nset Farm_1_Decoration_Pumpkin int 1"},
                           FarmStage{"road6", "set Farm_1_Decoration_Road int 6\nset Farm_1_Decoration_Pumpkin int 1"},
+                          FarmStage{"road7", "set Farm_1_Decoration_Road int 7\nset Farm_1_Decoration_Pumpkin int 1"},
+                          FarmStage{"road7_haystack", R"(
+                                            set Farm_1_Decoration_Road int 7
+                                            set Farm_1_Decoration_Pumpkin int 1
+                                            set Farm_1_Decoration_Haystack int 1)"},
                           FarmStage{"road6_by_ad", R"(
                                             set Farm_1_Decoration_Road int 6
                                             set Farm_1_Decoration_Pumpkin int 1
