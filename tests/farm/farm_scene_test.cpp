@@ -288,6 +288,11 @@ INSTANTIATE_TEST_SUITE_P(
                                             set Farm_1_Decoration_Road int 7
                                             set Farm_1_Decoration_Pumpkin int 1
                                             set Farm_1_Decoration_Haystack int 1)"},
+                          FarmStage{"road8", "set Farm_1_Decoration_Road int 8\nset Farm_1_Decoration_Pumpkin int 1"},
+                          FarmStage{"road8_haystack", R"(
+                                            set Farm_1_Decoration_Road int 8
+                                            set Farm_1_Decoration_Pumpkin int 1
+                                            set Farm_1_Decoration_Haystack int 1)"},
                           FarmStage{"road6_by_ad", R"(
                                             set Farm_1_Decoration_Road int 6
                                             set Farm_1_Decoration_Pumpkin int 1
