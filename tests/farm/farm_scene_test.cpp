@@ -293,6 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             set Farm_1_Decoration_Road int 8
                                             set Farm_1_Decoration_Pumpkin int 1
                                             set Farm_1_Decoration_Haystack int 1)"},
+                          FarmStage{"road9", "set Farm_1_Decoration_Road int 9\nset Farm_1_Decoration_Pumpkin int 1"},
                           FarmStage{"road6_by_ad", R"(
                                             set Farm_1_Decoration_Road int 6
                                             set Farm_1_Decoration_Pumpkin int 1
