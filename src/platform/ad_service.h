@@ -8,6 +8,10 @@ namespace platform {
 
 enum class AdFormat { Interstitial, Rewarded, Banner };
 
+/// A press this soon after a full-screen advertisement that the player did not ask for came was aimed at the game,
+/// before the player could have seen it: the advertisement leaves it, and the game takes it.
+inline constexpr float unaskedAdGraceTime = 0.6f;  // seconds
+
 /// Something that happened to an advertisement. A load ends in Loaded or LoadFailed; a show in DisplayFailed, or in
 /// Displayed and later Hidden, with Rewarded between the two when the reward was earned.
 struct AdEvent {

@@ -148,7 +148,7 @@ TEST_F(EggMatchCtrlTest, AnAdvertisementEndsItsOwnPauseButNotAWindows) {
     Enter({.pieces = oneMoveWin.pieces, .rules = R"(limitType="TIME" limit="75")"});
     Play("expect text Moves/bg/Text TIME\nexpect hidden Boosts/ExtraMoves\nexpect visible Boosts/ExtraTime");
     Ctrl().ShowInter();
-    Play("wait 0.5");
+    Play("wait 0.8");
     EXPECT_EQ(Status(), M3GameState::Pause);
     Play("ad close");
     EXPECT_EQ(Status(), M3GameState::Playing);
@@ -180,6 +180,19 @@ TEST_F(EggMatchCtrlTest, APressThatBeganOnTheBoardIsNotTakenByACardThatOpensMean
     Play("wait 0.3\nmove AdCard/Card/btnClose 0.2\nrelease\nwait 0.3");
     EXPECT_TRUE(Find("AdCard").ActiveInTree()) << "the release did not close the card";
     EXPECT_EQ(LevelManager::Instance->moveID, 0) << "nor did the drag swap under it";
+    Play("tap AdCard/Card/btnClose\nwait 0.5");
+    EXPECT_EQ(Status(), M3GameState::Playing);
+}
+
+// The idle ring ran out as the player swapped: the swap was meant for the board, before the card could be seen.
+TEST_F(EggMatchCtrlTest, ASwapMadeAsAnUnaskedCardComesIsTheBoardsAndItsTurnWaitsUnderTheCard) {
+    Enter({.pieces = oneMoveWin.pieces, .targets = R"(<Target type="5" count="6"/>)"});
+    Ctrl().ShowInter();
+    Play("wait 0.1");
+    MatchInTheMiddle();
+    Play("wait 0.8");
+    EXPECT_EQ(LevelManager::Instance->moveID, 1) << "the swap was made";
+    EXPECT_EQ(Status(), M3GameState::Pause) << "and the board waits while the card is up";
     Play("tap AdCard/Card/btnClose\nwait 0.5");
     EXPECT_EQ(Status(), M3GameState::Playing);
 }

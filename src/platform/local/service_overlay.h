@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "platform/ad_service.h"
 
 namespace platform {
 
@@ -33,9 +34,7 @@ private:
     bool closedByPlayer = false;
     static constexpr float fadeTime = 0.4f;     // seconds
     static constexpr float fadeInTime = 0.25f;  // seconds
-    // A press this soon after a card the player did not ask for came was aimed at the game, before the player could
-    // have seen the card.
-    static constexpr float graceTime = 0.6f;  // seconds
+    static constexpr float graceTime = unaskedAdGraceTime;
     float fadeLeft = 0;
     float shownFor = 0;
 };
