@@ -648,6 +648,40 @@ TEST_F(FactorySceneTest, AManagerOnABoardLeavesTheHenOnTheLineBelowInSight) {
         EXPECT_TRUE(clear) << "the manager of line " << floorID << " covers the head of the hen below";
     }
 }
+
+// A board at its most crowded: a manager with three skills, a two-figure level and a long rate.
+TEST_F(FactorySceneTest, ABoardsLevelAndRateStayReadableAndClearOfItsStarsBarAndManager) {
+    Screen::SetSize(720, 1280);
+    Play("set 1_MgrCardIsUnlock int 1\nset 1_MgrCardLv int 1\nset 1_Floor_1_MgrCardID int 1");
+    Start(1, {24, 1});
+    const Camera& camera = *CameraCtrl::Instance().m_camera;
+    const Node* board = nullptr;
+    for (const auto& button : Ctrl().FindFloorView(1)->node().FindAllBelow<Button>()) {
+        if (button->node().name == "ManagerCard") board = &button->node().At("..");
+    }
+    ASSERT_TRUE(board);
+    Label& level = board->Get<Label>("level");
+    Label& rate = board->Get<Label>("TextEfficiency");
+    Node& skills = board->At("ManagerCard/skills");
+    for (int i = 0; i < skills.ChildCount(); ++i) skills.Child(i).SetActive(true);
+    level.SetText("LV 25");
+    rate.SetText("888.88K/s");
+    Play("wait 0.1");
+    EXPECT_GE(level.FittedFontSize(), 0.85f * level.format.fontSize);
+    EXPECT_GE(rate.FittedFontSize(), 0.85f * rate.format.fontSize);
+
+    const auto apart = [&](const Node& one, const Node& other) {
+        const Rect a = OnScreen(one, camera), b = OnScreen(other, camera);
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    std::vector<const Node*> others{&board->At("fillBg"), &board->At("ManagerCard/iconChar")};
+    for (const auto& place : board->At("stars").Children()) others.push_back(place.Ptr());
+    for (int i = 0; i < skills.ChildCount(); ++i) others.push_back(&skills.Child(i));
+    for (const Node* text : {&level.node(), &rate.node()}) {
+        for (const Node* other : others)
+            EXPECT_TRUE(apart(*text, *other)) << text->name << " overlaps " << other->Path();
+    }
+}
 }  // namespace
 
 namespace {
