@@ -7,6 +7,7 @@
 #include "engine/render/model/model.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
@@ -16,6 +17,7 @@
 #include "framework/time/time_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
 #include "framework/ui/window_mgr.h"
+#include "windows/hud/top_data_window.h"
 
 namespace {
 
@@ -176,7 +178,8 @@ TEST_P(FarmBoardsOnScreen, EveryBuyButtonCanBeSeenWholeAndCoversNoOtherBuilding)
     ASSERT_GE(buttons.size(), 8u);
     const auto wholly = [](const Node& button) {
         const Rect box = *Interface::ScreenRect(button);
-        return box.min.x >= 0 && box.max.x <= Screen::Size().x && box.min.y >= 0 && box.max.y <= Screen::Size().y;
+        return box.min.x >= 0 && box.max.x <= Screen::Size().x && box.min.y >= 0 &&
+               box.max.y <= TopDataWindow::LowerEdge();
     };
     for (const Node* button : buttons) {
         const Rect box = *Interface::ScreenRect(*button);
@@ -222,6 +225,14 @@ struct FarmStage {
     const char* save;
 };
 
+bool Overlap(const Rect& one, const Rect& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+std::string Corners(const Rect& box) {
+    return Format("({0}, {1}) to ({2}, {3})", box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
 class FarmBoardsInView : public FarmFixture,
                          public ::testing::WithParamInterface<std::tuple<std::pair<int, int>, FarmStage>> {};
 
@@ -234,9 +245,15 @@ TEST_P(FarmBoardsInView, EveryShownButtonIsWhollyOnScreenAndApartFromTheOthersBe
     // Buttons that stand a finger's width apart can be told apart at a glance.
     const float gap = 12 * Screen::Size().x / 750;
     const auto check = [&](const char* view) {
+        // Where the top bar ends, on screen with y up: a button is seen whole below it, or faded out behind it.
+        const float barBottom = TopDataWindow::LowerEdge();
         std::vector<std::pair<const Node*, Rect>> shown;
         for (const auto& button : Find("FarmBuild/Scene").FindAllBelow<Button>()) {
             if (!button->node().ActiveInTree() || button->node().Path().find("Reborn") != std::string::npos) continue;
+            if (const auto group = button->node().FindAbove<CanvasGroup>(); group && group->alpha == 0) {
+                EXPECT_FALSE(group->blocksPresses) << button->node().Path() << " is faded out and takes presses";
+                continue;
+            }
             // A button with all that it draws, such as the hammer that stands out at its left.
             Rect box = *Interface::ScreenRect(button->node());
             for (const auto& part : button->node().FindAllBelow<Image>()) {
@@ -247,23 +264,28 @@ TEST_P(FarmBoardsInView, EveryShownButtonIsWhollyOnScreenAndApartFromTheOthersBe
             shown.emplace_back(&button->node(), box);
         }
         ASSERT_GE(shown.size(), 2u) << view;
-        // Where the top bar ends, on screen with y up: a button is seen whole below it, or hidden by it.
-        float barBottom = Screen::Size().y;
-        for (const char* part : {"up/BG/Coin", "up/BG/Diamond"})
-            barBottom = std::min(barBottom, Interface::ScreenRect(Find(part))->min.y);
+        // The bed of the cart, where the farm's takings pile up, corner by corner.
+        const Node& load = Find("Collect/Cash");
+        Rect cart{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local(corner & 1 ? 1.45f : -1.45f, corner & 2 ? 0.8f : -0.75f, corner & 4 ? 0.95f : -1.05f);
+            const Vec2 point = View().m_camera->WorldToScreen(load.LocalToWorld(local));
+            cart = {glm::min(cart.min, point), glm::max(cart.max, point)};
+        }
         for (std::size_t a = 0; a < shown.size(); ++a) {
             const auto& [one, box] = shown[a];
             EXPECT_TRUE(box.min.x >= 0 && box.max.x <= Screen::Size().x)
                 << one->Path() << " runs off the side " << view << ", from x " << box.min.x << " to " << box.max.x;
-            EXPECT_FALSE(box.min.y < barBottom && box.max.y > barBottom)
-                << one->Path() << " is cut by the top bar " << view << ", from y " << box.min.y << " to " << box.max.y;
+            EXPECT_LE(box.max.y, barBottom) << one->Path() << " stands behind the top bar " << view << ", from y "
+                                            << box.min.y << " to " << box.max.y;
             for (std::size_t b = a + 1; b < shown.size(); ++b) {
                 const auto& [other, area] = shown[b];
                 const bool near = box.min.x < area.max.x + gap && area.min.x < box.max.x + gap &&
                                   box.min.y < area.max.y + gap && area.min.y < box.max.y + gap;
-                EXPECT_FALSE(near) << one->Path() << " touches " << other->Path() << " " << view << ", at x "
-                                   << box.min.x << " to " << box.max.x << " and " << area.min.x << " to " << area.max.x;
+                EXPECT_FALSE(near) << one->Path() << " touches " << other->Path() << " " << view << ", at "
+                                   << Corners(box) << " and " << Corners(area);
             }
+            EXPECT_FALSE(Overlap(box, cart)) << one->Path() << " covers the cart " << view;
         }
     };
     check("as the farm opens");
@@ -277,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, FarmBoardsInView,
     ::testing::Combine(
         ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(1080, 1920)),
-        ::testing::Values(FarmStage{"road1", "set Farm_1_Decoration_Road int 1"},
+        ::testing::Values(FarmStage{"new", ""}, FarmStage{"road1", "set Farm_1_Decoration_Road int 1"},
                           FarmStage{"pumpkins", "set Farm_1_Decoration_Road int 2"},
                           FarmStage{"road3", "set Farm_1_Decoration_Road int 3\nset Farm_1_Decoration_Pumpkin int 1"},
                           FarmStage{"road4", "set Farm_1_Decoration_Road int 4\nset Farm_1_Decoration_Pumpkin int 1"},
@@ -294,10 +316,56 @@ INSTANTIATE_TEST_SUITE_P(
                                             set Farm_1_Decoration_Pumpkin int 1
                                             set Farm_1_Decoration_Haystack int 1)"},
                           FarmStage{"road9", "set Farm_1_Decoration_Road int 9\nset Farm_1_Decoration_Pumpkin int 1"},
+                          // Short of diamonds, every price offers an advertisement, and its button is wider.
+                          FarmStage{"road1_by_ad", "set Farm_1_Decoration_Road int 1\nset Diamond string 3"},
+                          FarmStage{"road2_by_ad", "set Farm_1_Decoration_Road int 2\nset Diamond string 3"},
+                          FarmStage{"road3_by_ad", R"(
+                                            set Farm_1_Decoration_Road int 3
+                                            set Farm_1_Decoration_Pumpkin int 1
+                                            set Diamond string 3)"},
+                          FarmStage{"road4_by_ad", R"(
+                                            set Farm_1_Decoration_Road int 4
+                                            set Farm_1_Decoration_Pumpkin int 1
+                                            set Diamond string 3)"},
+                          FarmStage{"road5_by_ad", R"(
+                                            set Farm_1_Decoration_Road int 5
+                                            set Farm_1_Decoration_Pumpkin int 1
+                                            set Diamond string 3)"},
                           FarmStage{"road6_by_ad", R"(
                                             set Farm_1_Decoration_Road int 6
                                             set Farm_1_Decoration_Pumpkin int 1
                                             set Diamond string 5)"},
+                          FarmStage{"road7_by_ad", R"(
+                                            set Farm_1_Decoration_Road int 7
+                                            set Farm_1_Decoration_Pumpkin int 1
+                                            set Diamond string 3)"},
+                          FarmStage{"road7_haystack_by_ad", R"(
+                                            set Farm_1_Decoration_Road int 7
+                                            set Farm_1_Decoration_Pumpkin int 1
+                                            set Farm_1_Decoration_Haystack int 1
+                                            set Diamond string 3)"},
+                          FarmStage{"road8_by_ad", R"(
+                                            set Farm_1_Decoration_Road int 8
+                                            set Farm_1_Decoration_Pumpkin int 1
+                                            set Diamond string 3)"},
+                          FarmStage{"road6_cottage_by_ad", R"(
+                                            set Farm_1_Decoration_Road int 6
+                                            set Farm_1_Decoration_Pumpkin int 1
+                                            set Farm_1_Decoration_Haystack int 1
+                                            set Farm_1_Decoration_Flower int 1
+                                            set Diamond string 3)"},
+                          FarmStage{"road7_cottage_by_ad", R"(
+                                            set Farm_1_Decoration_Road int 7
+                                            set Farm_1_Decoration_Pumpkin int 1
+                                            set Farm_1_Decoration_Haystack int 1
+                                            set Farm_1_Decoration_Flower int 1
+                                            set Diamond string 3)"},
+                          FarmStage{"road8_cottage_by_ad", R"(
+                                            set Farm_1_Decoration_Road int 8
+                                            set Farm_1_Decoration_Pumpkin int 1
+                                            set Farm_1_Decoration_Haystack int 1
+                                            set Farm_1_Decoration_Flower int 1
+                                            set Diamond string 3)"},
                           FarmStage{"farmhouse", R"(
                                             set Farm_1_Decoration_Road int 6
                                             set Farm_1_Decoration_Pumpkin int 1

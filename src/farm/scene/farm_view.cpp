@@ -1,6 +1,7 @@
 #include "farm/scene/farm_view.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "economy/currency_mgr.h"
 #include "economy/executives/ceo_mgr.h"
@@ -9,6 +10,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "farm/farm_tools.h"
 #include "farm/model/farm_info.h"
@@ -31,6 +36,7 @@ constexpr float panPerScreen = 15;                          // units for a drag 
 constexpr float panAngle = 45;                              // undoes the camera's yaw
 constexpr float narrowestView = 0.54f, widestView = 0.62f;  // width over height
 constexpr float smoothTime = 0.2f, lookAtTime = 0.25f;
+constexpr float boardFadeTime = 0.15f;     // seconds
 constexpr std::size_t hudWindowCount = 3;  // the main window, the top bar and the farm's own
 
 constexpr Vec3 miniGamePosition{0, 100, 0};
@@ -136,6 +142,25 @@ void FarmView::OnFrame() {
         dragging = false;  // a press that began on a window must not throw the camera about when that closes
     }
     for (FarmAnimalView& view : animalViewList) view.m_Update();
+    HideBoardsBehindTopBar();
+}
+
+void FarmView::HideBoardsBehindTopBar() {
+    const float barEdge = TopDataWindow::LowerEdge();
+    const float step = Clock::RealDelta() / boardFadeTime;
+    for (const Handle<Canvas>& canvas : farmSceneTr->FindAllBelow<Canvas>()) {
+        Node& board = canvas->node();
+        if (canvas->GetMode() != Canvas::Mode::World || !board.ActiveInTree() || !board.FindBelow<Button>()) continue;
+        float top = -std::numeric_limits<float>::infinity();
+        for (const Handle<Graphic>& part : board.FindAllBelow<Graphic>()) {
+            if (!part->node().ActiveInTree()) continue;
+            if (const std::optional<Rect> box = Interface::ScreenRect(part->node())) top = std::max(top, box->max.y);
+        }
+        const bool behind = top > barEdge;
+        auto& group = board.GetOrAdd<CanvasGroup>();
+        group.alpha = MoveTowards(group.alpha, behind ? 0.0f : 1.0f, step);
+        group.blocksPresses = !behind;
+    }
 }
 
 void FarmView::PanCamera() {

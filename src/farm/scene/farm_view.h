@@ -51,6 +51,9 @@ private:
     void InitDecorations();
     void InitPile();
     void PanCamera();
+    /// Fades out the boards that reach up behind the top bar, and lets presses through them, until the farm is moved
+    /// to show them whole.
+    void HideBoardsBehindTopBar();
     void RefreshRewardModel(bool init);
     void OnCollectClick() { Collect(); }
     void Collect();

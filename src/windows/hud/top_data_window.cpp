@@ -2,7 +2,9 @@
 
 #include "economy/currency_mgr.h"
 #include "engine/anim/animator.h"
+#include "engine/core/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "factory_scene/effects/gain_coin_ctrl.h"
 #include "farm/model/farm_mgr.h"
@@ -35,8 +37,19 @@ void TopDataWindow::ShowFarm(bool show) {
     bar.coDelayShowFarm = CoDelegator::StartTask(bar.DelayShowFarm(show));
 }
 
+float TopDataWindow::LowerEdge() {
+    float edge = Screen::Size().y;
+    if (!WindowMgr::IsOpen<TopDataWindow>()) return edge;
+    for (const Handle<Node>& pill : {Instance().coinPill, Instance().diamondPill}) {
+        if (const std::optional<Rect> box = Interface::ScreenRect(*pill)) edge = std::min(edge, box->min.y);
+    }
+    return edge;
+}
+
 void TopDataWindow::InitCtrl() {
     const Node& up = At("Root/up");
+    coinPill = up.At("BG/Coin");
+    diamondPill = up.At("BG/Diamond");
     txtCurrency = up.Get<Label>("BG/Coin/Text");
     txtDiamond = up.Get<Label>("BG/Diamond/Text");
     imgCoin = up.At("BG/Coin/imgIcon");

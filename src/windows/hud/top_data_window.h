@@ -9,6 +9,9 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
 public:
     /// Closes the doors, switches to the farm or back behind them, and opens them again.
     static void ShowFarm(bool show);
+    /// Where its pills end on screen, y up: what stands above it is behind the bar. The top of the screen while it is
+    /// closed.
+    static float LowerEdge();
 
 private:
     void InitCtrl() override;
@@ -26,7 +29,7 @@ private:
     void OnCloseClick();
 
     Handle<Label> txtCurrency, txtDiamond;
-    Handle<Node> imgCoin, imgDiamond, imgClickMask;
+    Handle<Node> coinPill, diamondPill, imgCoin, imgDiamond, imgClickMask;
     Handle<Button> btnAddMoney, btnAddDiamond, btnClose, btnSetting;
     Handle<Animator> animFarmMask;
 
