@@ -146,6 +146,7 @@ void FarmView::OnFrame() {
 }
 
 void FarmView::HideBoardsBehindTopBar() {
+    if (!farmSceneTr->ActiveInTree()) return;
     const float barEdge = TopDataWindow::LowerEdge();
     const float step = Clock::RealDelta() / boardFadeTime;
     for (const Handle<Canvas>& canvas : farmSceneTr->FindAllBelow<Canvas>()) {
