@@ -286,6 +286,13 @@ TEST_P(FarmBoardsInView, EveryShownButtonIsWhollyOnScreenAndApartFromTheOthersBe
                                    << Corners(box) << " and " << Corners(area);
             }
             EXPECT_FALSE(Overlap(box, cart)) << one->Path() << " covers the cart " << view;
+            for (const auto& building : Find("Scene/building").Children()) {
+                if (!building->ActiveInTree() ||
+                    one->Path().find("/panel" + building->name.substr(8) + "/") != std::string::npos)
+                    continue;
+                EXPECT_EQ(PointsInside(building->Get<Model>(), *View().m_camera, box), 0)
+                    << one->Path() << " covers " << building->name << " " << view;
+            }
         }
     };
     check("as the farm opens");
@@ -317,6 +324,18 @@ INSTANTIATE_TEST_SUITE_P(
                                             set Farm_1_Decoration_Haystack int 1)"},
                           FarmStage{"road9", "set Farm_1_Decoration_Road int 9\nset Farm_1_Decoration_Pumpkin int 1"},
                           // Short of diamonds, every price offers an advertisement, and its button is wider.
+                          // The farmhouse built and the hens' pen with it, as the farm's first minutes leave it.
+                          FarmStage{"road2_farmhouse_built", R"(
+                                            set Farm_1_Decoration_Road int 2
+                                            set CEOLv_1 int 1
+                                            set 1_FarmAnimal_1_Lv int 1
+                                            set 1_FarmAnimal_1_Count int 1)"},
+                          FarmStage{"road3_farmhouse_built", R"(
+                                            set Farm_1_Decoration_Road int 3
+                                            set Farm_1_Decoration_Pumpkin int 1
+                                            set CEOLv_1 int 1
+                                            set 1_FarmAnimal_1_Lv int 1
+                                            set 1_FarmAnimal_1_Count int 1)"},
                           FarmStage{"road1_by_ad", "set Farm_1_Decoration_Road int 1\nset Diamond string 3"},
                           FarmStage{"road2_by_ad", "set Farm_1_Decoration_Road int 2\nset Diamond string 3"},
                           FarmStage{"road3_by_ad", R"(
