@@ -10,14 +10,12 @@
 #include "egg_match/screen/match3_game_window.h"
 #include "egg_match/turn/level_manager.h"
 #include "egg_match/windows/match3_game_complete_window.h"
-#include "engine/core/input.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/flow/battle_mgr.h"
 #include "framework/pool/object_pool.h"
 #include "framework/tools/tool_mgr.h"
 #include "framework/ui/msg_tip_window.h"
-#include "platform/ad_service.h"
 #include "services/ads/zt_ad_mgr.h"
 #include "windows/hud/main_window.h"
 #include "windows/hud/top_data_window.h"
@@ -199,17 +197,13 @@ void EggMatchCtrl::Retry() {
 void EggMatchCtrl::OnFrame() {
     if (!eggMatchGo) return;
     const ZTAdMgr& ads = ZTAdMgr::Instance();
-    if (!ads.inWatchAD()) {
-        adShownFor = 0;
-        OnInterClose();
-    }
+    if (!ads.inWatchAD()) OnInterClose();
     if (Engine().gameStatus != M3GameState::Playing) return;
 
     if (ads.inWatchAD()) {
         // An advertisement that came unasked leaves the board to the player for its first moments, as it leaves the
         // presses: a swap made then is the board's, and its turn waits under the card.
-        adShownFor += Clock::RealDelta();
-        if (adShownFor < platform::unaskedAdGraceTime || Input::Held()) return;
+        if (!ads.AdTakesPresses()) return;
         adPause = true;
         Engine().SetGameStatus(M3GameState::Pause);
     } else if ((curTime += Clock::Delta()) >= checkIdleTime) {

@@ -75,7 +75,6 @@ private:
 
     float curTime = 0;  // seconds without a touch
     bool adPause = false;
-    float adShownFor = 0;  // seconds
 
     bool hasShowTutorial = false;
     std::vector<Handle<egg_match::Item>> tutorialItems;

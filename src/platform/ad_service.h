@@ -49,6 +49,10 @@ public:
     virtual void Load(AdFormat format, const std::string& unitId) = 0;
     virtual bool IsReady(AdFormat format) const = 0;
     virtual void Show(AdFormat format) = 0;
+    /// Whether the full-screen advertisement on screen takes the presses now. One that the player asked for takes
+    /// them at once; one that came unasked leaves them to the game for its first unaskedAdGraceTime, and a press held
+    /// then until it is let go.
+    virtual bool TakesPresses() const = 0;
 
     virtual void HideBanner() = 0;
     virtual void DestroyBanner() = 0;

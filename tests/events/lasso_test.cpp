@@ -129,6 +129,36 @@ TEST_F(LassoTest, NothingIsDraggedUnderAWindow) {
         "1_2_CB_ANIMAL_ID = 1");
 }
 
+// The pacing brought an advertisement as the player dragged: the drag was meant for the corral's board, before the
+// card could be seen. Once the finger is up the card takes the presses, and one the player asked for takes them at
+// once.
+TEST_F(LassoTest, ADragBegunOrHeldAsAnUnaskedCardComesIsTheBoards) {
+    Seed("CB", {1, 1, 2, 2});
+    Play("set 1_CB_ANIMAL_LV int 4");
+    EnterWithAdvertisementsDue("BtnLasso");
+    const auto cows = [] {
+        return std::vector{Board().GetFloorInfo(1)->AnimalID(), Board().GetFloorInfo(2)->AnimalID(),
+                           Board().GetFloorInfo(3)->AnimalID()};
+    };
+    Play("press Slot1");
+    ShowUnasked();
+    Play("move Slot2 0.2\nwait 0.8\nrelease\nwait 0.5");
+    EXPECT_EQ(cows(), (std::vector{0, 2, 2})) << "held from before the card, past its first moments";
+    Play("ad close\nwait 1");
+
+    ShowUnasked();
+    Play("wait 0.1\npress Slot2\nmove Slot3 0.2\nrelease\nwait 0.5");
+    EXPECT_EQ(cows(), (std::vector{0, 0, 3})) << "begun in the card's first moments";
+
+    for (const bool asked : {false, true}) {
+        if (asked) ZTAdMgr::Instance().ShowRewardAD(ADType::Spin, {});
+        Play(asked ? "wait 0.1" : "wait 0.5");
+        Play("press " + PixelsOf("Slot3") + "\nmove " + PixelsOf("Slot1") + " 0.2\nexpect hidden CowPanel/bg");
+        Play("release\nad close\nwait 1");
+        EXPECT_EQ(cows(), (std::vector{0, 0, 3})) << (asked ? "asked for: at once" : "unasked: once it is in");
+    }
+}
+
 TEST_F(LassoTest, ANewCycleShowsNoOldLevels) {
     Seed("CB", {3, 0, 0, 5});
     Enter();

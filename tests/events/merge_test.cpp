@@ -58,6 +58,32 @@ TEST_F(MergeTest, AnInterruptedDragPutsTheChickenBack) {
     }
 }
 
+// The pacing brought an advertisement as the player dragged: the drag was meant for the scene, before the card could
+// be seen. Once the finger is up the card takes the presses, and one the player asked for takes them at once.
+TEST_F(MergeTest, ADragBegunOrHeldAsAnUnaskedCardComesIsTheScenes) {
+    Seed("MG", {1, 1, 2, 2});
+    Play("set 1_MG_ANIMAL_LV int 4");
+    EnterWithAdvertisementsDue("BtnMerge");
+    Play("press ChickenPoint#1");
+    ShowUnasked();
+    Play("move ChickenPoint#2 0.2\nwait 0.8\nrelease\nwait 0.5");
+    EXPECT_EQ(Chickens(), (std::vector{0, 2, 2})) << "held from before the card, past its first moments";
+    Play("ad close\nwait 1");
+
+    ShowUnasked();
+    Play("wait 0.1\npress ChickenPoint#2\nmove ChickenPoint#3 0.2\nrelease\nwait 0.5");
+    EXPECT_EQ(Chickens(), (std::vector{0, 0, 3})) << "begun in the card's first moments";
+
+    Play("wait 0.5\npress " + PixelsOf("ChickenPoint#3") + "\nmove " + PixelsOf("ChickenPoint#4") + " 0.2");
+    EXPECT_EQ(Chickens(), (std::vector{0, 0, 3})) << "the card takes a press once it is in";
+    Play("release\nad close\nwait 1");
+
+    ZTAdMgr::Instance().ShowRewardAD(ADType::Spin, {});
+    Play("wait 0.1\npress " + PixelsOf("ChickenPoint#3") + "\nmove " + PixelsOf("ChickenPoint#4") + " 0.2");
+    EXPECT_EQ(Chickens(), (std::vector{0, 0, 3})) << "an advertisement asked for takes it at once";
+    Play("release\nad close");
+}
+
 TEST_F(MergeTest, APressOnTheBubbleLiftsNoChickenAndItsBonusesStayInTheEvent) {
     Seed("MG", {1, 2, 3});
     Enter();

@@ -27,7 +27,7 @@ void SwapHud(const std::string& eventWindow, bool show) {
 
 bool IsCovered() {
     const std::size_t ownWindows = WindowMgr::IsOpen<MergeGameGuideWindow>() ? 2 : 1;
-    return WindowMgr::OpenList().size() > ownWindows || ZTAdMgr::Instance().inWatchAD();
+    return WindowMgr::OpenList().size() > ownWindows || ZTAdMgr::Instance().AdTakesPresses();
 }
 
 Vec3 WorldToUI(Vec3 worldPos, const Camera& camera) {

@@ -12,7 +12,9 @@ namespace event_scene {
 
 /// Puts an event's own window in the place of the main screen's, or the other way round.
 void SwapHud(const std::string& eventWindow, bool show);
-/// Whether an advertisement, or any window but the event's own and the tutorial's, lies over the event.
+/// Whether an advertisement that takes the presses, or any window but the event's own and the tutorial's, lies over
+/// the event. A drag begun or held while an unasked advertisement still leaves the presses to the game is the
+/// scene's.
 bool IsCovered();
 /// The point of the interface's world space that lies over a point of a scene.
 Vec3 WorldToUI(Vec3 worldPos, const Camera& camera);

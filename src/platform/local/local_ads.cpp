@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "platform/completion_queue.h"
 
@@ -57,6 +58,9 @@ void LocalAds::Show(AdFormat format) {
     }
     showing = format;
     secondsLeft = runningTime;
+    shownFor = 0;
+    // A second tap on the button that asked for it is not a second request.
+    takesPresses = format == AdFormat::Rewarded;
     Post(Kind::Displayed, format);
     Post(Kind::RevenuePaid, format);
 }
@@ -69,6 +73,11 @@ void LocalAds::DestroyBanner() {
 
 void LocalAds::Advance(float seconds) {
     // A rewarded card pays and ends when its time is up; an interstitial stays until the player closes it.
+    if (showing) {
+        // Before the frame reads the pointer: a press that began in the grace is let finish where it began.
+        if (shownFor >= unaskedAdGraceTime && !engine::Input::Held()) takesPresses = true;
+        shownFor += seconds;
+    }
     if (showing && secondsLeft > 0) {
         secondsLeft = std::max(0.f, secondsLeft - seconds);
         if (secondsLeft == 0 && showing == AdFormat::Rewarded) Finish();

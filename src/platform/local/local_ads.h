@@ -26,6 +26,7 @@ public:
     void Load(AdFormat format, const std::string& unitId) override;
     bool IsReady(AdFormat format) const override;
     void Show(AdFormat format) override;
+    bool TakesPresses() const override { return showing && takesPresses; }
     void HideBanner() override { bannerWanted = false; }
     void DestroyBanner() override;
     void SetBannerBackground(std::uint32_t rgb) override { bannerBackground = rgb; }
@@ -64,6 +65,8 @@ private:
 
     std::optional<AdFormat> showing;
     float secondsLeft = 0;
+    float shownFor = 0;  // real seconds
+    bool takesPresses = false;
 
     bool bannerCreated = false;
     bool bannerWanted = false;

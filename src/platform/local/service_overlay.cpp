@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
-#include "engine/core/input.h"
 #include "engine/core/number_text.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -44,10 +43,7 @@ void ServiceOverlay::ShowCard() {
     if (!card) {
         card = Scene::Instantiate("Platform/AdCard", node());
         closedByPlayer = false;
-        // An advertisement the player asked for takes the presses at once: a second tap on its button is not a
-        // second request.
-        shownFor = ads.Showing() == AdFormat::Rewarded ? graceTime : 0;
-        card->Get<CanvasGroup>().blocksPresses = shownFor >= graceTime;
+        shownFor = 0;
         card->Get<Button>("Card/btnClose").onClick.Add(this, [this] {
             closedByPlayer = true;
             Local().ads.Close();
@@ -72,8 +68,7 @@ void ServiceOverlay::ShowTimeLeft(float seconds) {
 
 void ServiceOverlay::BringCardIn() {
     auto& group = card->Get<CanvasGroup>();
-    // A press that began in that time is let finish where it began.
-    if (shownFor >= graceTime && !Input::Held()) group.blocksPresses = true;
+    group.blocksPresses = Local().ads.TakesPresses();
     group.alpha = std::min(1.f, shownFor / fadeInTime);
     shownFor += Clock::RealDelta();
 }

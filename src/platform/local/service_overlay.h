@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "platform/ad_service.h"
 
 namespace platform {
 
@@ -34,7 +33,6 @@ private:
     bool closedByPlayer = false;
     static constexpr float fadeTime = 0.4f;     // seconds
     static constexpr float fadeInTime = 0.25f;  // seconds
-    static constexpr float graceTime = unaskedAdGraceTime;
     float fadeLeft = 0;
     float shownFor = 0;
 };

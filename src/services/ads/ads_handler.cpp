@@ -150,6 +150,10 @@ bool AdsHandler::IsRewardADReady() const {
     return platform::Ads().IsReady(AdFormat::Rewarded);
 }
 
+bool AdsHandler::AdTakesPresses() const {
+    return platform::Ads().TakesPresses();
+}
+
 void AdsHandler::ShowRewardAD() {
     platform::Ads().Show(AdFormat::Rewarded);
 }

@@ -19,6 +19,7 @@ public:
     void ShowInterstitialAD();
     bool IsRewardADReady() const;
     void ShowRewardAD();
+    bool AdTakesPresses() const;
 
     void ShowBanner();
     void HideBanner();

@@ -88,6 +88,10 @@ bool ZTAdMgr::inWatchAD() const {
     return AdManager::Instance().IsPlayingAD;
 }
 
+bool ZTAdMgr::AdTakesPresses() const {
+    return inWatchAD() && AdsHandler::Instance().AdTakesPresses();
+}
+
 void ZTAdMgr::ShowBannerAD() {
     if (WindowMgr::IsOpen("ShopWindow")) return;
     if (IsBannerADReady()) {

@@ -28,6 +28,9 @@ public:
     bool IsInterADTimeReady() const;
     /// A full-screen advertisement is playing.
     bool inWatchAD() const;
+    /// It takes the presses: one that came unasked leaves them, and the drag or swap that they begin, to the game for
+    /// its first moments.
+    bool AdTakesPresses() const;
 
     void ShowBannerAD();
     void HideBanner();
