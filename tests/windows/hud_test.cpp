@@ -24,11 +24,13 @@
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
 #include "framework/pool/object_pool.h"
+#include "framework/settings/settings_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
 #include "framework/ui/window_mgr.h"
 #include "support/game_test.h"
 #include "windows/hud/fly_reward_window.h"
 #include "windows/hud/guide_finger.h"
+#include "windows/hud/top_data_window.h"
 #include "windows/offline/offline_window.h"
 #include "windows/research/upgrade_window.h"
 #include "windows/tips/gold_item_window.h"
@@ -574,3 +576,103 @@ TEST_F(HudTest, ATipWindowOpenedWithoutATipSaysSoAndCloses) {
         Play(fmt::format("expect error \"opened without a tip\"\nopen {0}\nwait 0.5\nexpect hidden Win_{0}", window));
     }
 }
+
+/// The main window's buttons at a screen size: the dock along the foot and the side columns.
+class MainButtons : public GameTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        Screen::SetSize(GetParam().first, GetParam().second);
+        Play(std::string(threeOpenLines) + "tap? btnOK\nwait 0.5");
+    }
+
+    /// The language that draws a button's caption widest.
+    static LanguageId Longest(Label& caption) {
+        LanguageId longest = LanguageId::English;
+        float widest = 0;
+        for (const LanguageId language : EnumValues<LanguageId>()) {
+            SettingsMgr::SetCurLang(language);
+            if (const float width = DrawnWidth(caption); width > widest)
+                std::tie(longest, widest) = std::tie(language, width);
+        }
+        return longest;
+    }
+    static float DrawnWidth(Label& caption) {
+        return caption.PreferredSize().x * caption.FittedFontSize() / caption.format.fontSize;
+    }
+    /// Pixels from the top left: the ends of a caption's drawn text, level with its middle and low in its letters, and
+    /// the ends and top of the icon.
+    static std::vector<std::string> Ends(const Node& button, Label& caption) {
+        const Node& icon = button.At("icon");
+        const float half = DrawnWidth(caption) / 2 - 0.5f, low = caption.FittedFontSize() * 0.3f;
+        const Rect picture = icon.LocalRect();
+        const std::pair<const Node*, Vec2> points[] = {
+            {&caption.node(), {-half, 0}},      {&caption.node(), {half, 0}},       {&caption.node(), {-half, -low}},
+            {&caption.node(), {half, -low}},    {&icon, {picture.min.x * 0.8f, 0}}, {&icon, {picture.max.x * 0.8f, 0}},
+            {&icon, {0, picture.max.y * 0.8f}},
+        };
+        std::vector<std::string> pixels;
+        for (const auto& [node, point] : points) {
+            const Vec2 local = node->LocalRect().Centre() + point;
+            const Vec2 screen = Interface::WorldToScreen(node->LocalToWorld({local.x, local.y, 0}));
+            pixels.push_back(fmt::format("{},{}", screen.x, Screen::Height() - screen.y));
+        }
+        return pixels;
+    }
+};
+
+// A player pressed the right end of "Research" and nothing opened. In English and in the language that draws each
+// caption widest, a press held on either end of a dock button's caption or icon opens what the button opens, and no
+// caption spills off its button.
+TEST_P(MainButtons, EveryEndOfADockButtonsCaptionAndIconOpensItsWindow) {
+    const std::pair<const char*, const char*> buttons[] = {{"BtnShop", "ShopWindow"},
+                                                           {"BtnTask", "MissionWindow"},
+                                                           {"BtnUpgrade", "UpgradeWindow"},
+                                                           {"BtnAchievement", "AchievementWindow"}};
+    int presses = 0;
+    for (const auto& [name, window] : buttons) {
+        const Node& button = Find(std::string("Buttons/") + name);
+        Label& caption = button.Get<Label>("Text");
+        for (const LanguageId language : {LanguageId::English, Longest(caption)}) {
+            SettingsMgr::SetCurLang(language);
+            Play("wait 0.1");
+            EXPECT_LE(DrawnWidth(caption), button.Size().x) << name << " in " << EnumName(language) << " spills off";
+            for (const std::string& point : Ends(button, caption)) {
+                Play("press " + point + "\nwait 0.2\nrelease\nwait 0.4");
+                ++presses;
+                EXPECT_TRUE(WindowMgr::IsOpen(window)) << name << " in " << EnumName(language) << " at " << point;
+                WindowMgr::CloseWindow(window);
+                Play("wait 0.5");
+            }
+        }
+    }
+    EXPECT_EQ(presses, 4 * 2 * 7);
+}
+
+// A side button's caption hangs below its foot: that part of it is the button's too.
+TEST_P(MainButtons, EveryEndOfASideButtonsCaptionAndIconPressesIt) {
+    int presses = 0;
+    for (const char* name : {"LeftPanel/BtnFarmBuild", "LeftPanel/BtnWorld", "RightPanel/BtnSpin"}) {
+        Node& button = Find(name);
+        Label& caption = button.Get<Label>("Text");
+        int clicks = 0;
+        button.Get<Button>().onClick.Add(&button.Get<Button>(), [&clicks] { ++clicks; });
+        for (const LanguageId language : {LanguageId::English, Longest(caption)}) {
+            SettingsMgr::SetCurLang(language);
+            Play("wait 0.1");
+            for (const std::string& point : Ends(button, caption)) {
+                const int before = clicks;
+                Play("press " + point + "\nwait 0.2\nrelease");
+                ++presses;
+                EXPECT_EQ(clicks, before + 1) << name << " in " << EnumName(language) << " at " << point;
+                WindowMgr::CloseWindow("SpinWindow");
+                WindowMgr::CloseWindow("MapWindow");
+                if (clicks > before && button.name == "BtnFarmBuild") TopDataWindow::ShowFarm(false);
+                Play("wait 1.5");
+            }
+        }
+    }
+    EXPECT_EQ(presses, 3 * 2 * 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainButtons,
+                         ::testing::Values(std::pair(750, 1334), std::pair(720, 1280), std::pair(720, 1680)));
