@@ -767,3 +767,109 @@ INSTANTIATE_TEST_SUITE_P(Tablet, OwnViews,
                          ::testing::Combine(::testing::Values(std::pair(768, 1024)), ::testing::Range(2, 9)));
 
 }  // namespace
+
+namespace {
+
+class ManagerSkills : public FactorySceneTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    static constexpr int lines = 4;
+
+    /// Four lines, each with a manager of three skills.
+    void SetUp() override {
+        Screen::SetSize(GetParam().first, GetParam().second);
+        const int managers[lines] = {21, 22, 30, 21};
+        for (int line = 1; line <= lines; ++line) {
+            Play(Format("set {0}_MgrCardIsUnlock int 1\nset {0}_MgrCardLv int 1", managers[line - 1]));
+            Play(Format("set 1_Floor_{0}_MgrCardID int {1}", line, managers[line - 1]));
+        }
+        Start(1, {24, 12, 5, 3});
+    }
+
+    static Node& Slot(int line) {
+        for (const auto& button : Ctrl().FindFloorView(line)->node().FindAllBelow<Button>()) {
+            if (button->node().name == "ManagerCard") return button->node();
+        }
+        throw std::runtime_error("no manager slot");
+    }
+    /// What the skills of a line must leave in sight: the rest of its board, with the medal of a prestige shown.
+    static std::vector<const Node*> BoardParts(int line) {
+        Node& slot = Slot(line);
+        Node& board = slot.At("..");
+        board.At("level/IconMedal").SetActive(true);
+        std::vector<const Node*> parts{&slot.At("iconChar"), &board.At("level"),      &board.At("level/IconMedal"),
+                                       &board.At("fillBg"),  &board.At("btnUpgrade"), &board.At("TextEfficiency")};
+        for (const auto& place : board.At("stars").Children()) parts.push_back(place.Ptr());
+        return parts;
+    }
+    /// The parts of the hens of a line and of the line below.
+    static std::vector<const Model*> Hens(int line) {
+        std::vector<const Model*> hens;
+        for (int hen = std::max(1, line - 1); hen <= line; ++hen) {
+            for (const auto& model : Ctrl().FindFloorView(hen)->animal->FindAllBelow<Model>())
+                hens.push_back(model.Ptr());
+        }
+        return hens;
+    }
+    static bool Covers(const Rect& box, const Model& hen, const Camera& camera) {
+        constexpr int across = 5;
+        for (int i = 0; i < across * across; ++i) {
+            if (OnHead(glm::mix(box.min, box.max, (Vec2(i % across, i / across) + 0.5f) / float(across)), hen, camera))
+                return true;
+        }
+        return false;
+    }
+};
+
+// The skills of a line's manager are read at a glance: each icon stands taller on screen than the level's figures, and
+// it covers neither the portrait, the board's figures, stars, bar, medal and price, the hen of its line or of the line
+// below, nor a side column.
+TEST_P(ManagerSkills, AreBigOnScreenAndCoverNothing) {
+    const Camera& camera = *CameraCtrl::Instance().m_camera;
+    std::vector<std::pair<const Node*, int>> icons;  // and their lines
+    for (int line = 1; line <= lines; ++line) {
+        for (const auto& icon : Slot(line).At("skills").Children()) {
+            EXPECT_TRUE(icon->ActiveInTree()) << icon->Path();
+            icons.emplace_back(icon.Ptr(), line);
+        }
+    }
+    Play("wait 0.1");
+    float smallest = 1e9f;
+    for (const auto& [icon, line] : icons) {
+        const Rect box = OnScreen(*icon, camera);
+        smallest = std::min({smallest, box.Size().x, box.Size().y});
+        for (const Node* part : BoardParts(line))
+            EXPECT_FALSE(Overlap(box, OnScreen(*part, camera))) << icon->Path() << " covers " << part->name;
+    }
+    EXPECT_GE(smallest, 28) << "design units on screen";
+
+    // Through a whole turn of the hens' resting animation.
+    for (int moment = 0; moment < 12; ++moment) {
+        Play("wait 0.3");
+        for (const auto& [icon, line] : icons) {
+            for (const Model* hen : Hens(line))
+                EXPECT_FALSE(Covers(OnScreen(*icon, camera), *hen, camera))
+                    << icon->Path() << " covers " << hen->node().Path();
+        }
+    }
+
+    std::vector<Rect> columns;
+    for (const char* column : {"Top/LeftPanel", "Top/RightPanel"}) {
+        for (const auto& part : Find(column).FindAllBelow<Graphic>()) {
+            if (part->node().ActiveInTree()) columns.push_back(OnScreen(part->node(), Interface::GetCamera()));
+        }
+    }
+    CameraCtrl& cameraCtrl = CameraCtrl::Instance();
+    for (float z = cameraCtrl.defaultPos.z; z <= cameraCtrl.highest; z += 0.25f) {
+        cameraCtrl.node().SetPosition({cameraCtrl.defaultPos.x, cameraCtrl.defaultPos.y, z});
+        for (const auto& [icon, line] : icons) {
+            const Rect box = OnScreen(*icon, camera);
+            EXPECT_TRUE(std::ranges::none_of(columns, [&box](const Rect& area) { return Overlap(box, area); }))
+                << icon->Path() << " runs under a side column at z " << z;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ManagerSkills,
+                         ::testing::Values(std::pair(750, 1334), std::pair(720, 1280), std::pair(720, 1680)));
+
+}  // namespace

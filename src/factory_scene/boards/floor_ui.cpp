@@ -123,6 +123,7 @@ void FloorUI::RefreshMgrCard() {
     imgMgrCardUnactive->SetActive(!card);
     imgMgrCardIconBG->SetActive(card);
     if (card) ShowCardPortrait(*imgMgrCardIconBG, *card);
+    btnMgrCard->At("skills").SetActive(card && !card->skillList.empty());
     for (std::size_t i = 0; i < mgrSkillIcons.size(); ++i) {
         const bool hasSkill = card && i < card->skillList.size();
         mgrSkillIcons[i]->SetActive(hasSkill);
