@@ -2,6 +2,7 @@
 
 #include "economy/factories/factory_mgr.h"
 #include "engine/core/input.h"
+#include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/render/model/mesh.h"
 #include "engine/render/model/model.h"
@@ -222,8 +223,24 @@ namespace {
 /// A farm at one stage of its building, and the screen it is seen on.
 struct FarmStage {
     const char* name;
-    const char* save;
+    int road;          // pieces laid
+    const char* made;  // what else stands, by the words of `Save`
+    int diamonds = 50;
 };
+
+/// The save of a stage.
+std::string Save(const FarmStage& stage) {
+    std::string save =
+        Format("set Farm_1_Decoration_Road int {0}\nset Diamond string {1}\n", stage.road, stage.diamonds);
+    for (const std::string_view word : Words(stage.made)) {
+        if (word == "pumpkins") save += "set Farm_1_Decoration_Pumpkin int 1\n";
+        if (word == "haystack") save += "set Farm_1_Decoration_Haystack int 1\n";
+        if (word == "flowers") save += "set Farm_1_Decoration_Flower int 1\n";
+        if (word == "farmhouse") save += "set CEOLv_1 int 1\n";
+        if (word == "hens") save += "set 1_FarmAnimal_1_Lv int 1\nset 1_FarmAnimal_1_Count int 1\n";
+    }
+    return save;
+}
 
 bool Overlap(const Rect& one, const Rect& other) {
     return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
@@ -239,7 +256,7 @@ class FarmBoardsInView : public FarmFixture,
 TEST_P(FarmBoardsInView, EveryShownButtonIsWhollyOnScreenAndApartFromTheOthersBeforeAndAfterAHire) {
     const auto [size, stage] = GetParam();
     Screen::SetSize(size.first, size.second);
-    Play(std::string("set Diamond string 50\nset Gold string 1e9\n") + stage.save + "\nstart");
+    Play("set Gold string 1e9\n" + Save(stage) + "start");
     Enter();
     Play("tap? Win_NewChickenWindow/Root/btnOK\nwait 1");
     // Buttons that stand a finger's width apart can be told apart at a glance.
@@ -306,92 +323,27 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, FarmBoardsInView,
     ::testing::Combine(
         ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(1080, 1920)),
-        ::testing::Values(FarmStage{"new", ""}, FarmStage{"road1", "set Farm_1_Decoration_Road int 1"},
-                          FarmStage{"pumpkins", "set Farm_1_Decoration_Road int 2"},
-                          FarmStage{"road3", "set Farm_1_Decoration_Road int 3\nset Farm_1_Decoration_Pumpkin int 1"},
-                          FarmStage{"road4", "set Farm_1_Decoration_Road int 4\nset Farm_1_Decoration_Pumpkin int 1"},
-                          FarmStage{"road5", "set Farm_1_Decoration_Road int 5\nset Farm_1_Decoration_Pumpkin int 1"},
-                          FarmStage{"road6", "set Farm_1_Decoration_Road int 6\nset Farm_1_Decoration_Pumpkin int 1"},
-                          FarmStage{"road7", "set Farm_1_Decoration_Road int 7\nset Farm_1_Decoration_Pumpkin int 1"},
-                          FarmStage{"road7_haystack", R"(
-                                            set Farm_1_Decoration_Road int 7
-                                            set Farm_1_Decoration_Pumpkin int 1
-                                            set Farm_1_Decoration_Haystack int 1)"},
-                          FarmStage{"road8", "set Farm_1_Decoration_Road int 8\nset Farm_1_Decoration_Pumpkin int 1"},
-                          FarmStage{"road8_haystack", R"(
-                                            set Farm_1_Decoration_Road int 8
-                                            set Farm_1_Decoration_Pumpkin int 1
-                                            set Farm_1_Decoration_Haystack int 1)"},
-                          FarmStage{"road9", "set Farm_1_Decoration_Road int 9\nset Farm_1_Decoration_Pumpkin int 1"},
-                          // Short of diamonds, every price offers an advertisement, and its button is wider.
+        ::testing::Values(FarmStage{"new", 0, ""}, FarmStage{"road1", 1, ""}, FarmStage{"pumpkins", 2, ""},
+                          FarmStage{"road3", 3, "pumpkins"}, FarmStage{"road4", 4, "pumpkins"},
+                          FarmStage{"road5", 5, "pumpkins"}, FarmStage{"road6", 6, "pumpkins"},
+                          FarmStage{"road7", 7, "pumpkins"}, FarmStage{"road7_haystack", 7, "pumpkins haystack"},
+                          FarmStage{"road8", 8, "pumpkins"}, FarmStage{"road8_haystack", 8, "pumpkins haystack"},
+                          FarmStage{"road9", 9, "pumpkins"},
                           // The farmhouse built and the hens' pen with it, as the farm's first minutes leave it.
-                          FarmStage{"road2_farmhouse_built", R"(
-                                            set Farm_1_Decoration_Road int 2
-                                            set CEOLv_1 int 1
-                                            set 1_FarmAnimal_1_Lv int 1
-                                            set 1_FarmAnimal_1_Count int 1)"},
-                          FarmStage{"road3_farmhouse_built", R"(
-                                            set Farm_1_Decoration_Road int 3
-                                            set Farm_1_Decoration_Pumpkin int 1
-                                            set CEOLv_1 int 1
-                                            set 1_FarmAnimal_1_Lv int 1
-                                            set 1_FarmAnimal_1_Count int 1)"},
-                          FarmStage{"road1_by_ad", "set Farm_1_Decoration_Road int 1\nset Diamond string 3"},
-                          FarmStage{"road2_by_ad", "set Farm_1_Decoration_Road int 2\nset Diamond string 3"},
-                          FarmStage{"road3_by_ad", R"(
-                                            set Farm_1_Decoration_Road int 3
-                                            set Farm_1_Decoration_Pumpkin int 1
-                                            set Diamond string 3)"},
-                          FarmStage{"road4_by_ad", R"(
-                                            set Farm_1_Decoration_Road int 4
-                                            set Farm_1_Decoration_Pumpkin int 1
-                                            set Diamond string 3)"},
-                          FarmStage{"road5_by_ad", R"(
-                                            set Farm_1_Decoration_Road int 5
-                                            set Farm_1_Decoration_Pumpkin int 1
-                                            set Diamond string 3)"},
-                          FarmStage{"road6_by_ad", R"(
-                                            set Farm_1_Decoration_Road int 6
-                                            set Farm_1_Decoration_Pumpkin int 1
-                                            set Diamond string 5)"},
-                          FarmStage{"road7_by_ad", R"(
-                                            set Farm_1_Decoration_Road int 7
-                                            set Farm_1_Decoration_Pumpkin int 1
-                                            set Diamond string 3)"},
-                          FarmStage{"road7_haystack_by_ad", R"(
-                                            set Farm_1_Decoration_Road int 7
-                                            set Farm_1_Decoration_Pumpkin int 1
-                                            set Farm_1_Decoration_Haystack int 1
-                                            set Diamond string 3)"},
-                          FarmStage{"road8_by_ad", R"(
-                                            set Farm_1_Decoration_Road int 8
-                                            set Farm_1_Decoration_Pumpkin int 1
-                                            set Diamond string 3)"},
-                          FarmStage{"road6_cottage_by_ad", R"(
-                                            set Farm_1_Decoration_Road int 6
-                                            set Farm_1_Decoration_Pumpkin int 1
-                                            set Farm_1_Decoration_Haystack int 1
-                                            set Farm_1_Decoration_Flower int 1
-                                            set Diamond string 3)"},
-                          FarmStage{"road7_cottage_by_ad", R"(
-                                            set Farm_1_Decoration_Road int 7
-                                            set Farm_1_Decoration_Pumpkin int 1
-                                            set Farm_1_Decoration_Haystack int 1
-                                            set Farm_1_Decoration_Flower int 1
-                                            set Diamond string 3)"},
-                          FarmStage{"road8_cottage_by_ad", R"(
-                                            set Farm_1_Decoration_Road int 8
-                                            set Farm_1_Decoration_Pumpkin int 1
-                                            set Farm_1_Decoration_Haystack int 1
-                                            set Farm_1_Decoration_Flower int 1
-                                            set Diamond string 3)"},
-                          FarmStage{"farmhouse", R"(
-                                            set Farm_1_Decoration_Road int 6
-                                            set Farm_1_Decoration_Pumpkin int 1
-                                            set Farm_1_Decoration_Haystack int 1
-                                            set Farm_1_Decoration_Flower int 1
-                                            set 1_FarmAnimal_1_Lv int 1
-                                            set 1_FarmAnimal_1_Count int 1)"})),
+                          FarmStage{"road2_farmhouse_built", 2, "farmhouse hens"},
+                          FarmStage{"road3_farmhouse_built", 3, "pumpkins farmhouse hens"},
+                          FarmStage{"farmhouse", 6, "pumpkins haystack flowers hens"},
+                          // Short of diamonds, every price offers an advertisement, and its button is wider.
+                          FarmStage{"road1_by_ad", 1, "", 3}, FarmStage{"road2_by_ad", 2, "", 3},
+                          FarmStage{"road3_by_ad", 3, "pumpkins", 3}, FarmStage{"road4_by_ad", 4, "pumpkins", 3},
+                          FarmStage{"road5_by_ad", 5, "pumpkins", 3}, FarmStage{"road6_by_ad", 6, "pumpkins", 5},
+                          FarmStage{"road7_by_ad", 7, "pumpkins", 3},
+                          FarmStage{"road7_haystack_by_ad", 7, "pumpkins haystack", 3},
+                          FarmStage{"road8_by_ad", 8, "pumpkins", 3},
+                          // The cottage on offer too, beside the road's price.
+                          FarmStage{"road6_cottage_by_ad", 6, "pumpkins haystack flowers", 3},
+                          FarmStage{"road7_cottage_by_ad", 7, "pumpkins haystack flowers", 3},
+                          FarmStage{"road8_cottage_by_ad", 8, "pumpkins haystack flowers", 3})),
     [](const auto& info) {
         const auto size = std::get<0>(info.param);
         return Format("{0}x{1}_{2}", size.first, size.second, std::get<1>(info.param).name);

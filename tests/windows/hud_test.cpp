@@ -514,6 +514,44 @@ TEST_P(BubbleOverTheBoard, TheBubbleRestsClearOfThePriceOfTheNextLine) {
     EXPECT_EQ(rests, 12);
 }
 
+TEST_P(BubbleOverTheBoard, ABoardScrolledUnderTheRestingBubbleSendsItClear) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    Play(R"(
+        set 101_WorldUnlock int 1
+        set 1_Floor_1 int 12
+        set 1_Floor_2 int 6
+        set 1_Floor_3 int 3
+        set FeaturesOpenID int 11
+        start
+        wait 1
+        until visible Root/FlyReward 70
+    )");
+    const auto union_of = [](const std::vector<std::pair<const Node*, Rect>>& boxes) {
+        Rect all = boxes.front().second;
+        for (const auto& [part, box] : boxes) all = {glm::min(all.min, box.min), glm::max(all.max, box.max)};
+        return all;
+    };
+    const auto overlaps = [&] {
+        const Rect board = union_of(DrawnBoxesBelow(Find("FactoryUI")));
+        return Overlap(union_of(DrawnBoxesBelow(Find("Root/FlyReward/Button"))), board);
+    };
+    // It flies in for 2 s and drifts for 4 s, then rests for 3 s of every 7. In each rest the factory is dragged so
+    // that the middle of the board comes to the bubble.
+    int slid = 0;
+    for (int rest = 0; rest < 3; ++rest) {
+        Play(rest == 0 ? "wait 6.2" : "wait 5.8");
+        const Rect body = union_of(DrawnBoxesBelow(Find("Root/FlyReward/Button")));
+        const Rect board = union_of(DrawnBoxesBelow(Find("FactoryUI")));
+        const float rise = (body.min.y + body.max.y - board.min.y - board.max.y) / 2;  // on screen, y up
+        const float x = Screen::Size().x * 0.92f, from = Screen::Size().y * 0.6f;
+        Play(Format("press {0},{1}\nmove {0},{2} 0.15\nrelease\nwait 0.1", x, from, from - rise));
+        if (Overlap(body, union_of(DrawnBoxesBelow(Find("FactoryUI"))))) ++slid;  // where it rested
+        Play("wait 0.9");
+        EXPECT_FALSE(overlaps()) << "rest " << rest << ": the bubble stays on the board that slid under it";
+    }
+    EXPECT_GE(slid, 1) << "the board never came under the bubble";
+}
+
 TEST_P(BubbleOverTheBoard, APressOnAPriceUnderTheDriftingBubbleBuysWhatItWouldWithoutIt) {
     Screen::SetSize(GetParam().first, GetParam().second);
     // The first line is at its top level, so its board offers a prestige in place of a price.

@@ -29,9 +29,11 @@ const Vec3 spawnPos = Vec3(4, 0, 0) + offsetPos;
 const std::array posList{Vec3(2, 3, 0) + offsetPos, offsetPos, Vec3(2, -2, 0) + offsetPos};
 
 constexpr float REWARD_DISAPPEAR_TIME = 30;
-constexpr float ANIM_TIME = 4;    // one hover move
-constexpr float hoverPeriod = 7;  // from the start of one to the start of the next
-constexpr float edgeTime = 2;     // flying in or out
+constexpr float ANIM_TIME = 4;        // one hover move
+constexpr float hoverPeriod = 7;      // from the start of one to the start of the next
+constexpr float edgeTime = 2;         // flying in or out
+constexpr float settleTime = 0.5f;    // moving off what slid under a resting bubble
+constexpr float settleDistance = 12;  // design units; less is the flap of its wings
 
 constexpr int pathPoints = 5;
 constexpr float sag = 1.1f;
@@ -109,7 +111,16 @@ void FlyRewardProxy::Recycle() {
 }
 
 void FlyRewardProxy::OnFrame() {
-    if (!isRecycle && Clock::Time() - startTime >= REWARD_DISAPPEAR_TIME) Recycle();
+    if (isRecycle) return;
+    if (Clock::Time() - startTime >= REWARD_DISAPPEAR_TIME) return Recycle();
+    // The factory can be scrolled, or can move to a new line, under a resting bubble: it then moves off what slid
+    // beneath it.
+    if (moveTW.Running() || repeTW.Running()) return;
+    const Vec3 here = node().Position();
+    const float unit = Interface::worldHeight / Interface::CanvasSize().y;  // of the world, in design units
+    if (const Vec3 clear = ClearOfColumns(ClearOfBoard(here)); glm::distance(clear, here) > settleDistance * unit) {
+        repeTW = Drift(clear, settleTime);
+    }
 }
 
 void FlyRewardProxy::OnRewardClick() {
@@ -137,6 +148,7 @@ void FlyRewardProxy::RandomPos() {
 }
 
 void FlyRewardProxy::RepeMove() {
+    repeTW.Kill();  // it may still be moving off a board
     RandomPos();
     dir = -dir;
     repeTW = Drift(ClearOfColumns(ClearOfBoard(OnScreen(OnSide(repePos)))), ANIM_TIME);
