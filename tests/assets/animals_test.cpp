@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <SDL_image.h>
+
+#include <filesystem>
+
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/model/model.h"
 #include "engine/scene/scene.h"
 #include "framework/model_image/zt_model_image.h"
@@ -209,6 +214,55 @@ TEST_F(AnimalsTest, EveryHenShowsBothEyesOnItsLineAndOnItsCardInEveryFrame) {
             stand.Destroy();
         }
     }
+}
+
+// Drawn as a player sees it: a hen's eyes are seen whole, not under a brim, however far she bends to peck at her nest.
+TEST_F(AnimalsTest, AHenPeckingOnItsLineStillShowsItsEyes) {
+    Play("set 1_Floor_1 int 5\nset 1_Floor_2 int 3\nset 1_Floor_3 int 1\nstart\nwait 1");
+    const Camera& camera = Find("Main Camera").Get<Camera>();
+    const std::string picture = (std::filesystem::temp_directory_path() / "yolkmere_peck.png").string();
+    // The dark of the eyes, counted in a box round them, in one drawn frame.
+    const auto darkPixels = [&](const Node& eyes) {
+        Play("shot " + picture);
+        SDL_Surface* shot = IMG_Load(picture.c_str());
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+        Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Mesh::Chunk& chunk : eyes.Get<Model>().GetMesh()->chunks) {
+            for (const Mesh::Vertex& vertex : chunk.vertices) {
+                const Vec2 point(camera.WorldToScreen(eyes.LocalToWorld(vertex.position)));
+                box = {glm::min(box.min, point), glm::max(box.max, point)};
+            }
+        }
+        int dark = 0;
+        const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+        for (int y = std::max(0, static_cast<int>(box.min.y)); y < std::min(rgba->h, static_cast<int>(box.max.y));
+             ++y) {
+            for (int x = std::max(0, static_cast<int>(box.min.x)); x < std::min(rgba->w, static_cast<int>(box.max.x));
+                 ++x) {
+                const std::uint8_t* pixel = pixels + static_cast<std::ptrdiff_t>(rgba->h - 1 - y) * rgba->pitch +
+                                            static_cast<std::ptrdiff_t>(x) * 4;  // screen y is up
+                if (pixel[0] < 80 && pixel[1] < 60 && pixel[2] < 70) ++dark;
+            }
+        }
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(shot);
+        return dark;
+    };
+    for (const char* hen : {"Chicken/Chicken_2(Clone)", "Chicken/Chicken_3(Clone)"}) {
+        Animator& animator = *Find(hen).FindBelow<Animator>();
+        animator.speed = 0;
+        const Node& eyes = animator.node().At("body/head/eyes");
+        // Looking up between two blinks, before she bends.
+        animator.Play("eating", 0.7f / animator.ClipLength("eating"));
+        const int open = darkPixels(eyes);
+        ASSERT_GT(open, 20) << hen;
+        // The three pecks, each at its deepest and on its way.
+        for (const float time : {1.1f, 1.15f, 1.2f, 1.4f, 1.45f, 1.5f, 1.67f, 1.72f, 1.8f}) {
+            animator.Play("eating", time / animator.ClipLength("eating"));
+            EXPECT_GE(darkPixels(eyes), open * 7 / 10) << hen << " at " << time << " s";
+        }
+    }
+    std::filesystem::remove(picture);
 }
 
 }  // namespace

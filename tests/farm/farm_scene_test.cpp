@@ -18,6 +18,7 @@
 #include "framework/time/time_mgr.h"
 #include "framework/tools/ac_num_mgr.h"
 #include "framework/ui/window_mgr.h"
+#include "playtest/node_search.h"
 #include "windows/hud/top_data_window.h"
 
 namespace {
@@ -250,6 +251,50 @@ std::string Corners(const Rect& box) {
     return Format("({0}, {1}) to ({2}, {3})", box.min.x, box.min.y, box.max.x, box.max.y);
 }
 
+/// The buy buttons that the farm shows and that take presses, each with all that it draws, such as the hammer that
+/// stands out at its left. A faded one must let presses through.
+std::vector<std::pair<const Node*, Rect>> ShownBuyButtons() {
+    std::vector<std::pair<const Node*, Rect>> shown;
+    for (const auto& button : playtest::NodeAt("FarmBuild/Scene").FindAllBelow<Button>()) {
+        if (!button->node().ActiveInTree() || button->node().Path().find("Reborn") != std::string::npos) continue;
+        if (const auto group = button->node().FindAbove<CanvasGroup>(); group && group->alpha == 0) {
+            EXPECT_FALSE(group->blocksPresses) << button->node().Path() << " is faded out and takes presses";
+            continue;
+        }
+        Rect box = *Interface::ScreenRect(button->node());
+        for (const auto& part : button->node().FindAllBelow<Image>()) {
+            if (!part->node().ActiveInTree()) continue;
+            const Rect area = *Interface::ScreenRect(part->node());
+            box = {glm::min(box.min, area.min), glm::max(box.max, area.max)};
+        }
+        shown.emplace_back(&button->node(), box);
+    }
+    return shown;
+}
+
+/// The bed of the cart on screen, where the farm's takings pile up, from its corners.
+Rect CartBed(const Camera& camera) {
+    const Node& load = playtest::NodeAt("Collect/Cash");
+    Rect cart{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local(corner & 1 ? 1.45f : -1.45f, corner & 2 ? 0.8f : -0.75f, corner & 4 ? 0.95f : -1.05f);
+        const Vec2 point = camera.WorldToScreen(load.LocalToWorld(local));
+        cart = {glm::min(cart.min, point), glm::max(cart.max, point)};
+    }
+    return cart;
+}
+
+/// The buildings other than its own that a button's box covers.
+std::vector<std::string> BuildingsUnder(const Node& button, const Rect& box, const Camera& camera) {
+    std::vector<std::string> covered;
+    for (const auto& building : playtest::NodeAt("Scene/building").Children()) {
+        const bool itsOwn = button.Path().find("/panel" + building->name.substr(8) + "/") != std::string::npos;
+        if (building->ActiveInTree() && !itsOwn && PointsInside(building->Get<Model>(), camera, box) > 0)
+            covered.push_back(building->name);
+    }
+    return covered;
+}
+
 class FarmBoardsInView : public FarmFixture,
                          public ::testing::WithParamInterface<std::tuple<std::pair<int, int>, FarmStage>> {};
 
@@ -262,33 +307,11 @@ TEST_P(FarmBoardsInView, EveryShownButtonIsWhollyOnScreenAndApartFromTheOthersBe
     // Buttons that stand a finger's width apart can be told apart at a glance.
     const float gap = 12 * Screen::Size().x / 750;
     const auto check = [&](const char* view) {
+        const std::vector<std::pair<const Node*, Rect>> shown = ShownBuyButtons();
+        ASSERT_GE(shown.size(), 2u) << view;
         // Where the top bar ends, on screen with y up: a button is seen whole below it, or faded out behind it.
         const float barBottom = TopDataWindow::LowerEdge();
-        std::vector<std::pair<const Node*, Rect>> shown;
-        for (const auto& button : Find("FarmBuild/Scene").FindAllBelow<Button>()) {
-            if (!button->node().ActiveInTree() || button->node().Path().find("Reborn") != std::string::npos) continue;
-            if (const auto group = button->node().FindAbove<CanvasGroup>(); group && group->alpha == 0) {
-                EXPECT_FALSE(group->blocksPresses) << button->node().Path() << " is faded out and takes presses";
-                continue;
-            }
-            // A button with all that it draws, such as the hammer that stands out at its left.
-            Rect box = *Interface::ScreenRect(button->node());
-            for (const auto& part : button->node().FindAllBelow<Image>()) {
-                if (!part->node().ActiveInTree()) continue;
-                const Rect area = *Interface::ScreenRect(part->node());
-                box = {glm::min(box.min, area.min), glm::max(box.max, area.max)};
-            }
-            shown.emplace_back(&button->node(), box);
-        }
-        ASSERT_GE(shown.size(), 2u) << view;
-        // The bed of the cart, where the farm's takings pile up, corner by corner.
-        const Node& load = Find("Collect/Cash");
-        Rect cart{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 local(corner & 1 ? 1.45f : -1.45f, corner & 2 ? 0.8f : -0.75f, corner & 4 ? 0.95f : -1.05f);
-            const Vec2 point = View().m_camera->WorldToScreen(load.LocalToWorld(local));
-            cart = {glm::min(cart.min, point), glm::max(cart.max, point)};
-        }
+        const Rect cart = CartBed(*View().m_camera);
         for (std::size_t a = 0; a < shown.size(); ++a) {
             const auto& [one, box] = shown[a];
             EXPECT_TRUE(box.min.x >= 0 && box.max.x <= Screen::Size().x)
@@ -297,19 +320,13 @@ TEST_P(FarmBoardsInView, EveryShownButtonIsWhollyOnScreenAndApartFromTheOthersBe
                                             << box.min.y << " to " << box.max.y;
             for (std::size_t b = a + 1; b < shown.size(); ++b) {
                 const auto& [other, area] = shown[b];
-                const bool near = box.min.x < area.max.x + gap && area.min.x < box.max.x + gap &&
-                                  box.min.y < area.max.y + gap && area.min.y < box.max.y + gap;
-                EXPECT_FALSE(near) << one->Path() << " touches " << other->Path() << " " << view << ", at "
-                                   << Corners(box) << " and " << Corners(area);
+                const Rect grown{area.min - Vec2(gap), area.max + Vec2(gap)};
+                EXPECT_FALSE(Overlap(box, grown)) << one->Path() << " touches " << other->Path() << " " << view
+                                                  << ", at " << Corners(box) << " and " << Corners(area);
             }
             EXPECT_FALSE(Overlap(box, cart)) << one->Path() << " covers the cart " << view;
-            for (const auto& building : Find("Scene/building").Children()) {
-                if (!building->ActiveInTree() ||
-                    one->Path().find("/panel" + building->name.substr(8) + "/") != std::string::npos)
-                    continue;
-                EXPECT_EQ(PointsInside(building->Get<Model>(), *View().m_camera, box), 0)
-                    << one->Path() << " covers " << building->name << " " << view;
-            }
+            for (const std::string& building : BuildingsUnder(*one, box, *View().m_camera))
+                ADD_FAILURE() << one->Path() << " covers " << building << " " << view;
         }
     };
     check("as the farm opens");
