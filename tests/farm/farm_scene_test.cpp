@@ -314,8 +314,9 @@ TEST_P(FarmBoardsInView, EveryShownButtonIsWhollyOnScreenAndApartFromTheOthersBe
         const Rect cart = CartBed(*View().m_camera);
         for (std::size_t a = 0; a < shown.size(); ++a) {
             const auto& [one, box] = shown[a];
-            EXPECT_TRUE(box.min.x >= 0 && box.max.x <= Screen::Size().x)
-                << one->Path() << " runs off the side " << view << ", from x " << box.min.x << " to " << box.max.x;
+            // A button against the edge of the screen looks cut off, as if the farm went on under it.
+            EXPECT_TRUE(box.min.x >= gap && box.max.x <= Screen::Size().x - gap)
+                << one->Path() << " touches the side " << view << ", from x " << box.min.x << " to " << box.max.x;
             EXPECT_LE(box.max.y, barBottom) << one->Path() << " stands behind the top bar " << view << ", from y "
                                             << box.min.y << " to " << box.max.y;
             for (std::size_t b = a + 1; b < shown.size(); ++b) {
