@@ -458,7 +458,24 @@ TEST_P(BubbleInFlight, APressOnTheBubbleTakesItWhereverItFliesButOverAPrice) {
 INSTANTIATE_TEST_SUITE_P(Screens, BubbleInFlight,
                          ::testing::Values(std::pair(720, 1280), std::pair(720, 1680), std::pair(768, 1024)));
 
-class BubbleOverTheBoard : public GameTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+class BubbleOverTheBoard : public GameTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    /// Three lines, the board of the next one, and a bubble on its way in.
+    void StartWithABubble() {
+        Screen::SetSize(GetParam().first, GetParam().second);
+        Play(R"(
+            set 101_WorldUnlock int 1
+            set 1_Floor_1 int 12
+            set 1_Floor_2 int 6
+            set 1_Floor_3 int 3
+            set FeaturesOpenID int 11
+            start
+            wait 1
+            expect visible FactoryUI/Lock/btnUpgrade
+            until visible Root/FlyReward 70
+        )");
+    }
+};
 
 /// Where each picture and text below a node is drawn, on screen.
 std::vector<std::pair<const Node*, Rect>> DrawnBoxesBelow(const Node& top) {
@@ -479,18 +496,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 TEST_P(BubbleOverTheBoard, TheBubbleRestsClearOfThePriceOfTheNextLine) {
-    Screen::SetSize(GetParam().first, GetParam().second);
-    Play(R"(
-        set 101_WorldUnlock int 1
-        set 1_Floor_1 int 12
-        set 1_Floor_2 int 6
-        set 1_Floor_3 int 3
-        set FeaturesOpenID int 11
-        start
-        wait 1
-        expect visible FactoryUI/Lock/btnUpgrade
-        until visible Root/FlyReward 70
-    )");
+    StartWithABubble();
     // Every rest of three bubbles, which between them rest at each of the hover points.
     int rests = 0;
     for (int bubble = 0; bubble < 3; ++bubble) {
@@ -515,17 +521,7 @@ TEST_P(BubbleOverTheBoard, TheBubbleRestsClearOfThePriceOfTheNextLine) {
 }
 
 TEST_P(BubbleOverTheBoard, ABoardScrolledUnderTheRestingBubbleSendsItClear) {
-    Screen::SetSize(GetParam().first, GetParam().second);
-    Play(R"(
-        set 101_WorldUnlock int 1
-        set 1_Floor_1 int 12
-        set 1_Floor_2 int 6
-        set 1_Floor_3 int 3
-        set FeaturesOpenID int 11
-        start
-        wait 1
-        until visible Root/FlyReward 70
-    )");
+    StartWithABubble();
     const auto union_of = [](const std::vector<std::pair<const Node*, Rect>>& boxes) {
         Rect all = boxes.front().second;
         for (const auto& [part, box] : boxes) all = {glm::min(all.min, box.min), glm::max(all.max, box.max)};
