@@ -105,13 +105,18 @@ TEST_F(Tools, AButtonKeepsItsFirstActionWhileThatActionsOwnerLives) {
     button.Click();
     EXPECT_EQ(ran, "aa");
     EXPECT_EQ(platform::Local().haptics.played, 2);
+    Util::AddListener(
+        button, *owner, [&] { ran += "d"; }, false);
+    button.Click();
+    EXPECT_EQ(ran, "aaa") << "taken off, the first action is still the one that comes back";
+    EXPECT_EQ(platform::Local().haptics.played, 3);
 
     owner = std::make_unique<Tracked>();
     SettingsMgr::Instance().SetOpenVibrate(false);
     Util::AddListener(button, *owner, [&] { ran += "c"; });
     button.Click();
-    EXPECT_EQ(ran, "aac");
-    EXPECT_EQ(platform::Local().haptics.played, 2);
+    EXPECT_EQ(ran, "aaac");
+    EXPECT_EQ(platform::Local().haptics.played, 3);
 }
 
 TEST_F(Tools, ThePoolHandsEachIdleCopyOutOnce) {

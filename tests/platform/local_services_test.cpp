@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "platform/local/local_platform.h"
 #include "platform/local/whole_file.h"
 #include "platform/platform.h"
@@ -101,6 +103,43 @@ TEST(LocalSavedGames, KeepsTheCopyPlayedForLongerAndReadsOldCopiesAsNeverPlayed)
         EXPECT_EQ(stored(), std::tuple(head, seconds(0), "{}"));
         EXPECT_EQ(commit(seconds(0), "new"), SavedGameStatus::Success);
     }
+}
+
+// Two phones may share the cloud folder: a draft that the other is writing now is young, and stays.
+TEST(LocalSavedGames, RemovesOnlyOldDraftsOfSavedGamesAtItsStart) {
+    namespace fs = std::filesystem;
+    const ScratchFolder cloud;
+    struct Planted {
+        std::string name;
+        bool old;
+        bool removed;
+    };
+    const std::vector<Planted> planted = {
+        {"game_save_name.save.Ab12Cd", true, true},  // an upload cut short
+        {"slot-2.save.000000", true, true},
+        {"game_save_name.save.Zz9xY8", false, false},  // another phone's upload, being written
+        {"game_save_name.save", true, false},          // the saved games themselves
+        {"slot-2.save", true, false},
+        {"game_save_name.save.tmp", true, false},  // not our drafts' shape
+        {"game_save_name.save.Ab-2Cd", true, false},
+        {"game_save_name.save.Ab12Cde", true, false},
+        {"bad name.save.Ab12Cd", true, false},  // no saved game has that name
+        {"prefs.db.Ab12Cd", true, false},       // a draft of some other file
+        {".save.Ab12Cd", true, false},
+    };
+    const auto twoMinutesAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    for (const Planted& file : planted) {
+        ASSERT_TRUE(ReplaceWholeFile(cloud / file.name, "3/7/2025\t60\n{}"));
+        if (file.old) fs::last_write_time(cloud / file.name, twoMinutesAgo);
+    }
+    fs::create_directory(cloud / "old.save.Qw12Er");
+    fs::last_write_time(cloud / "old.save.Qw12Er", twoMinutesAgo);
+
+    CompletionQueue queue;
+    const LocalSavedGames started(queue, cloud.path);
+    for (const Planted& file : planted) EXPECT_EQ(!fs::exists(cloud / file.name), file.removed) << file.name;
+    EXPECT_TRUE(fs::is_directory(cloud / "old.save.Qw12Er"));
+    const LocalSavedGames withoutAFolder(queue, cloud / "missing");  // a folder not made yet is nothing to clear
 }
 
 TEST(LocalAnalytics, DeliversTheConfigurationOnceToEarlyAndLateSubscribers) {

@@ -21,7 +21,7 @@ public:
         AddListener(
             btnClick, object, [object, method] { (object->*method)(); }, vibrate);
     }
-    /// Removes every copy of the button's action.
+    /// Removes every copy of the button's action. The button still remembers it: the next `AddListener` brings it back.
     static void RemoveListener(Button& btnClick);
 
     /// Shows the translation of the English text `str` with its "{0}" filled, and follows changes of language.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "platform/completion_queue.h"
 #include "platform/local/whole_file.h"
@@ -15,6 +16,23 @@ using Status = SavedGameStatus;
 using std::chrono::seconds;
 
 constexpr char playedMark = '\t';  // between the description and the seconds played
+constexpr std::string_view extension = ".save";
+// A replace takes milliseconds from its draft's making to the rename, so a draft this old was left by a process that
+// died in it. A younger one may be another phone's upload that is being written this instant into the shared folder.
+constexpr auto leftoverAge = std::chrono::minutes(1);
+
+/// The names that saved games may have, since each becomes a file's name.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() &&
+           std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+}
+
+/// A saved game's draft: `<name>.save.XXXXXX`.
+bool IsDraftOfSavedGame(std::string_view fileName) {
+    const std::optional<std::string> target = DraftTarget(fileName);
+    return target && target->ends_with(extension) &&
+           IsPlainName(std::string_view(*target).substr(0, target->size() - extension.size()));
+}
 
 }  // namespace
 
@@ -42,6 +60,29 @@ struct LocalSavedGames::Contents {
         }
     }
 };
+
+LocalSavedGames::LocalSavedGames(CompletionQueue& queue, std::string cloudFolder)
+    : completions(queue), folder(std::move(cloudFolder)) {
+    RemoveLeftovers();
+}
+
+void LocalSavedGames::RemoveLeftovers() const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const auto oldest = fs::file_time_type::clock::now() - leftoverAge;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code unreadable;  // such a file stays, and the search goes on
+        if (!IsDraftOfSavedGame(entry->path().filename().string()) || !entry->is_regular_file(unreadable)) continue;
+        const fs::file_time_type written = entry->last_write_time(unreadable);
+        if (unreadable || written > oldest) continue;
+        if (fs::remove(entry->path(), unreadable))
+            engine::Log::Info("Saved games: removed {}, left by an upload that was cut short", entry->path().string());
+    }
+}
+
+std::string LocalSavedGames::PathOf(const std::string& name) const {
+    return folder + "/" + name + std::string(extension);
+}
 
 void LocalSavedGames::Authenticate(std::function<void(bool, const std::string&)> done) {
     completions.Post([this, done = std::move(done)] {
@@ -82,10 +123,7 @@ void LocalSavedGames::CommitUpdate(const SavedGameMetadata& game, std::string de
 Status LocalSavedGames::Admit(const std::string& name) const {
     if (!IsWorking()) return Status::TimeoutError;
     if (!authenticated) return Status::AuthenticationError;
-    // The name becomes a file name.
-    const bool plain =
-        std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
-    return plain && !name.empty() ? Status::Success : Status::BadInputError;
+    return IsPlainName(name) ? Status::Success : Status::BadInputError;
 }
 
 // A file is its head on a line of its own, then the bytes. The head is the description, then a tab and the seconds
