@@ -7,6 +7,7 @@
 #include "egg_match/boosts/boost_icon.h"
 #include "egg_match/items/kinds/item_time_bomb.h"
 #include "engine/ui/button.h"
+#include "engine/ui/interface.h"
 #include "framework/cloud/cloud_save_mgr.h"
 #include "framework/config/json_mgr.h"
 #include "framework/core/send.h"
@@ -95,6 +96,27 @@ TEST_F(EggMatchCtrlTest, NextWithoutAChanceSaysWhyAndShowsTheWayBack) {
     EXPECT_GT(largest, 1.1f) << "the close button beats";
     Play("until hidden Win_MsgTipWindow\ntap Root/BG/btnExit\nuntil visible Win_MainWindow");
     EXPECT_EQ(close.LocalScale().x, 1);
+}
+
+TEST_F(EggMatchCtrlTest, AMetGoalKeepsItsZeroAndGainsATickBesideIt) {
+    TestLevel level = oneMoveWin;
+    level.targets =
+        R"(<Target type="5" count="3"/><Target type="5" count="99"><Sprite icon="EggMatch/egg_1"/></Target>)";
+    Enter(level);
+    MatchInTheMiddle();
+    Play(R"(
+        wait 2
+        expect visible Slot1/Check
+        expect visible Slot1/Text
+        expect text Slot1/Text 0
+        expect hidden Slot2/Check
+        expect visible Slot2/Text
+    )");
+    const Rect tick = *Interface::ScreenRect(Find("Slot1/Check"));
+    const Rect count = *Interface::ScreenRect(Find("Slot1/Text"));
+    const bool apart = tick.max.x <= count.min.x || count.max.x <= tick.min.x || tick.max.y <= count.min.y ||
+                       count.max.y <= tick.min.y;
+    EXPECT_TRUE(apart) << "the tick stands clear of the count";
 }
 
 TEST_F(EggMatchCtrlTest, WindowsDoNotOpenDuringTheFireworks) {

@@ -39,7 +39,7 @@ void TargetGUI::OnFrame() {
     const bool done = subTargetContainer->count == 0;
     const bool failed = !done && LevelManager::Instance->gameStatus == M3GameState::GameOver;
     text->SetText(NumberText(count));
-    text->SetActive(!done && !failed);
+    text->SetActive(!failed);
     check->SetActive(done);
     uncheck->SetActive(failed);
     if (std::exchange(shownCount, count) == count) return;

@@ -7,7 +7,8 @@ namespace egg_match {
 
 class TargetCounter;
 
-/// One slot of the goals panel: an icon with what is still missing, then a tick or a cross.
+/// One slot of the goals panel: an icon with what is still missing. A met goal keeps its count and gains a tick at
+/// the icon's corner, clear of the count; a goal that the level has lost trades its count for a cross.
 class TargetGUI : public Component {
 public:
     void OnCreate() override;

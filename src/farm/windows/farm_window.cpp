@@ -19,7 +19,6 @@ using EggShot::EggShotMgr;
 using GoldEggFactory::GoldEggFactoryMgr;
 
 constexpr float introductionDelay = 1.5f;  // seconds
-constexpr float introductionWait = 0.5f;   // seconds between looks for the golden chicken's introduction to close
 
 }  // namespace
 
@@ -42,7 +41,6 @@ void FarmWindow::OnPreOpen() {
     RefreshTip();
     RefreshGoldEggFactoryBtn();
     RefreshEggShotBtn();
-    RefreshIntroductionHints();
 }
 
 void FarmWindow::InitMsg() {
@@ -63,20 +61,16 @@ void FarmWindow::RefreshTip() {
     txtFramerTip->SetText(NumberText(count));
 }
 
+// The golden chicken is introduced until the player confirms her, and confirming starts the factory's laying.
 void FarmWindow::RefreshGoldEggFactoryBtn() {
     const GoldEggFactoryMgr& factory = GoldEggFactoryMgr::Instance();
     const bool isNew = factory.LastTime() <= 0;
     btnGoldEgg->SetActive(factory.canShowBtn);
-    goldEggHint = isNew;
-    goldEggIntroductionDue = false;
+    goldEggTip->SetActive(isNew);
     if (!factory.canShowBtn || !isNew) return;
-    goldEggIntroductionDue = true;
-    TimeDelayCtrl::AddDelay(introductionDelay, this, [this] {
-        goldEggIntroductionDue = false;
-        NewChickenWindow::ShowWindow(AnimalType::Chicken, "ChickenGold_01", [this] {
-            GoldEggFactoryMgr::Instance().SetLastTime(TimeMgr::GetTimeStamp());
-            RefreshIntroductionHints();
-        });
+    TimeDelayCtrl::AddDelay(introductionDelay, this, [] {
+        NewChickenWindow::ShowWindow(AnimalType::Chicken, "ChickenGold_01",
+                                     [] { GoldEggFactoryMgr::Instance().SetLastTime(TimeMgr::GetTimeStamp()); });
     });
 }
 
@@ -104,49 +98,24 @@ void FarmWindow::OnGoldEggClick() {
     GoldEggFactoryMgr::Instance().StartGame(true);
 }
 
+// The egg shot is introduced until the player closes its introduction; its hand then stays until the button is
+// pressed. When both side games are new, the window framework stacks the two introductions, the egg shot's on top.
 void FarmWindow::RefreshEggShotBtn() {
     const EggShotMgr& game = EggShotMgr::Instance();
     const bool isNew = game.Lv() < 0;
     btnEggShot->SetActive(game.canShowBtn);
-    eggShotHint = isNew;
-    eggShotIntroductionDue = false;
+    eggShotTip->SetActive(isNew);
     if (!game.canShowBtn || !isNew) return;
-    eggShotIntroductionDue = true;
-    TimeDelayCtrl::AddDelay(introductionDelay, this, [this] { ShowEggShotIntroduction(); });
-}
-
-// Both side games can be new on the same visit. Their introductions come one after the other, so that neither
-// covers the other's button: the egg shot's waits for the golden chicken's to be confirmed.
-void FarmWindow::ShowEggShotIntroduction() {
-    if (WindowMgr::IsOpen<NewChickenWindow>()) {
-        TimeDelayCtrl::AddDelay(introductionWait, this, [this] { ShowEggShotIntroduction(); });
-        return;
-    }
-    eggShotIntroductionDue = false;
-    if (EggShotMgr::Instance().Lv() >= 0) {  // confirmed while this one waited
-        RefreshIntroductionHints();
-        return;
-    }
-    EggShot::FarmEggShotTipWindow::ShowWindow([this] {
-        EggShotMgr::Instance().ConfirmIntroduction();
-        eggShotHint = true;
-        // The introduction runs this before it closes: look again once it is gone.
-        TimeDelayCtrl::AddDelay(0, this, [this] { RefreshIntroductionHints(); });
+    TimeDelayCtrl::AddDelay(introductionDelay, this, [this] {
+        EggShot::FarmEggShotTipWindow::ShowWindow([this] {
+            EggShotMgr::Instance().ConfirmIntroduction();
+            eggShotTip->SetActive(true);
+        });
     });
-}
-
-// A hint points at a side game only while no introduction covers the farm or is about to: never at one game while
-// the other's introduction is shown, nor at a game that has not been introduced yet.
-void FarmWindow::RefreshIntroductionHints() {
-    const bool covered = goldEggIntroductionDue || eggShotIntroductionDue || WindowMgr::IsOpen<NewChickenWindow>() ||
-                         WindowMgr::IsOpen<EggShot::FarmEggShotTipWindow>();
-    goldEggTip->SetActive(goldEggHint && !covered);
-    eggShotTip->SetActive(eggShotHint && !covered);
 }
 
 void FarmWindow::OnEggShotClick() {
     SoundMgr::PlaySound("click");
     EggShotMgr::Instance().StartGame(true);
-    eggShotHint = false;
-    RefreshIntroductionHints();
+    eggShotTip->SetActive(false);
 }

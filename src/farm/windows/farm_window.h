@@ -12,8 +12,6 @@ private:
     void RefreshTip();
     void RefreshGoldEggFactoryBtn();
     void RefreshEggShotBtn();
-    void ShowEggShotIntroduction();
-    void RefreshIntroductionHints();
     void FarmTaskRefresh(bool hasTask);
     void OnShowFarm(bool show);
     void OnFarmerClick();
@@ -24,8 +22,4 @@ private:
     Handle<Button> btnFarmer, btnTask, btnGoldEgg, btnEggShot;
     Handle<Node> farmerTip, goldEggTip, eggShotTip;
     Handle<Label> txtFramerTip;
-
-    // What each side game's hint shows when nothing is over it, and whether its introduction is still to open.
-    bool goldEggHint = false, eggShotHint = false;
-    bool goldEggIntroductionDue = false, eggShotIntroductionDue = false;
 };
