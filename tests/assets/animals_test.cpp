@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -220,11 +221,17 @@ TEST_F(AnimalsTest, EveryHenShowsBothEyesOnItsLineAndOnItsCardInEveryFrame) {
 TEST_F(AnimalsTest, AHenPeckingOnItsLineStillShowsItsEyes) {
     Play("set 1_Floor_1 int 5\nset 1_Floor_2 int 3\nset 1_Floor_3 int 1\nstart\nwait 1");
     const Camera& camera = Find("Main Camera").Get<Camera>();
-    const std::string picture = (std::filesystem::temp_directory_path() / "yolkmere_peck.png").string();
+    // Each run has a picture of its own, so that two test runs at once never read each other's half-written frame.
+    const std::string picture =
+        (std::filesystem::temp_directory_path() / ("yolkmere_peck_" + std::to_string(getpid()) + ".png")).string();
     // The dark of the eyes, counted in a box round them, in one drawn frame.
     const auto darkPixels = [&](const Node& eyes) {
         Play("shot " + picture);
         SDL_Surface* shot = IMG_Load(picture.c_str());
+        if (shot == nullptr) {
+            ADD_FAILURE() << "the frame could not be read back: " << IMG_GetError();
+            return 0;
+        }
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
         Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         for (const Mesh::Chunk& chunk : eyes.Get<Model>().GetMesh()->chunks) {
