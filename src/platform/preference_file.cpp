@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -317,7 +318,11 @@ PreferenceStore::Values PreferenceFile::ReadSound(const std::string& file) const
 PreferenceStore::Values PreferenceFile::Load() {
     if (IsMissing(path)) return {};
     try {
-        return ReadSound(path);
+        const auto began = std::chrono::steady_clock::now();
+        PreferenceStore::Values values = ReadSound(path);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
+        engine::Log::Info("The save was read and checked in {:.2f} ms", took.count());
+        return values;
     } catch (const DatabaseError& error) {
         if (!error.MeansDamage()) throw StartError(fmt::format("The save {} cannot be read: {}.", path, error.message));
         const PreferenceStore::Values backup = ReadBackup();

@@ -1,5 +1,6 @@
 #include "platform/preference_store.h"
 
+#include <chrono>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -119,8 +120,11 @@ void PreferenceStore::EndFrame() {
 void PreferenceStore::KeepBackup() {
     sinceBackup = 0;
     if (!committedSinceBackup) return;
+    const auto began = std::chrono::steady_clock::now();
     const std::string error = file->Backup();
     if (error.empty()) {
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
+        engine::Log::Info("The save was backed up in {:.2f} ms", took.count());
         if (backupFailing) engine::Log::Info("The save is being backed up again");
         committedSinceBackup = backupFailing = false;
         return;
