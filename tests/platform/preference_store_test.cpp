@@ -446,7 +446,7 @@ TEST(PreferenceStore, TakesWhatDamageCostFromTheLastSoundBackup) {
         std::function<std::string(std::string)> store, backup;
     };
     const auto untouched = [](std::string file) { return file; };
-    const auto onePageShort = [](std::string file) { return file.substr(0, file.size() - PlayedStore::page); };
+    const auto onePageShort = [](const std::string& file) { return file.substr(0, file.size() - PlayedStore::page); };
     const Damage damages[] = {
         {"a leaf overwritten by another", LeafOverwrittenByAnother, untouched},
         {"the last page scrambled", LastPageScrambled, untouched},
@@ -519,6 +519,7 @@ TEST(PreferenceStore, RenewsTheBackupAfterFiveMinutesOfPlayOnlyWhenSomethingWasS
 }
 
 TEST(PreferenceStore, AKillWhileBackingUpLeavesAWholeBackup) {
+    const auto letterOf = [](int round) { return std::string(5000, static_cast<char>('a' + round % 26)); };
     ScratchFolder folder;
     std::mt19937 random(4);
     int lastRound = 0, inTheMiddle = 0;
@@ -530,28 +531,31 @@ TEST(PreferenceStore, AKillWhileBackingUpLeavesAWholeBackup) {
             PreferenceStore store(folder.path);
             for (int round = store.GetInt("round") + 1;; ++round) {
                 store.SetInt("round", round);
-                for (int key = 0; key < 200; ++key)
-                    store.SetString(std::to_string(key), std::string(50, 'a' + round % 26));
+                for (int key = 0; key < 200; ++key) store.SetString(std::to_string(key), letterOf(round));
                 store.Commit();
                 store.KeepBackup();
             }
         }
-        usleep(2000 + random() % 20000);
+        usleep(10000 + random() % 60000);
         ::kill(player, SIGKILL);
         waitpid(player, nullptr, 0);
         inTheMiddle += fs::exists(folder / "prefs.db.backup-new");
         if (!fs::exists(folder / "prefs.db.backup")) continue;
-        const auto backup = ReadableOneByOne(*ReadWholeFile(folder / "prefs.db.backup"), {{"round", 0}, {"7", 0}});
-        ASSERT_EQ(backup.size(), 2u) << "kill " << kill;
-        const int round = std::get<std::int32_t>(backup.at("round"));
-        EXPECT_EQ(backup.at("7"), PreferenceStore::Value(std::string(50, 'a' + round % 26))) << "kill " << kill;
-        EXPECT_GE(round, lastRound);
-        lastRound = round;
+        {
+            ScratchFolder copy;  // the backup, opened as a save: it passes the full check and holds one whole round
+            fs::copy_file(folder / "prefs.db.backup", copy / "prefs.db");
+            const PreferenceStore backup(copy.path);
+            ASSERT_TRUE(backup.Rescued().movedTo.empty()) << "kill " << kill;
+            const int round = backup.GetInt("round");
+            for (int key = 0; key < 200; ++key) ASSERT_EQ(backup.GetString(std::to_string(key)), letterOf(round));
+            EXPECT_GE(round, lastRound);
+            lastRound = round;
+        }
         PreferenceStore store(folder.path);
         ASSERT_TRUE(store.Rescued().movedTo.empty());
     }
     EXPECT_GT(lastRound, 0);
-    std::cout << inTheMiddle << " of " << kills << " kills fell while a backup was written\n";
+    EXPECT_GT(inTheMiddle, kills / 4) << "kills that fell while a backup was written";
 }
 
 }  // namespace
