@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -335,9 +336,9 @@ PreferenceStore::Values PreferenceFile::Load() {
     }
 }
 
-// Through the file's own table first, with its journal: from both ends, since a scan stops at the first damage, and
-// then each key that the pages or the backup name, on its own. Then page by page, for what lies between or under a
-// damaged first page.
+// In the order of trust: through the file's own table, with its journal, from both ends, since a scan stops at the
+// first damage; then each key that the pages or the backup name, on its own; then page by page, for what lies between
+// or under a damaged first page.
 PreferenceStore::Values PreferenceFile::Salvage(const PreferenceStore::Values& backup) const {
     PreferenceStore::Values values;
     const std::optional<std::string> file = ReadWholeFile(path);
@@ -356,8 +357,8 @@ PreferenceStore::Values PreferenceFile::Salvage(const PreferenceStore::Values& b
             ReadRows(damaged.get(), "SELECT key, value FROM prefs ORDER BY key", values);
             ReadRows(damaged.get(), "SELECT key, value FROM prefs ORDER BY key DESC", values);
             // A page's own copy of a row may be one that the table has since let go.
-            for (const PreferenceStore::Values* known :
-                 {static_cast<const PreferenceStore::Values*>(&pages), &backup}) {
+            const std::array<const PreferenceStore::Values*, 2> named{&pages, &backup};
+            for (const PreferenceStore::Values* known : named) {
                 for (const auto& entry : *known) {
                     if (values.contains(entry.first)) continue;
                     if (auto value = LookUpIn(damaged.get(), entry.first)) values.emplace(entry.first, *value);
