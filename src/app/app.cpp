@@ -52,4 +52,5 @@ void App::SetFocus(bool focused) {
     // ago.
     platform::Prefs().Save();
     platform::EndFrame();
+    if (!focused) platform::Prefs().KeepBackup();
 }

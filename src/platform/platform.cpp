@@ -53,6 +53,7 @@ void Stop() {
     if (!running) return;
     running->prefs.Save();
     EndFrame();
+    running->prefs.KeepBackup();
     delete std::exchange(running, nullptr);
     RemoveTemporaryFolder();
 }
@@ -64,6 +65,7 @@ LocalPlatform& Local() {
 
 void BeginFrame(float seconds) {
     LocalPlatform& local = Local();
+    local.prefs.Played(seconds);
     local.ads.Advance(seconds);
     local.downloads.Advance();
     local.completions.Deliver();

@@ -42,12 +42,13 @@ std::string DefaultDataDir();
 
 /// Opens the store and plugs in the services. Throws StartError when another copy of the game uses the folder.
 void Start(const Options& options);
-/// Commits the store, closes everything and drops the completions still on their way.
+/// Commits the store and renews its backup, closes everything and drops the completions still on their way.
 void Stop();
 
 /// Before the scene's frame: delivers the completions that are due and advances the services by real seconds.
 void BeginFrame(float seconds);
-/// After the scene's frame, and after a loss of focus: commits the frame's writes as one transaction.
+/// After the scene's frame, and after a loss of focus: commits the frame's writes as one transaction, and every few
+/// minutes of play backs the store up.
 void EndFrame();
 
 /// Makes "ads", "cloud", "network", "analytics", "consent", "notifications", "review" or "haptics" work or fail.

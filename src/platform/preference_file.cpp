@@ -4,11 +4,16 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 
@@ -21,6 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr const char* journalSuffix = "-wal";
+constexpr const char* backupSuffix = ".backup";
+constexpr const char* draftSuffix = "-new";  // a backup being written
 constexpr const char* tableColumns = "(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 /// A failed SQLite call.
@@ -107,9 +114,26 @@ void ReadRows(sqlite3* database, const std::string& query, PreferenceStore::Valu
     }
 }
 
-PreferenceStore::Values ReadAll(sqlite3* database) {
-    Statement check(database, "PRAGMA quick_check(1)");
+/// The full check: the quick one passes a page that holds another page's rows, since it does not compare a page's
+/// keys with its parent's.
+void CheckWhole(sqlite3* database) {
+    Statement check(database, "PRAGMA integrity_check(1)");
     if (!check.NextRow() || check.Text(0) != "ok") throw DatabaseError{SQLITE_CORRUPT, "its pages are inconsistent"};
+}
+
+/// The value of one key, found through the table's own tree: a damaged row elsewhere does not stand in its way.
+std::optional<PreferenceStore::Value> LookUpIn(sqlite3* database, const std::string& key) {
+    try {
+        Statement row(database, "SELECT value FROM prefs WHERE key = ?");
+        row.Bind(1, key);
+        if (row.NextRow()) return row.Value(0, key);
+    } catch (const DatabaseError&) {
+    }
+    return std::nullopt;
+}
+
+PreferenceStore::Values ReadAll(sqlite3* database) {
+    CheckWhole(database);
 
     PreferenceStore::Values values;
     if (!Statement(database, "SELECT 1 FROM sqlite_master").NextRow()) return values;  // ended before its first commit
@@ -205,6 +229,21 @@ bool IsMissing(const std::string& path) {
     return fs::status(path, error).type() == fs::file_type::not_found;
 }
 
+/// Waits until the file, or a folder's list of names, is on the disk.
+void Sync(const std::string& path, int flags) {
+    const int file = open(path.c_str(), flags | O_CLOEXEC);
+    const bool synced = file >= 0 && fsync(file) == 0;
+    if (file >= 0) close(file);
+    if (!synced) throw DatabaseError{SQLITE_IOERR, fmt::format("{} cannot be written to the disk", path)};
+}
+
+/// Seconds since the file was last written.
+double Age(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return 0;
+    return std::max(0.0, std::difftime(std::time(nullptr), status.st_mtime));
+}
+
 /// The rows of every page. A page that was cut short is read twice, its end filled once with zeros and once with
 /// ones: a row that reads the same both times lies wholly in what is left of it.
 void ReadEachPage(const std::string& file, PreferenceStore::Values& values) {
@@ -226,7 +265,8 @@ void PreferenceFile::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
 
-PreferenceFile::PreferenceFile(std::string dataFolder) : folder(std::move(dataFolder)), path(folder + "/prefs.db") {
+PreferenceFile::PreferenceFile(std::string dataFolder)
+    : folder(std::move(dataFolder)), path(folder + "/prefs.db"), backupPath(path + backupSuffix) {
     Lock();
 }
 
@@ -250,9 +290,9 @@ bool PreferenceFile::Lock() {
     return true;
 }
 
-PreferenceFile::Database PreferenceFile::Open(int flags, const char* query) const {
+PreferenceFile::Database PreferenceFile::Open(const std::string& file, int flags, const char* query) const {
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open_v2((FileUri(path) + query).c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
+    const int code = sqlite3_open_v2((FileUri(file) + query).c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
     Database database(connection);
     Check(connection, code);
     // A sole user needs no shared-memory file, which a full or read-only disk could not provide.
@@ -260,54 +300,94 @@ PreferenceFile::Database PreferenceFile::Open(int flags, const char* query) cons
     return database;
 }
 
-PreferenceFile::Database PreferenceFile::OpenWithoutWriting() const {
+PreferenceFile::Database PreferenceFile::OpenWithoutWriting(const std::string& file) const {
     // An immutable file's journal is ignored, so that way is only for a file that has none.
-    Database database = Open(SQLITE_OPEN_READONLY, IsMissing(path + journalSuffix) ? "?immutable=1" : "?vfs=unix-none");
+    Database database =
+        Open(file, SQLITE_OPEN_READONLY, IsMissing(file + journalSuffix) ? "?immutable=1" : "?vfs=unix-none");
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return database;
+}
+
+PreferenceStore::Values PreferenceFile::ReadSound(const std::string& file) const {
+    // SQLite reads the missing end of a cut page as zeros, and its check finds nothing wrong.
+    if (const auto contents = ReadWholeFile(file); contents && contents->size() % PageSize(*contents) != 0) {
+        throw DatabaseError{SQLITE_CORRUPT, "it ends within a page"};
+    }
+    return ReadAll(OpenWithoutWriting(file).get());
 }
 
 PreferenceStore::Values PreferenceFile::Load() {
     if (IsMissing(path)) return {};
     try {
-        // SQLite reads the missing end of a cut page as zeros, and its check finds nothing wrong.
-        if (const auto file = ReadWholeFile(path); file && file->size() % PageSize(*file) != 0) {
-            throw DatabaseError{SQLITE_CORRUPT, "it ends within a page"};
-        }
-        return ReadAll(OpenWithoutWriting().get());
+        const auto began = std::chrono::steady_clock::now();
+        PreferenceStore::Values values = ReadSound(path);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
+        engine::Log::Info("The save was read and checked in {:.2f} ms", took.count());
+        return values;
     } catch (const DatabaseError& error) {
         if (!error.MeansDamage()) throw StartError(fmt::format("The save {} cannot be read: {}.", path, error.message));
-        PreferenceStore::Values values = Salvage();
-        MoveAside(error.message, values.size());
+        const PreferenceStore::Values backup = ReadBackup();
+        PreferenceStore::Values values = Salvage(backup);
+        // What the damaged file no longer gives is at most as old as the backup.
+        for (const auto& [key, value] : backup) rescue.fromBackup += values.emplace(key, value).second;
+        rescue.kept = values.size();
+        MoveAside(error.message);
         return values;
     }
 }
 
-// Through the file's own table first, with its journal: from both ends, since a scan stops at the first damage. Then
-// page by page, for what lies between or under a damaged first page.
-PreferenceStore::Values PreferenceFile::Salvage() const {
+// In the order of trust: through the file's own table, with its journal, from both ends, since a scan stops at the
+// first damage; then each key that the pages or the backup name, on its own; then page by page, for what lies between
+// or under a damaged first page.
+PreferenceStore::Values PreferenceFile::Salvage(const PreferenceStore::Values& backup) const {
     PreferenceStore::Values values;
     const std::optional<std::string> file = ReadWholeFile(path);
     if (!file) return values;
+    PreferenceStore::Values pages;
+    try {
+        ReadEachPage(*file, pages);
+    } catch (const DatabaseError&) {
+    }
     // SQLite would read the missing end of a cut page as zeros.
     if (file->size() % PageSize(*file) == 0) {
         try {
-            const Database damaged = OpenWithoutWriting();
+            const Database damaged = OpenWithoutWriting(path);
             // Lets SQLite read a file shorter than its header says.
             sqlite3_db_config(damaged.get(), SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
             ReadRows(damaged.get(), "SELECT key, value FROM prefs ORDER BY key", values);
             ReadRows(damaged.get(), "SELECT key, value FROM prefs ORDER BY key DESC", values);
+            // A page's own copy of a row may be one that the table has since let go.
+            const std::array<const PreferenceStore::Values*, 2> named{&pages, &backup};
+            for (const PreferenceStore::Values* known : named) {
+                for (const auto& entry : *known) {
+                    if (values.contains(entry.first)) continue;
+                    if (auto value = LookUpIn(damaged.get(), entry.first)) values.emplace(entry.first, *value);
+                }
+            }
         } catch (const DatabaseError&) {
         }
     }
-    try {
-        ReadEachPage(*file, values);
-    } catch (const DatabaseError&) {
-    }
+    values.merge(pages);  // keeps what the table gave
     return values;
 }
 
-void PreferenceFile::MoveAside(const std::string& reason, std::size_t kept) {
+PreferenceStore::Values PreferenceFile::ReadBackup() {
+    if (IsMissing(backupPath)) return {};
+    try {
+        PreferenceStore::Values values = ReadSound(backupPath);
+        rescue.backupAge = Age(backupPath);
+        return values;
+    } catch (const DatabaseError& error) {
+        engine::Log::Warning("The backup of the save is damaged too ({}), and is left unused", error.message);
+        return {};
+    }
+}
+
+std::optional<PreferenceStore::Value> PreferenceFile::LookUp(const std::string& key) const {
+    return damaged ? LookUpIn(damaged.get(), key) : std::nullopt;
+}
+
+void PreferenceFile::MoveAside(const std::string& reason) {
     std::string aside = path + ".damaged";
     for (int number = 2; !IsMissing(aside); ++number) aside = fmt::format("{}.damaged-{}", path, number);
 
@@ -318,26 +398,43 @@ void PreferenceFile::MoveAside(const std::string& reason, std::size_t kept) {
         throw StartError(fmt::format("The save {} is damaged and cannot be moved aside: {}.", path, error.message()));
     }
     std::error_code noWorkingFolder;
-    movedTo = fs::absolute(aside, noWorkingFolder).string();  // for the player, who did not choose where the game runs
-    if (kept == 0) {
+    const std::string& movedTo = rescue.movedTo = fs::absolute(aside, noWorkingFolder).string();  // for the player
+    if (rescue.kept == 0) {
         engine::Log::Error("The save is damaged ({}); it was moved to {} and a new one begins", reason, movedTo);
     } else {
-        engine::Log::Warning("The save was damaged ({}); {} values were read back from it, and it was moved to {}",
-                             reason, kept, movedTo);
+        const std::string backup =
+            rescue.fromBackup == 0
+                ? ""
+                : fmt::format(", {} of them from the backup of {:.0f} s before,", rescue.fromBackup, rescue.backupAge);
+        engine::Log::Warning("The save was damaged ({}); {} values were read back{} and it was moved to {}", reason,
+                             rescue.kept, backup.empty() ? " from it," : backup, movedTo);
     }
+    // The game may yet ask for a key that no scan reached. SQLite would read the missing end of a cut page as zeros.
+    try {
+        const std::optional<std::string> file = ReadWholeFile(movedTo);
+        if (file && file->size() % PageSize(*file) == 0) {
+            damaged = OpenWithoutWriting(movedTo);
+            sqlite3_db_config(damaged.get(), SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
+        }
+    } catch (const DatabaseError&) {
+        damaged.reset();
+    }
+}
+
+void PreferenceFile::OpenWriter() {
+    if (writer) return;
+    if (!Lock()) throw DatabaseError{SQLITE_CANTOPEN, "the folder cannot be opened"};
+    writer = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // With a write-ahead log a commit is atomic without waiting for the disk, so it fits inside a frame.
+    // Switching to it needs no rollback file, which a reader that cannot write would be unable to replay.
+    if (IsMissing(path) || fs::is_empty(path)) Execute(writer.get(), "PRAGMA journal_mode = MEMORY");
+    Execute(writer.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute(writer.get(), "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 
 std::string PreferenceFile::Write(const PreferenceStore::Values& values, const PreferenceStore::Keys& changed) {
     try {
-        if (!writer) {
-            if (!Lock()) return "the folder cannot be opened";
-            writer = Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-            // With a write-ahead log a commit is atomic without waiting for the disk, so it fits inside a frame.
-            // Switching to it needs no rollback file, which a reader that cannot write would be unable to replay.
-            if (IsMissing(path) || fs::is_empty(path)) Execute(writer.get(), "PRAGMA journal_mode = MEMORY");
-            Execute(writer.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-            Execute(writer.get(), "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-        }
+        OpenWriter();
         Statement put(writer.get(), "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)");
         Statement erase(writer.get(), "DELETE FROM prefs WHERE key = ?");
         Execute(writer.get(), "BEGIN");
@@ -355,6 +452,36 @@ std::string PreferenceFile::Write(const PreferenceStore::Values& values, const P
         return error.message;
     } catch (const std::runtime_error& error) {
         writer.reset();
+        return error.what();
+    }
+}
+
+// Into a draft beside the backup, which replaces it only once it is on the disk and has passed the full check: a copy
+// holds the very pages it was taken from, so a store that fails the check never becomes the backup.
+std::string PreferenceFile::Backup() {
+    const std::string draft = backupPath + draftSuffix;
+    std::error_code ignored;
+    try {
+        OpenWriter();
+        fs::remove(draft, ignored);
+        {
+            const Database copy = Open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            Execute(copy.get(), "PRAGMA journal_mode = OFF");  // a draft cut short is never read
+            sqlite3_backup* copying = sqlite3_backup_init(copy.get(), "main", writer.get(), "main");
+            if (!copying) throw DatabaseError{sqlite3_errcode(copy.get()), sqlite3_errmsg(copy.get())};
+            sqlite3_backup_step(copying, -1);
+            Check(copy.get(), sqlite3_backup_finish(copying));
+        }
+        Sync(draft, O_RDONLY);
+        CheckWhole(OpenWithoutWriting(draft).get());
+        fs::rename(draft, backupPath);
+        Sync(folder, O_RDONLY | O_DIRECTORY);
+        return {};
+    } catch (const DatabaseError& error) {
+        fs::remove(draft, ignored);
+        return error.message;
+    } catch (const std::runtime_error& error) {
+        fs::remove(draft, ignored);
         return error.what();
     }
 }

@@ -1,23 +1,32 @@
 #include "platform/preference_store.h"
 
+#include <chrono>
+#include <optional>
+
 #include "engine/core/log.h"
 #include "platform/preference_file.h"
 
 namespace platform {
 
 PreferenceStore::PreferenceStore(const std::string& folder)
-    : file(std::make_unique<PreferenceFile>(folder)), values(file->Load()), rescue{file->MovedTo(), 0} {
+    : file(std::make_unique<PreferenceFile>(folder)), values(file->Load()), rescue(file->Rescued()) {
+    committedSinceBackup = !values.empty();  // the last run may have ended before it could renew the backup
     if (rescue.movedTo.empty()) return;
     // What was read back goes into a new file at the first commit.
-    rescue.kept = values.size();
+    lookingUp = true;
     for (const auto& entry : values) changed.insert(entry.first);
 }
 
 PreferenceStore::~PreferenceStore() = default;
 
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
-    const auto found = values.find(key);
-    return found == values.end() ? nullptr : &found->second;
+    if (const auto found = values.find(key); found != values.end()) return &found->second;
+    if (!lookingUp || !lookedUp.emplace(key).second) return nullptr;
+    std::optional<Value> readBack = file->LookUp(std::string(key));
+    if (!readBack) return nullptr;
+    ++rescue.kept;
+    changed.emplace(key);
+    return &values.emplace(std::string(key), std::move(*readBack)).first->second;
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -65,16 +74,19 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void PreferenceStore::Set(std::string_view key, Value value) {
-    if (const Value* old = Find(key); old && *old == value) return;
+    if (lookingUp) lookedUp.emplace(key);  // what the damaged file held is out of date
+    if (const auto old = values.find(key); old != values.end() && old->second == value) return;
     values.insert_or_assign(std::string(key), std::move(value));
     changed.emplace(key);
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
+    if (lookingUp) lookedUp.emplace(key);  // or the damaged file would give it back
     if (values.erase(std::string(key)) > 0) changed.emplace(key);
 }
 
 void PreferenceStore::DeleteAll() {
+    lookingUp = false;
     for (const auto& entry : values) changed.insert(entry.first);
     values.clear();
 }
@@ -92,6 +104,7 @@ bool PreferenceStore::Commit() {
     failing = false;
     framesUntilRetry = 0;
     changed.clear();
+    committedSinceBackup = true;
     return true;
 }
 
@@ -101,6 +114,23 @@ void PreferenceStore::EndFrame() {
     } else {
         Commit();
     }
+    if (sinceBackup >= backupEvery) KeepBackup();
+}
+
+void PreferenceStore::KeepBackup() {
+    sinceBackup = 0;
+    if (!committedSinceBackup) return;
+    const auto began = std::chrono::steady_clock::now();
+    const std::string error = file->Backup();
+    if (error.empty()) {
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
+        engine::Log::Info("The save was backed up in {:.2f} ms", took.count());
+        if (backupFailing) engine::Log::Info("The save is being backed up again");
+        committedSinceBackup = backupFailing = false;
+        return;
+    }
+    if (!backupFailing) engine::Log::Warning("The save could not be backed up ({}); the former backup is kept", error);
+    backupFailing = true;
 }
 
 }  // namespace platform

@@ -21,8 +21,10 @@ public:
 
     /// What became of a damaged save found at start-up.
     struct Rescue {
-        std::string movedTo;   // where the damaged file is kept; empty when the save was sound
-        std::size_t kept = 0;  // values read back from it: 0 when the game starts afresh
+        std::string movedTo;         // where the damaged file is kept; empty when the save was sound
+        std::size_t kept = 0;        // values read back from it or its backup: 0 when the game starts afresh
+        std::size_t fromBackup = 0;  // of those, the values that only the backup still held
+        double backupAge = 0;        // seconds since that backup was taken
     };
 
     /// Reads prefs.db in the folder, and what can be read of a damaged one. Throws StartError when another copy of the
@@ -31,10 +33,12 @@ public:
     ~PreferenceStore();
 
     /// For the game to tell the player: the damaged save found at start-up, and whether saving fails at the moment.
+    /// The values that the game reads later and that the damaged file still gives count among those kept.
     const Rescue& Rescued() const { return rescue; }
     bool IsFailing() const { return failing; }
 
-    /// A key that is absent, or holds another type, gives the default. Another type is reported, once a key.
+    /// A key that is absent, or holds another type, gives the default. Another type is reported, once a key. After a
+    /// damaged save, an absent key is looked up in the damaged file first, once.
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -53,8 +57,16 @@ public:
     void Save() { framesUntilRetry = 0; }
     /// Writes every change since the last commit, all or nothing. After a failure the changes stay pending.
     bool Commit();
-    /// Commits, except that a disk which has just failed is left alone for a while.
+    /// Commits, except that a disk which has just failed is left alone for a while; and renews the backup once
+    /// `backupEvery` seconds of play have passed since the last.
     void EndFrame();
+    /// Seconds of play, which bring the next backup nearer.
+    void Played(float seconds) { sinceBackup += seconds; }
+    /// Copies what has been committed to the backup, unless nothing has been since the last copy. For losing focus and
+    /// closing; a store that fails its check, or a disk that refuses, leaves the former backup as it was.
+    void KeepBackup();
+
+    static constexpr float backupEvery = 300;  // seconds of play
 
 private:
     static constexpr int retryFrames = 120;
@@ -64,12 +76,18 @@ private:
     const T* Typed(std::string_view key) const;
 
     std::unique_ptr<PreferenceFile> file;
-    Values values;
-    Keys changed;
+    // A read may still add what a damaged file gives for its key: that is then the save's value like any other.
+    mutable Values values;
+    mutable Keys changed;
+    mutable Keys lookedUp;  // in the damaged file, or set or deleted since: not to be looked up again
     mutable Keys mistyped;  // reported already
-    Rescue rescue;
+    mutable Rescue rescue;
+    bool lookingUp = false;
     bool failing = false;
     int framesUntilRetry = 0;
+    float sinceBackup = 0;
+    bool committedSinceBackup = false;
+    bool backupFailing = false;
 };
 
 }  // namespace platform

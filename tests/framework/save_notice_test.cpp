@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <utime.h>
 
 #include <csignal>
+#include <ctime>
 #include <sstream>
 
+#include "framework/save/save_rescue_window.h"
 #include "platform/local/whole_file.h"
 #include "platform/platform.h"
 #include "platform/preference_store.h"
@@ -19,12 +22,19 @@ class SaveNotices : public ::testing::Test {
 protected:
     ~SaveNotices() override { session->Quit(); }
 
-    void SaveThenDamage(const std::function<std::string(std::string)>& damage) {
+    /// With a backup taken `backupAge` seconds before, when one is given.
+    void SaveThenDamage(const std::function<std::string(std::string)>& damage,
+                        std::optional<time_t> backupAge = std::nullopt) {
         {
             platform::PreferenceStore store(folder.path);
             store.SetString("Gold", "5000");
             store.SetInt("100_WorldUnlock", 1);  // or the welcome tip would cover the window
             ASSERT_TRUE(store.Commit());
+            if (backupAge) store.KeepBackup();
+        }
+        if (backupAge) {
+            const utimbuf then{std::time(nullptr) - *backupAge, std::time(nullptr) - *backupAge};
+            utime((folder / "prefs.db.backup").c_str(), &then);
         }
         const std::string file = folder / "prefs.db";
         platform::ReplaceWholeFile(file, damage(*platform::ReadWholeFile(file)));
@@ -69,6 +79,32 @@ TEST_F(SaveNotices, ARepairedSaveIsToldOnceWhereItsDamagedFileIsKept) {
     constexpr std::string_view wrapHere = "\u200B";
     for (auto at = path.find(wrapHere); at != path.npos; at = path.find(wrapHere)) path.erase(at, wrapHere.size());
     EXPECT_EQ(path, folder / "prefs.db.damaged");
+}
+
+TEST_F(SaveNotices, ASaveMendedFromItsBackupSaysHowOldTheBackupIs) {
+    SaveThenDamage([](const std::string& file) { return std::string(file.size(), 'x'); }, 3 * 60 + 20);
+    Play(R"(
+        start
+        expect visible Win_SaveRescueWindow
+        expect text Win_SaveRescueWindow/BG/title "Save repaired"
+        expect text Win_SaveRescueWindow/BG/txtMended "Your save was damaged. The chickens gathered up all they could read of it, and took the rest from a backup made 3 minutes ago. The damaged file is kept as:"
+        expect pref Gold = 5000
+    )");
+}
+
+TEST(SaveRescueWindow, GivesTheBackupsAgeInTheUnitThatAPlayerReads) {
+    const std::pair<double, std::string> ages[] = {
+        {0, "less than a minute ago"}, {59, "less than a minute ago"}, {60, "a minute ago"},
+        {119, "a minute ago"},         {120, "2 minutes ago"},         {3599, "59 minutes ago"},
+        {3600, "an hour ago"},         {5 * 3600 + 59, "5 hours ago"}, {86400, "a day ago"},
+        {40 * 86400, "40 days ago"},
+    };
+    for (const auto& [seconds, age] : ages) {
+        const SaveRescueWindow::Sentence sentence = SaveRescueWindow::Mended(3, seconds);
+        EXPECT_NE(engine::Format(sentence.text, sentence.count).find("made " + age + "."), std::string::npos)
+            << seconds << ": " << sentence.text;
+    }
+    EXPECT_EQ(SaveRescueWindow::Mended(0, 100).text.find("backup"), std::string_view::npos);
 }
 
 TEST_F(SaveNotices, ASaveWithNothingToReadIsToldItStartsAfresh) {

@@ -5,9 +5,11 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include <cmath>
 #include <csignal>
+#include <ctime>
 #include <random>
 
 #include "engine/core/log.h"
@@ -299,6 +301,261 @@ TEST(PreferenceStore, AKilledWriterLeavesWholeFramesOnly) {
         framesSeen += lastFrame;
     }
     EXPECT_GT(framesSeen, 0);
+}
+
+/// A store the size of a long-played game's: the wallet's keys sort after the floors', on its last pages.
+struct PlayedStore {
+    static constexpr int floorCount = 648;
+    static constexpr std::size_t page = 4096;
+
+    static std::string FloorKey(int floor) { return fmt::format("{}_Floor_{}", floor % 9, floor); }
+
+    /// `round` changes every value, so that two rounds tell which one a value comes from.
+    static void Play(PreferenceStore& store, int round) {
+        store.SetString("Gold", fmt::format("{}000", round));
+        store.SetString("Diamond", fmt::format("{}5", round));
+        for (int floor = 0; floor < floorCount; ++floor) store.SetInt(FloorKey(floor), round * 1000 + floor);
+        ASSERT_TRUE(store.Commit());
+    }
+
+    /// Every key, with its value after `round`.
+    static PreferenceStore::Values After(int round) {
+        PreferenceStore::Values values{{"Gold", fmt::format("{}000", round)}, {"Diamond", fmt::format("{}5", round)}};
+        for (int floor = 0; floor < floorCount; ++floor) values.emplace(FloorKey(floor), round * 1000 + floor);
+        return values;
+    }
+};
+
+/// The type byte of each page of a table's tree: 10 for a leaf.
+bool IsLeaf(const std::string& file, std::size_t page) {
+    const std::size_t header = page == 0 ? 100 : 0;
+    return file[page * PlayedStore::page + header] == 10;
+}
+
+std::size_t PageHolding(const std::string& file, std::string_view text) {
+    return file.find(text) / PlayedStore::page;
+}
+
+std::string LeafOverwrittenByAnother(std::string file) {
+    const std::size_t gold = PageHolding(file, "Gold");
+    std::size_t other = 1;
+    while (other == gold || !IsLeaf(file, other)) ++other;
+    file.replace(gold * PlayedStore::page, PlayedStore::page, file, other * PlayedStore::page, PlayedStore::page);
+    return file;
+}
+
+std::string LastPageScrambled(std::string file) {
+    std::mt19937 random(3);
+    for (std::size_t at = file.size() - PlayedStore::page; at < file.size(); ++at)
+        file[at] = static_cast<char>(random());
+    return file;
+}
+
+std::string LastPageCellsFlipped(std::string file) {
+    // Eight bytes spread over the cells, which fill the page from its end.
+    for (std::size_t back = 1; back <= 8; ++back) {
+        const std::size_t at = file.size() - back * PlayedStore::page / 20;
+        file[at] = static_cast<char>(~file[at]);
+    }
+    return file;
+}
+
+/// The values that a lookup by key still gives from the file, as SQLite reads it.
+PreferenceStore::Values ReadableOneByOne(const std::string& contents, const PreferenceStore::Values& keys) {
+    ScratchFolder folder;
+    EXPECT_TRUE(ReplaceWholeFile(folder / "copy.db", contents));
+    sqlite3* database = nullptr;
+    sqlite3_open_v2((folder / "copy.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(database, "SELECT value FROM prefs WHERE key = ?", -1, &row, nullptr);
+    PreferenceStore::Values readable;
+    for (const auto& [key, value] : keys) {
+        sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(row) == SQLITE_ROW) {
+            if (sqlite3_column_type(row, 0) == SQLITE_INTEGER) {
+                readable.emplace(key, sqlite3_column_int(row, 0));
+            } else {
+                readable.emplace(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))));
+            }
+        }
+        sqlite3_reset(row);
+    }
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+    return readable;
+}
+
+/// The store as the game saw it, with its journal checkpointed into the file, and the store after it was damaged.
+std::string PlayedFile(const std::string& folder, int rounds, bool backUp) {
+    {
+        PreferenceStore store(folder);
+        for (int round = 1; round <= rounds; ++round) {
+            PlayedStore::Play(store, round);
+            if (backUp && round == 1) store.KeepBackup();
+        }
+    }
+    RunOn(folder + "/prefs.db", "PRAGMA wal_checkpoint(TRUNCATE)");
+    return *ReadWholeFile(folder + "/prefs.db");
+}
+
+TEST(PreferenceStore, TheFullCheckFindsALeafThatHoldsAnothersRows) {
+    ScratchFolder folder;
+    const std::string damaged = LeafOverwrittenByAnother(PlayedFile(folder.path, 1, false));
+    ReplaceWholeFile(folder / "prefs.db", damaged);
+    PreferenceStore store(folder.path);
+    ASSERT_FALSE(store.Rescued().movedTo.empty()) << "the quick check passes it";
+    EXPECT_EQ(ReadWholeFile(store.Rescued().movedTo), damaged);
+    EXPECT_GT(store.Rescued().kept, PlayedStore::floorCount / 2u);
+    for (const auto& [key, value] : PlayedStore::After(1)) {
+        if (const auto* kept = store.Find(key)) {
+            EXPECT_EQ(*kept, value) << key;
+        }
+    }
+}
+
+TEST(PreferenceStore, LooksUpEachKeyThatTheScansStopBefore) {
+    ScratchFolder folder;
+    const std::string damaged = LastPageCellsFlipped(PlayedFile(folder.path, 1, false));
+    const PreferenceStore::Values played = PlayedStore::After(1);
+    PreferenceStore::Values readable = ReadableOneByOne(damaged, played);
+    // What reads back wrong is what the damage hit.
+    std::erase_if(readable, [&](const auto& entry) { return played.at(entry.first) != entry.second; });
+    ASSERT_TRUE(readable.contains("Gold") && readable.contains("Diamond"));
+    ReplaceWholeFile(folder / "prefs.db", damaged);
+    std::size_t kept = 0;
+    {
+        PreferenceStore store(folder.path);
+        ASSERT_FALSE(store.Rescued().movedTo.empty());
+        for (const auto& [key, value] : readable) {
+            const auto* found = store.Find(key);  // as the game reads its keys
+            ASSERT_NE(found, nullptr) << key << " reads on its own";
+            EXPECT_EQ(*found, value) << key;
+        }
+        kept = store.Rescued().kept;
+        EXPECT_GE(kept, readable.size());
+        ASSERT_TRUE(store.Commit());
+    }
+    PreferenceStore reopened(folder.path);
+    EXPECT_TRUE(reopened.Rescued().movedTo.empty());
+    for (const auto& [key, value] : readable) EXPECT_TRUE(reopened.HasKey(key)) << key << " was saved anew";
+}
+
+TEST(PreferenceStore, TakesWhatDamageCostFromTheLastSoundBackup) {
+    struct Damage {
+        std::string name;
+        std::function<std::string(std::string)> store, backup;
+    };
+    const auto untouched = [](std::string file) { return file; };
+    const auto onePageShort = [](const std::string& file) { return file.substr(0, file.size() - PlayedStore::page); };
+    const Damage damages[] = {
+        {"a leaf overwritten by another", LeafOverwrittenByAnother, untouched},
+        {"the last page scrambled", LastPageScrambled, untouched},
+        {"one page short", onePageShort, untouched},
+        {"nothing but noise", [](const std::string& file) { return std::string(file.size(), 'x'); }, untouched},
+        {"the backup damaged too", LastPageScrambled, LastPageScrambled},
+        {"the backup's leaf overwritten too", LeafOverwrittenByAnother, LeafOverwrittenByAnother},
+    };
+    constexpr double backupAge = 180;
+    const PreferenceStore::Values backedUp = PlayedStore::After(1), latest = PlayedStore::After(2);
+    for (const Damage& damage : damages) {
+        ScratchFolder folder;
+        const std::string played = PlayedFile(folder.path, 2, true);  // a round of play after the backup
+        const std::string backup = folder / "prefs.db.backup";
+        ASSERT_EQ(PreferenceStore::Values(ReadableOneByOne(*ReadWholeFile(backup), backedUp)), backedUp);
+        ReplaceWholeFile(backup, damage.backup(*ReadWholeFile(backup)));
+        const utimbuf then{std::time(nullptr) - static_cast<time_t>(backupAge),
+                           std::time(nullptr) - static_cast<time_t>(backupAge)};
+        utime(backup.c_str(), &then);
+        ReplaceWholeFile(folder / "prefs.db", damage.store(played));
+
+        PreferenceStore store(folder.path);
+        const PreferenceStore::Rescue& rescue = store.Rescued();
+        ASSERT_FALSE(rescue.movedTo.empty()) << damage.name;
+        std::size_t lost = 0, older = 0;
+        for (const auto& [key, value] : latest) {
+            const auto* found = store.Find(key);
+            lost += found == nullptr;
+            older += found && *found == backedUp.at(key);
+            if (found && *found != backedUp.at(key)) {
+                EXPECT_EQ(*found, value) << damage.name << ": " << key;
+            }
+        }
+        const bool backupSound = damage.name.find("backup") == std::string::npos;
+        if (backupSound) {
+            EXPECT_EQ(lost, 0u) << damage.name;
+            EXPECT_EQ(older, rescue.fromBackup) << damage.name << ": the backup gives only what the file lost";
+            EXPECT_GT(rescue.fromBackup, 0u) << damage.name;
+            EXPECT_NEAR(rescue.backupAge, backupAge, 5) << damage.name;
+        } else {
+            EXPECT_GT(lost, 0u) << damage.name;
+            EXPECT_EQ(older, 0u) << damage.name << ": a damaged backup is never used";
+            EXPECT_EQ(rescue.fromBackup, 0u) << damage.name;
+        }
+        EXPECT_EQ(rescue.kept, latest.size() - lost) << damage.name;
+    }
+}
+
+TEST(PreferenceStore, RenewsTheBackupAfterFiveMinutesOfPlayOnlyWhenSomethingWasSaved) {
+    ScratchFolder folder;
+    const std::string backup = folder / "prefs.db.backup";
+    PreferenceStore store(folder.path);
+    store.SetInt("Gold", 1);
+    store.Played(PreferenceStore::backupEvery - 1);
+    store.EndFrame();
+    EXPECT_FALSE(fs::exists(backup));
+    store.Played(1);
+    store.EndFrame();
+    ASSERT_TRUE(fs::exists(backup));
+    const auto taken = fs::last_write_time(backup);
+    store.Played(PreferenceStore::backupEvery);
+    store.EndFrame();
+    store.KeepBackup();
+    EXPECT_EQ(fs::last_write_time(backup), taken) << "nothing new to keep";
+    store.SetInt("Gold", 2);
+    store.EndFrame();
+    store.KeepBackup();
+    EXPECT_EQ(ReadableOneByOne(*ReadWholeFile(backup), {{"Gold", 0}}).at("Gold"), PreferenceStore::Value(2));
+    EXPECT_FALSE(fs::exists(backup + "-new"));
+}
+
+TEST(PreferenceStore, AKillWhileBackingUpLeavesAWholeBackup) {
+    const auto letterOf = [](int round) { return std::string(5000, static_cast<char>('a' + round % 26)); };
+    ScratchFolder folder;
+    std::mt19937 random(4);
+    int lastRound = 0, inTheMiddle = 0;
+    constexpr int kills = 30;
+    for (int kill = 0; kill < kills; ++kill) {
+        const pid_t player = fork();
+        ASSERT_GE(player, 0);
+        if (player == 0) {
+            PreferenceStore store(folder.path);
+            for (int round = store.GetInt("round") + 1;; ++round) {
+                store.SetInt("round", round);
+                for (int key = 0; key < 200; ++key) store.SetString(std::to_string(key), letterOf(round));
+                store.Commit();
+                store.KeepBackup();
+            }
+        }
+        usleep(10000 + random() % 60000);
+        ::kill(player, SIGKILL);
+        waitpid(player, nullptr, 0);
+        inTheMiddle += fs::exists(folder / "prefs.db.backup-new");
+        if (!fs::exists(folder / "prefs.db.backup")) continue;
+        {
+            ScratchFolder copy;  // the backup, opened as a save: it passes the full check and holds one whole round
+            fs::copy_file(folder / "prefs.db.backup", copy / "prefs.db");
+            const PreferenceStore backup(copy.path);
+            ASSERT_TRUE(backup.Rescued().movedTo.empty()) << "kill " << kill;
+            const int round = backup.GetInt("round");
+            for (int key = 0; key < 200; ++key) ASSERT_EQ(backup.GetString(std::to_string(key)), letterOf(round));
+            EXPECT_GE(round, lastRound);
+            lastRound = round;
+        }
+        PreferenceStore store(folder.path);
+        ASSERT_TRUE(store.Rescued().movedTo.empty());
+    }
+    EXPECT_GT(lastRound, 0);
+    EXPECT_GT(inTheMiddle, kills / 4) << "kills that fell while a backup was written";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ void SaveNotice::OnFrame() {
     // After the loading window, whose closing would take this window with it.
     if (!told && GameStateMgr::Instance().curState == GameState::Main) {
         told = true;
-        if (!store.Rescued().movedTo.empty()) SaveRescueWindow::Show(store.Rescued().movedTo, store.Rescued().kept);
+        if (!store.Rescued().movedTo.empty()) SaveRescueWindow::Show(store.Rescued());
     }
     // Every change of game state closes all windows, so the notice is opened again as often as it is missing.
     if (store.IsFailing() && !WindowMgr::IsOpen<SaveFailWindow>()) {
