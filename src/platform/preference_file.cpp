@@ -319,6 +319,8 @@ PreferenceStore::Values PreferenceFile::ReadSound(const std::string& file) const
 PreferenceStore::Values PreferenceFile::Load() {
     if (IsMissing(path)) return {};
     try {
+        // A backup is taken only after something was saved, so beside one an empty store has lost all it held.
+        if (fs::is_empty(path) && !IsMissing(backupPath)) throw DatabaseError{SQLITE_CORRUPT, "it is empty"};
         const auto began = std::chrono::steady_clock::now();
         PreferenceStore::Values values = ReadSound(path);
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;

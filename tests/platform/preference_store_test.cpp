@@ -452,6 +452,7 @@ TEST(PreferenceStore, TakesWhatDamageCostFromTheLastSoundBackup) {
         {"the last page scrambled", LastPageScrambled, untouched},
         {"one page short", onePageShort, untouched},
         {"nothing but noise", [](const std::string& file) { return std::string(file.size(), 'x'); }, untouched},
+        {"cut to nothing", [](const std::string&) { return std::string(); }, untouched},
         {"the backup damaged too", LastPageScrambled, LastPageScrambled},
         {"the backup's leaf overwritten too", LeafOverwrittenByAnother, LeafOverwrittenByAnother},
     };
