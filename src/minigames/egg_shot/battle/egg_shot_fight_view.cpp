@@ -241,6 +241,7 @@ Routine EggShotFightView::DelayEnemy() {
 }
 
 Routine EggShotFightView::DelayGameOver(bool success) {
+    FarmEggShotGameWindow::Instance().HideNote();
     if (success) EggShotMgr::Instance().CompleteLevel();
     co_await Seconds(pauseTime);
     SoundMgr::PlaySound(success ? "EggShot/win" : "EggShot/lose");

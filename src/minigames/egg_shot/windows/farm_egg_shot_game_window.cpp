@@ -50,7 +50,7 @@ void FarmEggShotGameWindow::InitCtrl() {
 void FarmEggShotGameWindow::OnPreOpen() {
     ShowGuide(false);
     ShowTimeCounter(false);
-    statusTr->SetActive(false);
+    HideNote();
     bannerLeft = 0;
     txtBanner->node().SetActive(false);
     RefreshHP(false);
@@ -85,6 +85,10 @@ void FarmEggShotGameWindow::ShowNote(BattleNote note) {
     tweenerShake.Kill();
     statusTr->SetLocalPosition(statusPos);
     tweenerShake = Tween::Shake(statusTr, shakeTime, Vec3(shakeStrength, 0, 0));
+}
+
+void FarmEggShotGameWindow::HideNote() {
+    statusTr->SetActive(false);
 }
 
 void FarmEggShotGameWindow::ShowTurnBanner() {

@@ -17,6 +17,7 @@ public:
     void ShowTimeCounter(bool show);
     /// Says it on the bottom line; a press out of turn also shakes the line.
     void ShowNote(BattleNote note);
+    void HideNote();
     /// "Your turn!" across the middle of the screen, for a moment.
     void ShowTurnBanner();
     void OnFrame() override;
