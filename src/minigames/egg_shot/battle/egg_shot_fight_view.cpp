@@ -27,6 +27,7 @@ constexpr float enemyMissShare = 0.25f;   // of the aiming range
 constexpr float narrowestScreen = 720;    // pixels
 constexpr std::size_t battleWindows = 2;  // the main window and the battle's
 constexpr Color onTargetColor = palette::green, offTargetColor = palette::red;
+constexpr float markLift = 0.6f;  // from a perch to the middle of its hen
 
 }  // namespace
 
@@ -274,7 +275,8 @@ AimForecast EggShotFightView::ForecastVolley(Vec3 force) const {
     const std::vector<Vec3> eggPath = EggShotFightChickenPointView::EggPath(path, start, start.x);
     if (const auto hit = EggShotFightEggView::Forecast(eggPath, time)) {
         for (const auto& slot : enemyStageView->chickenPointList) {
-            if (slot.ItemGO == hit->node) return {AimVerdict::OnTarget, hit->point};
+            // The hit box spans every lane: the mark goes on the hen, not where the middle lane meets the box.
+            if (slot.ItemGO == hit->node) return {AimVerdict::OnTarget, slot.ItemGO->Position() + Vec3(0, markLift, 0)};
         }
     }
     const Vec3 landing = eggPath.back();

@@ -19,7 +19,7 @@ enum class EggShotFightState { PlayerRound, EnemyRound };
 enum class AimVerdict { OnTarget, TooShort, TooFar };
 struct AimForecast {
     AimVerdict verdict = AimVerdict::TooShort;
-    Vec3 point{0};  // where the first egg strikes, or lands
+    Vec3 point{0};  // the hen that the first egg strikes, or where it lands
 };
 
 /// One battle: the two towers take turns along the world's z axis, and the camera follows the eggs.
