@@ -360,6 +360,14 @@ TEST_F(EggShotTest, TheScreenSaysWhoseTurnItIsAndAnswersAPullOutOfTurn) {
     EXPECT_TRUE(note().starts_with("Your turn!"));
     Play("wait 1.5\nexpect hidden TurnBanner");
 
+    // A finger at the left edge with the eggs still short is told to start further right.
+    Play("press 160,700\nmove 20,700\nwait 0.1");
+    EXPECT_EQ(note(), "Too short, and no room left: start your pull further right");
+    Play("move 160,700\nwait 0.1");
+    EXPECT_EQ(note(), "Too short: pull further back");
+    Play("release");  // short again
+    Play("until visible Win_FarmEggShotGameWindow/Time 10\nwait 0.1");
+    Play("expect visible TurnBanner\nexpect visible Guide_Chicken");
     Throw(420, 120);  // on the back row
     Play(
         "until visible Win_FarmEggShotGameWindow/Time 10\nwait 0.1\nexpect visible TurnBanner\nexpect hidden "

@@ -27,7 +27,8 @@ constexpr float enemyMissShare = 0.25f;   // of the aiming range
 constexpr float narrowestScreen = 720;    // pixels
 constexpr std::size_t battleWindows = 2;  // the main window and the battle's
 constexpr Color onTargetColor = palette::green, offTargetColor = palette::red;
-constexpr float markLift = 0.6f;  // from a perch to the middle of its hen
+constexpr float markLift = 0.6f;   // from a perch to the middle of its hen
+constexpr float edgeShare = 0.1f;  // of the screen's width: a finger pulling there has no room left
 
 }  // namespace
 
@@ -293,7 +294,10 @@ void EggShotFightView::ShowForecast() {
     impactMark->SetPosition(forecast.point);
     impactMark->Get<SpriteRenderer>("circle").color = onTarget ? onTargetColor : offTargetColor;
     constexpr BattleNote notes[] = {BattleNote::OnTarget, BattleNote::TooShort, BattleNote::TooFar};
-    FarmEggShotGameWindow::Instance().ShowNote(notes[static_cast<int>(forecast.verdict)]);
+    BattleNote note = notes[static_cast<int>(forecast.verdict)];
+    if (note == BattleNote::TooShort && Input::Position().x < Screen::Size().x * edgeShare)
+        note = BattleNote::OutOfRoom;
+    FarmEggShotGameWindow::Instance().ShowNote(note);
 }
 
 void EggShotFightView::HideForecast() {

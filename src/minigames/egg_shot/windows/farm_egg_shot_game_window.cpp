@@ -25,6 +25,8 @@ NoteLook LookOf(BattleNote note) {
                     palette::gold};
         case BattleNote::OnTarget: return {"On target! Let go to throw", palette::green};
         case BattleNote::TooShort: return {"Too short: pull further back", palette::white};
+        case BattleNote::OutOfRoom:
+            return {"Too short, and no room left: start your pull further right", palette::white};
         case BattleNote::TooFar: return {"Too far: pull back less", palette::white};
         case BattleNote::EggsAway: return {"Eggs away!", palette::white};
         case BattleNote::EnemyTurn: return {"The enemy's turn: wait for it", palette::white};

@@ -7,7 +7,7 @@
 namespace EggShot {
 
 /// What the battle's bottom line says: whose turn it is and, while the player aims, where the eggs would go.
-enum class BattleNote { YourTurn, Guide, OnTarget, TooShort, TooFar, EggsAway, EnemyTurn, Wait };
+enum class BattleNote { YourTurn, Guide, OnTarget, TooShort, OutOfRoom, TooFar, EggsAway, EnemyTurn, Wait };
 
 /// Lies over a battle: both towers' hit points, the guide to aiming, the turn's timer and the bottom line.
 class FarmEggShotGameWindow : public BaseWindowWrapper<FarmEggShotGameWindow> {
