@@ -2,6 +2,8 @@
 
 #include "engine/core/input.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "framework/flow/battle_mgr.h"
@@ -13,6 +15,7 @@
 #include "minigames/egg_shot/map/egg_shot_level_model_view.h"
 #include "minigames/egg_shot/ref_egg_shot_level.h"
 #include "minigames/egg_shot/windows/farm_egg_shot_game_over_window.h"
+#include "minigames/egg_shot/windows/farm_egg_shot_game_window.h"
 #include "side_game_test.h"
 
 using namespace EggShot;
@@ -337,6 +340,177 @@ TEST_F(EggShotTest, TheTurnTimerWaitsForAFingerThatIsAiming) {
     EXPECT_TRUE(Fight().CanAim());
     Play("release\nwait 0.2");
     EXPECT_FALSE(Fight().CanAim());
+}
+
+// Whose turn it is stands on the screen: a banner opens each of the player's turns, and a press in the enemy's is
+// answered. The guide comes back on the turn after a volley that struck nothing.
+TEST_F(EggShotTest, TheScreenSaysWhoseTurnItIsAndAnswersAPullOutOfTurn) {
+    EnterMap(0);
+    Begin(Level(1));
+    const auto note = [] { return Find("Win_FarmEggShotGameWindow/Status/Text").Get<Label>().Text(); };
+    Play("expect visible TurnBanner\nexpect visible Status");
+    EXPECT_TRUE(note().starts_with("Your turn!"));
+
+    Play("press 700,600\nwait 0.2\nrelease");  // a throw without a pull falls short of the tower
+    EXPECT_EQ(note(), "Eggs away!");
+    Play("wait 0.5\npress 700,600\nwait 0.1");
+    EXPECT_EQ(note(), "Wait for your turn!");
+    Play("release\nuntil visible Win_FarmEggShotGameWindow/Time 10\nwait 0.1");
+    Play("expect visible TurnBanner\nexpect visible Guide_Chicken");
+    EXPECT_TRUE(note().starts_with("Your turn!"));
+    Play("wait 1.5\nexpect hidden TurnBanner");
+
+    // A finger at the left edge with the eggs still short is told to start further right.
+    Play("press 160,700\nmove 20,700\nwait 0.1");
+    EXPECT_EQ(note(), "Too short, and no room left: start your pull further right");
+    Play("move 160,700\nwait 0.1");
+    EXPECT_EQ(note(), "Too short: pull further back");
+    Play("release");  // short again
+    Play("until visible Win_FarmEggShotGameWindow/Time 10\nwait 0.1");
+    Play("expect visible TurnBanner\nexpect visible Guide_Chicken");
+    Throw(420, 120);  // on the back row
+    Play(
+        "until visible Win_FarmEggShotGameWindow/Time 10\nwait 0.1\nexpect visible TurnBanner\nexpect hidden "
+        "Guide_Chicken");
+}
+
+/// A player who goes by the screen alone: the gold rings and the aim dots where they are drawn, the dots' colour, and
+/// the bottom line. It lays the dots along the rings, then pulls from a little short of there until the dots turn
+/// green.
+class EggShotByTheScreen : public EggShotTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    static std::string Note() {
+        const Node& status = Find("Win_FarmEggShotGameWindow/Status");
+        return status.ActiveInTree() ? status.Get<Label>("Text").Text() : "";
+    }
+    static bool MyTurn() { return Note().starts_with("Your turn!"); }
+
+    /// Aims and lets go; false when the dots never turned green.
+    bool TakeTurn() {
+        const Vec2 size = Screen::Size();
+        press = {std::round(size.x * 0.85f), std::round(size.y * 0.6f)};
+        const float farthest = size.x * 0.8f;
+        Play(Format("press {0},{1}", press.x, press.y));
+        Vec2 best{0};
+        float bestGap = std::numeric_limits<float>::max();
+        for (float down = 0; down <= 240; down += 20) {
+            for (float left = 0; left <= farthest; left += 40) {
+                const float gap = GapAt(left, down);
+                if (gap < bestGap) bestGap = gap, best = {left, down};
+            }
+        }
+        for (const float down : {best.y, best.y - 20, best.y + 20, best.y - 40, best.y + 40}) {
+            for (float left = std::max(0.f, best.x - 120); left <= std::min(farthest, best.x + 240); left += 6) {
+                PullTo(left, down);
+                if (DotsGreen()) {
+                    Play("release");
+                    return true;
+                }
+            }
+        }
+        PullTo(best.x, best.y);
+        Play("release");
+        return false;
+    }
+
+    static bool Shown(const SpriteRenderer& dot) { return dot.Enabled() && dot.node().ActiveInTree(); }
+    static const Camera& BattleCamera() { return Find("EnvEggShot/Camera").Get<Camera>(); }
+    /// The dots of a line that are drawn, where the screen shows them.
+    static std::vector<Vec2> Drawn(const char* line) {
+        std::vector<Vec2> dots;
+        for (const auto& dot : Find(line).FindAllBelow<SpriteRenderer>()) {
+            if (Shown(*dot)) dots.emplace_back(BattleCamera().WorldToScreen(dot->node().Position()));
+        }
+        return dots;
+    }
+    static bool DotsGreen() {
+        const auto dots = Find("Player/firePoint/curLine").FindAllBelow<SpriteRenderer>();
+        return std::ranges::all_of(dots, [](const auto& dot) { return Shown(*dot) && dot->color == palette::green; });
+    }
+    void PullTo(float left, float down) { Play(Format("move {0},{1} 0.05", press.x - left, press.y + down)); }
+    /// How far the worst dot lies from its ring, in pixels.
+    float GapAt(float left, float down) {
+        PullTo(left, down);
+        const std::vector<Vec2> dots = Drawn("Player/firePoint/curLine"), rings = Drawn("Player/firePoint/targetLine");
+        if (dots.empty() || dots.size() != rings.size()) return std::numeric_limits<float>::max();
+        float worst = 0;
+        for (std::size_t i = 0; i < dots.size(); ++i) worst = std::max(worst, glm::distance(dots[i], rings[i]));
+        return worst;
+    }
+
+    Vec2 press{0};
+};
+
+// Levels 1 to 3, each won in a few turns by the screen player, on a phone and on a tablet.
+TEST_P(EggShotByTheScreen, APlayerWhoGoesByTheScreenWinsTheFirstThreeLevels) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    EnterMap(0);
+    for (const std::uint64_t seed : {1, 2}) {
+        for (int lv = 1; lv <= 3; ++lv) {
+            SCOPED_TRACE(Format("seed {0}, level {1}", seed, lv));
+            Random::Seed(seed);
+            Begin(Level(lv));
+            int turns = 0, greenTurns = 0;
+            for (int waited = 0; !WindowMgr::IsOpen<FarmEggShotGameOverWindow>() && waited < 300;) {
+                if (!MyTurn() || !Fight().CanAim()) {
+                    Wait(0.1f);
+                    ++waited;
+                    continue;
+                }
+                greenTurns += TakeTurn() ? 1 : 0;
+                ++turns;
+                waited = 0;
+                Wait(0.2f);
+            }
+            Play("until visible Win_FarmEggShotGameOverWindow 5");
+            EXPECT_TRUE(Find("Win_FarmEggShotGameOverWindow/Root/BG").ActiveInTree())
+                << "lost in " << turns << " turns";
+            EXPECT_EQ(greenTurns, turns);
+            EXPECT_LE(turns, 4);
+            WindowMgr::CloseWindow<FarmEggShotGameOverWindow>();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EggShotByTheScreen, ::testing::Values(std::pair(768, 1024), std::pair(720, 1680)));
+
+// Green dots keep their word on every tower of the first levels, whole or without its front row: every pull along the
+// way that turns them green lands most of the volley.
+TEST_F(EggShotTest, EveryPullThatTurnsTheDotsGreenLandsMostOfTheVolley) {
+    EnterMap(0);
+    for (int lv = 1; lv <= 3; ++lv) {
+        for (const bool frontRowDown : {false, true}) {
+            SCOPED_TRACE(Format("level {0}, front row {1}", lv, frontRowDown ? "down" : "up"));
+            int greens = 0;
+            for (int left = 200; left <= 520; left += 20) {
+                Random::Seed(static_cast<std::uint64_t>(left));
+                Begin(Level(lv));
+                auto& slots = Enemy().chickenPointList;
+                float front = std::numeric_limits<float>::max();
+                for (const auto& slot : slots) front = std::min(front, slot.ItemGO->Position().z);
+                for (auto& slot : slots) {
+                    if (frontRowDown && slot.ItemGO->Position().z < front + 0.5f)
+                        Enemy().HitChicken(slot.ItemGO, 1, 1e6);
+                }
+                Wait(2);
+                for (auto& slot : Fight().playerStageView->chickenPointList) slot.curLv = 1;
+                Fight().playerStageView->curPower = 1;
+                for (auto& slot : slots) {
+                    if (slot.curHP > 0) slot.SetHP(1e6);
+                }
+                Play(Format("press 700,600\nmove {0},720 0.05", 700 - left));
+                const auto dots = Find("Player/firePoint/curLine").FindAllBelow<SpriteRenderer>();
+                const bool green = dots.front()->color == palette::green;
+                const double before = Enemy().GetCurHP();
+                Play("release\nwait 2.6");
+                const double landed = before - Enemy().GetCurHP();  // one point an egg, of 30
+                if (!green) continue;
+                ++greens;
+                EXPECT_GT(landed, 15) << "pull " << left;
+            }
+            EXPECT_GT(greens, 2);
+        }
+    }
 }
 
 }  // namespace

@@ -69,18 +69,26 @@ float EggShotFightChickenPointView::TakeOffsetX(float fallback) {
     return x;
 }
 
+Vec3 EggShotFightChickenPointView::LaunchPoint() const {
+    return ItemGO->Position() - chickenGO->Forward() * tailLength + Vec3(0, tailHeight, 0);
+}
+
+std::vector<Vec3> EggShotFightChickenPointView::EggPath(const std::vector<Vec3>& path, Vec3 start, float x) {
+    std::vector<Vec3> eggPath{start};
+    for (std::size_t i = 1; i < path.size(); ++i) eggPath.emplace_back(x, path[i].y, start.z - path[0].z + path[i].z);
+    return eggPath;
+}
+
 void EggShotFightChickenPointView::Fire(const std::vector<Vec3>& path, int index, float time) {
     if (!CanFight()) return;
-    const Vec3 tail = ItemGO->Position() - chickenGO->Forward() * tailLength + Vec3(0, tailHeight, 0);
+    const Vec3 tail = LaunchPoint();
     if (const Handle<Node> fx = ObjectPool::PlayFx("fx_eggShootMuzzle", muzzleTime, tail))
         fx->SetRotation(Quat::LookRotation(tail - chickenGO->Position()) * Quat::Euler({muzzleTilt, 0, 0}));
 
     const Vec3 start = tail + Vec3{Random::Range(-jitter, jitter), 0, Random::Range(-jitter, jitter)};
     const float x = TakeOffsetX(start.x);
-    std::vector<Vec3> eggPath{start};
-    for (std::size_t i = 1; i < path.size(); ++i) eggPath.emplace_back(x, path[i].y, start.z - path[0].z + path[i].z);
     while (std::ssize(eggViews) <= index) eggViews.emplace_back(*this);
-    eggViews[index].Fire(eggPath, time);
+    eggViews[index].Fire(EggPath(path, start, x), time);
 }
 
 void EggShotFightChickenPointView::OnUpdate() {

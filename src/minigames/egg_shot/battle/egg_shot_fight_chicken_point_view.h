@@ -21,6 +21,10 @@ public:
     void ReadyFire(const std::vector<float>& list) { offsetXList = list; }
     void FireAnim();
     void Fire(const std::vector<Vec3>& path, int index, float time);
+    /// Where this chicken's eggs set out, behind and above it; it needs a chicken.
+    Vec3 LaunchPoint() const;
+    /// The volley's path moved to start at `start`, in the lane at `x`.
+    static std::vector<Vec3> EggPath(const std::vector<Vec3>& path, Vec3 start, float x);
     void OnUpdate();
 
     void HitAnim(double damage);
@@ -32,8 +36,9 @@ public:
     int curLv = 0;
     double curHP = 0;
 
-private:
     bool CanFight() const { return curHP > 0 && chickenGO; }
+
+private:
     float TakeOffsetX(float fallback);
 
     Handle<Collider> collider;

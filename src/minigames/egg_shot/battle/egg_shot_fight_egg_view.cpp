@@ -1,6 +1,6 @@
 #include "minigames/egg_shot/battle/egg_shot_fight_egg_view.h"
 
-#include "engine/physics/physics.h"
+#include "engine/anim/path.h"
 #include "engine/render/effects/trail.h"
 #include "framework/pool/object_pool.h"
 #include "minigames/borrowed_product.h"
@@ -34,14 +34,29 @@ void EggShotFightEggView::Fire(const std::vector<Vec3>& path, float time) {
 void EggShotFightEggView::OnUpdate() {
     if (!eggGo || !tweenerEgg.Running()) return;
     const float flown = tweenerEgg.Elapsed();
-    eggGo->LookAt(tweenerEgg.PathPoint(flown + lookAhead));
+    const Vec3 ahead = tweenerEgg.PathPoint(flown + lookAhead);
+    eggGo->LookAt(ahead);
     if (flown < armedFrom) return;
-    static const std::uint32_t mask = Layers::Mask("Ray");
-    const auto hit = Physics::Raycast({eggGo->Position(), eggGo->Forward()}, rayDis, mask);
+    const auto hit = Strike(eggGo->Position(), ahead);
     if (!hit) return;
     EggShotCtrl::Instance().fightView->EggHit(hit->node, point.curLv);
     ObjectPool::PlayFx("fx_eggHit", hitFxTime, hit->point, Vec3(hitFxScale));
     Recycle();
+}
+
+std::optional<RayHit> EggShotFightEggView::Strike(Vec3 from, Vec3 ahead) {
+    static const std::uint32_t mask = Layers::Mask("Ray");
+    return Physics::Raycast({from, Quat::LookRotation(ahead - from) * Vec3(0, 0, 1)}, rayDis, mask);
+}
+
+std::optional<RayHit> EggShotFightEggView::Forecast(const std::vector<Vec3>& path, float time) {
+    if (time <= 0) return std::nullopt;
+    const Path way(path, PathType::CatmullRom);
+    const float step = forecastFrame / time;
+    for (float flown = armedFrom; flown < 1; flown += step) {
+        if (auto hit = Strike(way.PointAt(flown), way.PointAt(flown + lookAhead))) return hit;
+    }
+    return std::nullopt;
 }
 
 void EggShotFightEggView::Recycle() {

@@ -26,6 +26,9 @@ constexpr float lowestHeight = 1, hintHeight = 4, lowestEnemyHeight = 2;
 constexpr float enemyMissShare = 0.25f;   // of the aiming range
 constexpr float narrowestScreen = 720;    // pixels
 constexpr std::size_t battleWindows = 2;  // the main window and the battle's
+constexpr Color onTargetColor = palette::green, offTargetColor = palette::red;
+constexpr float markLift = 0.6f;   // from a perch to the middle of its hen
+constexpr float edgeShare = 0.1f;  // of the screen's width: a finger pulling there has no room left
 
 }  // namespace
 
@@ -42,6 +45,7 @@ void EggShotFightView::Init() {
     enemyFirePoint = At("Enemy/firePoint");
     targetLine = playerFirePoint->Get<TrajectoryProxy>("targetLine");
     curLine = playerFirePoint->Get<TrajectoryProxy>("curLine");
+    impactMark = At("impactMark");
     eggMesh = Get<Model>("eggMesh");
 
     defaultCameraPos = m_camera->node().Position();
@@ -65,6 +69,9 @@ EggShotFightStageView& EggShotFightView::TakeTower(std::string_view side, Node& 
 
 void EggShotFightView::BeginFight() {
     isHold = false;
+    lastVolleyMissed = false;
+    targetEnemy = nullptr;
+    impactMark->SetActive(false);
     for (int i = 0; i < std::ssize(envList); ++i) envList[i]->SetActive(i + 1 == refLevel->EnvID);
 
     const EggShotCtrl& ctrl = EggShotCtrl::Instance();
@@ -99,7 +106,10 @@ Routine EggShotFightView::DelayStart() {
     co_await Seconds(pauseTime);
     MoveCamera(defaultCameraPos.z, openingPanTime, Ease::Linear);
     co_await tweenerCamera;
-    FarmEggShotGameWindow::Instance().ShowGuide(true);
+    FarmEggShotGameWindow& window = FarmEggShotGameWindow::Instance();
+    window.ShowGuide(true);
+    window.ShowNote(BattleNote::Guide);
+    window.ShowTurnBanner();
     RefreshTargetEnemy();
 }
 
@@ -110,8 +120,16 @@ bool EggShotFightView::CanAim() const {
            playerStageView && playerStageView->GetCurHP() > 0;
 }
 
+bool EggShotFightView::PressedOutOfTurn() const {
+    return Input::Pressed() && playerStageView && !coDelayGameOver.Running() &&
+           WindowMgr::OpenList().size() <= battleWindows;
+}
+
 void EggShotFightView::OnFrame() {
-    if (!CanAim()) return;
+    if (!CanAim()) {
+        if (PressedOutOfTurn()) FarmEggShotGameWindow::Instance().ShowNote(BattleNote::Wait);
+        return;
+    }
     // A finger already down when the turn opens, say since the enemy's volley, aims from where it is now.
     if (Input::Pressed() || (!isHold && Input::Held())) {
         firstInputPos = Input::Position();
@@ -124,6 +142,7 @@ void EggShotFightView::OnFrame() {
         fireForce = GetDragForce(Input::Position() - firstInputPos);
         playerStageView->RefreshForward(fireForce);
         RefreshLine(curLine, fireForce);
+        ShowForecast();
     }
     if (Input::Released()) {
         PlayerFire();
@@ -153,11 +172,14 @@ std::vector<Vec3> EggShotFightView::GetForcePath(Vec3 start, Vec3 force, float& 
 }
 
 void EggShotFightView::PlayerFire() {
-    FarmEggShotGameWindow::Instance().ShowGuide(false);
-    FarmEggShotGameWindow::Instance().ShowTimeCounter(false);
+    FarmEggShotGameWindow& window = FarmEggShotGameWindow::Instance();
+    window.ShowGuide(false);
+    window.ShowTimeCounter(false);
+    window.ShowNote(BattleNote::EggsAway);
     isHold = false;
     curLine->ClearDots();
     targetLine->ClearDots();
+    HideForecast();
     coDelayFire = CoDelegator::StartTask(this, DelayFire());
 }
 
@@ -171,7 +193,9 @@ Routine EggShotFightView::Volley(EggShotFightStageView& tower, Vec3 start, Vec3 
 }
 
 Routine EggShotFightView::DelayFire() {
+    const double before = enemyStageView->GetCurHP();
     co_await Volley(*playerStageView, playerFirePoint->Position(), fireForce, EnemyCameraZ());
+    lastVolleyMissed = enemyStageView->GetCurHP() >= before;
     playerStageView->inFire = false;
     ChangeState(EggShotFightState::EnemyRound);
 }
@@ -184,10 +208,15 @@ void EggShotFightView::ChangeState(EggShotFightState next) {
     } else if (enemyMoves) {
         RefreshFirePointPos(enemyStageView, enemyFirePoint);
         playerStageView->RefreshForward(playerFirePoint->Forward());
+        FarmEggShotGameWindow::Instance().ShowNote(BattleNote::EnemyTurn);
         coDelayEnemy = CoDelegator::StartTask(this, DelayEnemy());
     } else {
         RefreshFirePointPos(playerStageView, playerFirePoint);
-        FarmEggShotGameWindow::Instance().ShowTimeCounter(true);
+        FarmEggShotGameWindow& window = FarmEggShotGameWindow::Instance();
+        window.ShowTimeCounter(true);
+        window.ShowGuide(lastVolleyMissed);
+        window.ShowNote(lastVolleyMissed ? BattleNote::Guide : BattleNote::YourTurn);
+        window.ShowTurnBanner();
         enemyStageView->RefreshForward(enemyFirePoint->Forward());
         RefreshTargetEnemy();
     }
@@ -214,6 +243,7 @@ Routine EggShotFightView::DelayEnemy() {
 }
 
 Routine EggShotFightView::DelayGameOver(bool success) {
+    FarmEggShotGameWindow::Instance().HideNote();
     if (success) EggShotMgr::Instance().CompleteLevel();
     co_await Seconds(pauseTime);
     SoundMgr::PlaySound(success ? "EggShot/win" : "EggShot/lose");
@@ -231,11 +261,48 @@ void EggShotFightView::EggHit(const Node& hitGo, int eggLv) {
 }
 
 void EggShotFightView::RefreshTargetEnemy() {
-    const EggShotFightChickenPointView* targetEnemy = enemyStageView->GetTargetPoint();
+    targetEnemy = enemyStageView->GetTargetPoint();
     if (!targetEnemy) return;
     const Vec3 target = targetEnemy->ItemGO->Position();
     targetForce = EggShotCtrl::GetTargetForce(playerFirePoint->Position(), target, hintHeight);
     RefreshLine(targetLine, targetForce);
+}
+
+AimForecast EggShotFightView::ForecastVolley(Vec3 force) const {
+    float time = 0;
+    const std::vector<Vec3> path = GetForcePath(playerFirePoint->Position(), force, time);
+    const EggShotFightChickenPointView* centre = playerStageView->GetCenterChicken();
+    const Vec3 start = centre && centre->chickenGO ? centre->LaunchPoint() : path.front();
+    const std::vector<Vec3> eggPath = EggShotFightChickenPointView::EggPath(path, start, start.x);
+    if (const auto hit = EggShotFightEggView::Forecast(eggPath, time)) {
+        for (const auto& slot : enemyStageView->chickenPointList) {
+            // The hit box spans every lane: the mark goes on the hen, not where the middle lane meets the box.
+            if (slot.ItemGO == hit->node) return {AimVerdict::OnTarget, slot.ItemGO->Position() + Vec3(0, markLift, 0)};
+        }
+    }
+    const Vec3 landing = eggPath.back();
+    const float aimed = (targetEnemy ? targetEnemy->ItemGO : enemyPoint)->Position().z;
+    const float towardsEnemy = Sign(enemyPoint->Position().z - playerPoint->Position().z);
+    return {(landing.z - aimed) * towardsEnemy < 0 ? AimVerdict::TooShort : AimVerdict::TooFar, landing};
+}
+
+void EggShotFightView::ShowForecast() {
+    const AimForecast forecast = ForecastVolley(fireForce);
+    const bool onTarget = forecast.verdict == AimVerdict::OnTarget;
+    curLine->Tint(onTarget ? std::optional(onTargetColor) : std::nullopt);
+    impactMark->SetActive(true);
+    impactMark->SetPosition(forecast.point);
+    impactMark->Get<SpriteRenderer>("circle").color = onTarget ? onTargetColor : offTargetColor;
+    constexpr BattleNote notes[] = {BattleNote::OnTarget, BattleNote::TooShort, BattleNote::TooFar};
+    BattleNote note = notes[static_cast<int>(forecast.verdict)];
+    if (note == BattleNote::TooShort && Input::Position().x < Screen::Size().x * edgeShare)
+        note = BattleNote::OutOfRoom;
+    FarmEggShotGameWindow::Instance().ShowNote(note);
+}
+
+void EggShotFightView::HideForecast() {
+    curLine->Tint(std::nullopt);
+    impactMark->SetActive(false);
 }
 
 void EggShotFightView::RefreshLine(TrajectoryProxy& line, Vec3 forceV) {

@@ -7,11 +7,20 @@
 
 namespace EggShot {
 
+class EggShotFightChickenPointView;
 class EggShotFightStageView;
 class RefEggShotLevel;
 class TrajectoryProxy;
 
 enum class EggShotFightState { PlayerRound, EnemyRound };
+
+/// Where a volley would go: onto an enemy chicken, or down on the ground short of the one the rings aim at, or beyond
+/// it.
+enum class AimVerdict { OnTarget, TooShort, TooFar };
+struct AimForecast {
+    AimVerdict verdict = AimVerdict::TooShort;
+    Vec3 point{0};  // the hen that the first egg strikes, or where it lands
+};
 
 /// One battle: the two towers take turns along the world's z axis, and the camera follows the eggs.
 class EggShotFightView : public Component {
@@ -34,6 +43,8 @@ public:
     Vec3 GetDragForce(Vec2 drag) const;
     /// The start, the top, the start's height again and the ground; `time` is how long eggs take over it.
     static std::vector<Vec3> GetForcePath(Vec3 start, Vec3 force, float& time);
+    /// Where the player's volley would go with `force`, as the middle chicken's eggs fly and strike.
+    AimForecast ForecastVolley(Vec3 force) const;
 
     Handle<EggShotFightStageView> playerStageView, enemyStageView;  // empty between battles
     Handle<Model> eggMesh;
@@ -57,6 +68,10 @@ private:
     void AimEnemy(Vec3 target, float height);
 
     void RefreshTargetEnemy();
+    void ShowForecast();
+    void HideForecast();
+    /// A press that finds the battle busy with something other than the player's turn.
+    bool PressedOutOfTurn() const;
     static void RefreshLine(TrajectoryProxy& line, Vec3 forceV);
     static void RefreshFirePointPos(const EggShotFightStageView& view, Node& firePoint);
     void MoveCamera(float moveZ, float time, Ease ease);
@@ -68,6 +83,8 @@ private:
     std::vector<Handle<Node>> envList;
     Handle<Node> playerPoint, enemyPoint, playerFirePoint, enemyFirePoint;
     Handle<TrajectoryProxy> targetLine, curLine;
+    Handle<Node> impactMark;                                    // where the aim would strike or land
+    const EggShotFightChickenPointView* targetEnemy = nullptr;  // of the hint arc
 
     const RefEggShotLevel* refLevel = nullptr;
     RoutineHandle coDelayStart, coDelayFire, coDelayEnemy, coDelayGameOver;
@@ -77,6 +94,7 @@ private:
     bool isHold = false;
     Vec3 fireForce{0};  // kept, for a turn that fires by itself
     Vec3 enemyFireForce{0};
+    bool lastVolleyMissed = false;  // the guide comes back after a miss
 };
 
 }  // namespace EggShot

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/sprite_renderer.h"
 #include "framework/prelude.h"
 
@@ -18,6 +20,10 @@ public:
         Show(false);
         sr->color = defaultColor;
     }
+    /// The dot's own colour, or `color` over it.
+    void Tint(std::optional<Color> color) { sr->color = color.value_or(defaultColor); }
+    Color DrawnColor() const { return sr->color; }
+    bool Shown() const { return sr->Enabled(); }
 
     Handle<Node> ItemGO;
 

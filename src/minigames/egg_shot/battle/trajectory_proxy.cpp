@@ -30,4 +30,8 @@ void TrajectoryProxy::ClearDots() {
     for (TrajectoryPointView& dot : trajectoryPoints) dot.Show(false);
 }
 
+void TrajectoryProxy::Tint(std::optional<Color> color) {
+    for (TrajectoryPointView& dot : trajectoryPoints) dot.Tint(color);
+}
+
 }  // namespace EggShot

@@ -15,6 +15,9 @@ public:
 
     void UpdateTrajectory(Vec3 startPos, Vec3 forceVector);
     void ClearDots();
+    /// Every dot in `color`, or in its own colour again.
+    void Tint(std::optional<Color> color);
+    const std::vector<TrajectoryPointView>& Dots() const { return trajectoryPoints; }
     void ReduceDot() { maxDot = std::max(maxDot - 1, minDot); }
 
 private:
