@@ -145,6 +145,32 @@ TEST_P(CameraFraming, EveryBoardIsWholeBetweenTheBarsOrMostlyOffTheScreen) {
     for (const std::string& board : Cut()) ADD_FAILURE() << board;
 }
 
+// The button that leads up to the next line stands clear of every board, wherever the player has left the camera.
+TEST_P(CameraFraming, TheNewLineButtonCoversNoBoard) {
+    CameraCtrl& camera = CameraCtrl::Instance();
+    const Node& button = Find("Root/Top/btnNewFloor");
+    int seen = 0;
+    for (float z = camera.defaultPos.z; z <= camera.highest; z += 0.2f) {
+        camera.node().SetPosition({camera.defaultPos.x, camera.defaultPos.y, z});
+        camera.targetPos = camera.node().Position();
+        Play("wait 0.05");
+        if (!button.ActiveInTree()) continue;
+        ++seen;
+        Rect box = none;
+        for (const auto& part : button.FindAllBelow<Graphic>()) {
+            if (part->node().ActiveInTree()) box = Union(box, Drawn(part->node()));
+        }
+        for (const Board& board : Boards()) {
+            const bool apart = box.max.x <= board.box.min.x || board.box.max.x <= box.min.x ||
+                               box.max.y <= board.box.min.y || board.box.max.y <= box.min.y;
+            if (!apart) ADD_FAILURE() << "it covers " << board.name << " at z " << z;
+        }
+    }
+    if (camera.highest - camera.defaultPos.z > 2 * tower::floorHeight) {
+        EXPECT_GT(seen, 0) << "a line is affordable, and the camera goes low enough for the button";
+    }
+}
+
 const auto sizes = ::testing::Values(std::pair(750, 1334), std::pair(720, 1280), std::pair(720, 1680),
                                      std::pair(768, 1024), std::pair(1080, 1920));
 
