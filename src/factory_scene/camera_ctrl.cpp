@@ -30,9 +30,8 @@ float FieldOfView(float aspect) {
 /// nearer along its line of sight, in scene units. Each field of view frames the boards differently: on a phone of 16:9
 /// the board that the top of the view cuts would lie half under the coin bar, a line's or, with four lines open, the
 /// price of the next one, whose title then lies wholly behind the bar. On a tablet the boards stand closer than
-/// the coin bar is high, so the top one is only kept from being cut by its edge; from nearer, the line at the foot of a
-/// view that the camera moves to has its price clear above the dock, and the price of the line below lies wholly under
-/// the screen's edge.
+/// the coin bar is high, so the top one is only kept from being cut by its edge, and from nearer they stand larger.
+/// Where the camera goes by itself, it stops where no bar cuts a board (`BoardFrames`).
 struct GroundView {
     float rise;
     float closer;
@@ -77,7 +76,7 @@ void CameraCtrl::FactoryChange() {
     tweener.Kill();
     targetPos = lastPos = defaultPos;
     node().SetPosition(defaultPos);
-    topViewLines = 0;
+    topViewLines = -1;
     GetHighest();
     EndMove();  // a floor that has just been bought may be waiting to be revealed
 }

@@ -64,7 +64,7 @@ private:
     bool isInit = false;
     bool framesStart = false;  // the start's view waits for the factory and the HUD to stand
     float topView = 0;         // the view of the newest line, which may lie above its floor's height
-    int topViewLines = 0;      // the lines open when it was worked out
+    int topViewLines = -1;     // the lines open when it was worked out; -1 before that
 
     Vec3 lastPos{0};  // the target when the drag began
     Vec2 firstInputPos{0};

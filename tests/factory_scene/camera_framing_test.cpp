@@ -11,6 +11,7 @@
 #include "factory_scene/factory_view.h"
 #include "factory_scene/floors/floor_view.h"
 #include "factory_scene/tower.h"
+#include "framework/core/send.h"
 #include "framework/ui/window_mgr.h"
 #include "support/game_test.h"
 
@@ -171,12 +172,27 @@ TEST_P(CameraFraming, TheNewLineButtonCoversNoBoard) {
     }
 }
 
+// The New Line button takes the camera to a view of the same kind.
+TEST_P(CameraFraming, TheViewOfTheNextLineCutsNoBoard) {
+    Send::SendMsg<SendType::CameraToLastLockFloor>();
+    Play("wait 1.5");
+    for (const std::string& board : Cut()) ADD_FAILURE() << board;
+}
+
 const auto sizes = ::testing::Values(std::pair(750, 1334), std::pair(720, 1280), std::pair(720, 1680),
                                      std::pair(768, 1024), std::pair(1080, 1920));
 
 std::string Name(const ::testing::TestParamInfo<Case>& info) {
     const auto [size, lines, bought] = info.param;
     return Format("{0}x{1}_{2}_lines_{3}", size.first, size.second, lines, bought ? "bought" : "at_a_start");
+}
+
+// Before the first line opens there is nothing above the ground to scroll to, nor a button that leads there.
+class FreshFactory : public GameTest {};
+
+TEST_F(FreshFactory, KeepsTheCameraOnTheGroundUntilItsFirstLineOpens) {
+    Play("start\nwait 1\nexpect hidden btnNewFloor");
+    EXPECT_EQ(CameraCtrl::Instance().highest, CameraCtrl::Instance().defaultPos.z);
 }
 
 INSTANTIATE_TEST_SUITE_P(NewLine, CameraFraming,
