@@ -32,6 +32,18 @@ std::vector<Vec3> Corners(const Bounds& bounds) {
     return corners;
 }
 
+/// The four corners of the rectangle round `corners` on the flat canvas `plane`, which hold all of them on screen too.
+std::vector<Vec3> Flat(const Node& plane, const std::vector<Vec3>& corners) {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec3& corner : corners) {
+        const Vec2 local(plane.WorldToLocal(corner));
+        low = glm::min(low, local);
+        high = glm::max(high, local);
+    }
+    return {plane.LocalToWorld({low.x, low.y, 0}), plane.LocalToWorld({low.x, high.y, 0}),
+            plane.LocalToWorld({high.x, high.y, 0}), plane.LocalToWorld({high.x, low.y, 0})};
+}
+
 /// A line's board: its plate and everything drawn on it, such as the price and the manager.
 std::vector<Vec3> LineBoard(const FloorView& floor) {
     const Node& canvas = floor.node().At("road/productLineUI/Canvas");
@@ -41,7 +53,7 @@ std::vector<Vec3> LineBoard(const FloorView& floor) {
         const std::vector<Vec3> more = Corners(part->node());
         corners.insert(corners.end(), more.begin(), more.end());
     }
-    return corners;
+    return Flat(canvas, corners);
 }
 
 /// The box round the animal of a line, from the line's own place.
@@ -90,11 +102,15 @@ std::optional<BoardFrames> BoardFrames::Of(const FactoryView& view, int open) {
                               "FactoryUI/TimeLock/BuildingPermitPending", "FactoryUI/StepUpgrade"}) {
         const Handle<Node> found = view.node().Find(panel);
         if (!found) continue;
+        std::vector<Vec3> parts;
         for (const auto& part : found->Children()) {
             if (!part->ActiveInTree()) continue;
             const std::vector<Vec3> more = Corners(*part);
-            next.corners.insert(next.corners.end(), more.begin(), more.end());
+            parts.insert(parts.end(), more.begin(), more.end());
         }
+        if (parts.empty()) continue;
+        const std::vector<Vec3> flat = Flat(*found, parts);
+        next.corners.insert(next.corners.end(), flat.begin(), flat.end());
     }
     if (!next.corners.empty()) frames.boards.push_back(std::move(next));
     frames.boards.push_back({.corners = Corners(view.node().At("collectUI/Canvas/plate"))});
@@ -102,30 +118,27 @@ std::optional<BoardFrames> BoardFrames::Of(const FactoryView& view, int open) {
 }
 
 float BoardFrames::Frame(const Camera& camera, float from, float to, float wanted, int slot) const {
+    const float unit = Screen::Size().y / Interface::designHeight;
+    const Bars bars{TopDataWindow::LowerEdge(true) - barMargin * unit, MainWindow::DockTop() + barMargin * unit};
+    // Outwards from the height wanted, so that the first that cuts nothing is the nearest.
     float best = std::clamp(wanted, from, to);
-    int fewest = Cuts(camera, best, slot);
-    for (float z = from; z <= to && fewest > 0; z += heightStep) {
-        const int cuts = Cuts(camera, z, slot);
-        if (cuts < fewest || (cuts == fewest && std::abs(z - wanted) < std::abs(best - wanted))) {
-            fewest = cuts;
-            best = z;
-        }
-    }
-    // Of the heights that cut nothing, the nearest to the one wanted.
-    if (fewest == 0) {
-        for (float step = 0; step <= to - from; step += heightStep) {
-            for (const float z : {wanted - step, wanted + step}) {
-                if (z >= from && z <= to && Cuts(camera, z, slot) == 0) return z;
+    int fewest = std::numeric_limits<int>::max();
+    for (float step = 0; step <= to - from; step += heightStep) {
+        for (const float z : {wanted - step, wanted + step}) {
+            if (z < from || z > to) continue;
+            const int cuts = Cuts(camera, bars, z, slot);
+            if (cuts == 0) return z;
+            if (cuts < fewest) {
+                fewest = cuts;
+                best = z;
             }
         }
     }
     return best;
 }
 
-int BoardFrames::Cuts(const Camera& camera, float z, int slot) const {
-    const float unit = Screen::Size().y / Interface::designHeight;
-    const float top = TopDataWindow::LowerEdge(true) - barMargin * unit;
-    const float dock = MainWindow::DockTop() + barMargin * unit;
+int BoardFrames::Cuts(const Camera& camera, const Bars& bars, float z, int slot) const {
+    const auto [top, dock] = bars;
     const float height = Screen::Size().y;
     // The camera at `z` sees a point as the camera where it stands sees the point moved the other way.
     const Vec3 shift(0, 0, camera.node().Position().z - z);

@@ -29,8 +29,14 @@ private:
         bool next = false;       // the next line's
     };
 
+    /// Where the top bar ends and the dock begins, with a little room, on screen with y up.
+    struct Bars {
+        float top;
+        float dock;
+    };
+
     /// How many boards the camera cuts at height `z`, with a cut of one that must be whole counting as many.
-    int Cuts(const Camera& camera, float z, int slot) const;
+    int Cuts(const Camera& camera, const Bars& bars, float z, int slot) const;
 
     std::vector<Board> boards;
     int open = 0;
