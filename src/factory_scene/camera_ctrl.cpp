@@ -6,9 +6,12 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "factory_scene/camera_framing.h"
+#include "factory_scene/factory_ctrl.h"
 #include "framework/core/send.h"
 #include "framework/ui/window_mgr.h"
 #include "framework/widgets/ray_button_proxy.h"
+#include "windows/hud/main_window.h"
 
 namespace {
 
@@ -27,9 +30,8 @@ float FieldOfView(float aspect) {
 /// nearer along its line of sight, in scene units. Each field of view frames the boards differently: on a phone of 16:9
 /// the board that the top of the view cuts would lie half under the coin bar, a line's or, with four lines open, the
 /// price of the next one, whose title then lies wholly behind the bar. On a tablet the boards stand closer than
-/// the coin bar is high, so the top one is only kept from being cut by its edge; from nearer, the line at the foot of a
-/// view that the camera moves to has its price clear above the dock, and the price of the line below lies wholly under
-/// the screen's edge.
+/// the coin bar is high, so the top one is only kept from being cut by its edge, and from nearer they stand larger.
+/// Where the camera goes by itself, it stops where no bar cuts a board (`BoardFrames`).
 struct GroundView {
     float rise;
     float closer;
@@ -53,6 +55,7 @@ void CameraCtrl::Init() {
     defaultPos = targetPos = node().Position();
     GetHighest();
     InitMsg();
+    framesStart = true;
 }
 
 void CameraCtrl::InitMsg() {
@@ -73,12 +76,16 @@ void CameraCtrl::FactoryChange() {
     tweener.Kill();
     targetPos = lastPos = defaultPos;
     node().SetPosition(defaultPos);
+    topViewLines = -1;
     GetHighest();
     EndMove();  // a floor that has just been bought may be waiting to be revealed
 }
 
 void CameraCtrl::CameraToLastLockFloor() {
-    targetPos.z = highest;
+    if (const FactoryInfo* info = FactoryMgr::Instance().GetCurInfo()) {
+        const int open = info->CountOpenFloors();
+        targetPos.z = Framed(GetFloorHeight(open), open, true);
+    }
     MoveToTarget();
 }
 
@@ -92,8 +99,11 @@ void CameraCtrl::MiniGameStart(bool entering) {
 }
 
 void CameraCtrl::GetHighest() {
-    if (const FactoryInfo* info = FactoryMgr::Instance().GetCurInfo())
-        highest = GetFloorHeight(info->CountOpenFloors());
+    const FactoryInfo* info = FactoryMgr::Instance().GetCurInfo();
+    if (!info) return;
+    const int open = info->CountOpenFloors();
+    highest = GetFloorHeight(open);
+    if (topViewLines == open) highest = std::max(highest, topView);
 }
 
 float CameraCtrl::GetFloorHeight(int index) const {
@@ -101,8 +111,35 @@ float CameraCtrl::GetFloorHeight(int index) const {
 }
 
 void CameraCtrl::SetCameraToFloor(int floorID, std::function<void()> action) {
-    targetPos.z = GetFloorHeight(tower::Slot(floorID));
+    const int slot = tower::Slot(floorID);
+    const FactoryInfo* info = FactoryMgr::Instance().GetCurInfo();
+    targetPos.z = Framed(GetFloorHeight(slot), slot, info && info->CountOpenFloors() == slot);
     MoveToTarget(std::move(action));
+}
+
+float CameraCtrl::Framed(float wanted, int slot, bool top) {
+    const FactoryInfo* info = FactoryMgr::Instance().GetCurInfo();
+    const Handle<FactoryView> view = FactoryCtrl::Instance().FindCurView();
+    if (!info || !view || !m_camera) return wanted;
+    const int open = info->CountOpenFloors();
+    const std::optional<BoardFrames> frames = BoardFrames::Of(*view, open);
+    if (!frames) return wanted;
+    const float z = frames->Frame(*m_camera, defaultPos.z, GetFloorHeight(open) + perFloorHeight, wanted, slot);
+    if (top) {
+        topView = z;
+        topViewLines = open;
+        highest = std::max(GetFloorHeight(open), z);
+    }
+    return z;
+}
+
+void CameraCtrl::FrameStart() {
+    const FactoryInfo* info = FactoryMgr::Instance().GetCurInfo();
+    if (!info || !WindowMgr::IsOpen<MainWindow>() || !FactoryCtrl::Instance().FindCurView()) return;
+    framesStart = false;
+    targetPos.z = Framed(defaultPos.z, info->CountOpenFloors(), false);
+    lastPos = targetPos;
+    node().SetPosition(targetPos);
 }
 
 void CameraCtrl::MoveToTarget(std::function<void()> action) {
@@ -131,6 +168,7 @@ bool CameraCtrl::CanCtrl() const {
 
 void CameraCtrl::OnFrame() {
     if (Input::Pressed()) dragged = false;
+    if (framesStart && !tweener) FrameStart();
     if (!isInit || !CanCtrl() || tweener) {
         pressed = false;
         return;

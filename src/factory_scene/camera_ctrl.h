@@ -22,7 +22,8 @@ public:
     void GetHighest();
     float GetFloorHeight(int index) const;
     void MoveToTarget(std::function<void()> action = {});
-    /// `action` runs on arrival, or when the move is cut short.
+    /// `action` runs on arrival, or when the move is cut short. The camera stands where the floor's board, and the next
+    /// line's when it is the newest, lie whole between the bars, and no bar cuts another board.
     void SetCameraToFloor(int floorID, std::function<void()> action = {});
     /// Within two floors of the top.
     bool ClosestLast() const { return highest - targetPos.z <= 2 * perFloorHeight; }
@@ -50,12 +51,20 @@ private:
     void ShowFarm(bool show);
     void MiniGameStart(bool entering);
 
+    /// The height nearest `wanted` from which line `slot` is seen whole and no board is cut by a bar.
+    float Framed(float wanted, int slot, bool top);
+    /// At a start the camera rises from the ground as far as it takes to show the newest line and the next one.
+    void FrameStart();
+
     void FollowPointer();
     void ScrollTo(float z);
     void EndMove();
 
     Handle<Light> m_light;
     bool isInit = false;
+    bool framesStart = false;  // the start's view waits for the factory and the HUD to stand
+    float topView = 0;         // the view of the newest line, which may lie above its floor's height
+    int topViewLines = -1;     // the lines open when it was worked out; -1 before that
 
     Vec3 lastPos{0};  // the target when the drag began
     Vec2 firstInputPos{0};

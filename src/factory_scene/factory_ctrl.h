@@ -19,6 +19,8 @@ public:
 
     /// Made on the first request; empty when the factory or its model is missing.
     Handle<FactoryView> GetView(int factoryID, FactoryInfo* info = nullptr);
+    /// The current factory's view, when it has been made.
+    Handle<FactoryView> FindCurView() const;
     /// A floor of the current factory, when it is being shown.
     Handle<FloorView> FindFloorView(int floorID) const;
 
@@ -39,7 +41,6 @@ private:
     void ClearMsg();
 
     Handle<FactoryView> FindView(int factoryID) const;
-    Handle<FactoryView> FindCurView() const;
     void RemoveView(int factoryID);
     void LeavePortal();
     void MoveComplete();

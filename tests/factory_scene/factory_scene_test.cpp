@@ -60,6 +60,12 @@ protected:
         Play("wait 0.5");
     }
 
+    /// The ground view, where a change of factory puts the camera.
+    void ToTheGround() {
+        Send::SendMsg<SendType::FactoryChange>();
+        Play("wait 0.1");
+    }
+
     static FactoryCtrl& Ctrl() { return FactoryCtrl::Instance(); }
     static FactoryView& View() { return *Ctrl().GetView(FactoryMgr::Instance().CurFactoryID()); }
     static FloorInfo& Floor(int floorID) { return *FactoryMgr::Instance().GetFloorInfo(floorID); }
@@ -326,6 +332,7 @@ TEST_F(FactorySceneTest, DraggingTheTowerByAButtonBuysNothing) {
 
 TEST_F(FactorySceneTest, TheCameraScrollsBetweenTheGroundAndTheHighestFloor) {
     Start(1, {1, 1, 1, 1, 1, 1, 1});
+    ToTheGround();
     CameraCtrl& camera = CameraCtrl::Instance();
     const auto height = [&] { return camera.node().Position().z - camera.defaultPos.z; };
     const char* dragDown = "press 600,200\nmove 600,1000\nrelease";
@@ -522,6 +529,7 @@ TEST_P(GroundView, NoBoardStartsHalfUnderTheCoinBar) {
     float barBottom = Screen::Size().y;
     for (const char* part : {"up/BG/Coin", "up/BG/Diamond", "up/btnSetting"})
         barBottom = std::min(barBottom, Interface::ScreenRect(Find(part))->min.y);
+    ToTheGround();
     CameraCtrl& camera = CameraCtrl::Instance();
     ASSERT_EQ(camera.node().Position(), camera.defaultPos);
     int clear = 0;
@@ -575,6 +583,7 @@ TEST_P(NewLineButtonView, TheButtonThatLeadsToTheNextLineCoversNoBoardNorTheDock
     const auto [size, lines] = GetParam();
     Screen::SetSize(size.first, size.second);
     Start(1, std::vector(lines, 12));
+    ToTheGround();
     const Node& button = Find("Root/Top/btnNewFloor");
     ASSERT_TRUE(button.ActiveInTree()) << "a line is affordable, and the camera is low";
     const Rect box = *Interface::ScreenRect(button);
@@ -731,6 +740,7 @@ TEST_P(OwnViews, NoPriceLiesUnderTheDockWhereTheCameraGoesByItself) {
     const auto [size, lines] = GetParam();
     Screen::SetSize(size.first, size.second);
     Start(1, std::vector(lines, 12));
+    ToTheGround();
     CameraCtrl& camera = CameraCtrl::Instance();
     ASSERT_EQ(camera.node().Position(), camera.defaultPos);
 

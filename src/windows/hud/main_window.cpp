@@ -1,5 +1,7 @@
 #include "windows/hud/main_window.h"
 
+#include "engine/ui/graphic.h"
+#include "engine/ui/interface.h"
 #include "factory_scene/effects/fly_reward_proxy.h"
 #include "factory_scene/factory_ctrl.h"
 #include "framework/settings/sound_mgr.h"
@@ -26,6 +28,7 @@ void MainWindow::InitCtrl() {
     rootPanel = At("Root");
     topPanel = At("Root/Top");
     touchMaskTr = At("mask");
+    dockTr = At("Root/BG/Buttons");
     flyReward = Get<FlyRewardProxy>("Root/FlyReward");
     flyReward->Init();
 
@@ -38,6 +41,16 @@ void MainWindow::InitCtrl() {
     AddPanel<NewLineButton>();
     AddPanel<CollectButton>();
     AddPanel<OfferButtons>();
+}
+
+float MainWindow::DockTop() {
+    float edge = 0;
+    if (!WindowMgr::IsOpen<MainWindow>() || !Instance().rootPanel->ActiveSelf()) return edge;
+    for (const Handle<Graphic>& part : Instance().dockTr->FindAllBelow<Graphic>()) {
+        if (!part->node().ActiveInTree()) continue;
+        if (const std::optional<Rect> box = Interface::ScreenRect(part->node())) edge = std::max(edge, box->max.y);
+    }
+    return edge;
 }
 
 void MainWindow::OnPreOpen() {

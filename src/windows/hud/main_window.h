@@ -12,6 +12,8 @@ public:
     /// The side columns. They stay as they are while a portal is in view.
     void ShowTopPanel(bool show);
     static void OnWorldClick();
+    /// Where the dock and the buttons on it end at the top, on screen with y up; 0 while the window is closed.
+    static float DockTop();
 
     void OnFrame() override;
 
@@ -33,7 +35,7 @@ private:
     void UpdateFlyReward();
 
     std::vector<Handle<HudPanel>> panels;
-    Handle<Node> rootPanel, topPanel, touchMaskTr;
+    Handle<Node> rootPanel, topPanel, touchMaskTr, dockTr;
     Handle<FlyRewardProxy> flyReward;
     float curShowFlyTime = 0;
     float curMaskTime = 0;

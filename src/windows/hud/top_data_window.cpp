@@ -37,11 +37,16 @@ void TopDataWindow::ShowFarm(bool show) {
     bar.coDelayShowFarm = CoDelegator::StartTask(bar.DelayShowFarm(show));
 }
 
-float TopDataWindow::LowerEdge() {
+float TopDataWindow::LowerEdge(bool withCorner) {
     float edge = Screen::Size().y;
     if (!WindowMgr::IsOpen<TopDataWindow>()) return edge;
-    for (const Handle<Node>& pill : {Instance().coinPill, Instance().diamondPill}) {
-        if (const std::optional<Rect> box = Interface::ScreenRect(*pill)) edge = std::min(edge, box->min.y);
+    const TopDataWindow& bar = Instance();
+    std::vector<Handle<Node>> parts{bar.coinPill, bar.diamondPill};
+    for (const Handle<Button>& corner : {bar.btnSetting, bar.btnClose}) {
+        if (withCorner && corner->node().ActiveInTree()) parts.emplace_back(corner->node());
+    }
+    for (const Handle<Node>& part : parts) {
+        if (const std::optional<Rect> box = Interface::ScreenRect(*part)) edge = std::min(edge, box->min.y);
     }
     return edge;
 }

@@ -10,8 +10,8 @@ public:
     /// Closes the doors, switches to the farm or back behind them, and opens them again.
     static void ShowFarm(bool show);
     /// Where its pills end on screen, y up: what stands above it is behind the bar. The top of the screen while it is
-    /// closed.
-    static float LowerEdge();
+    /// closed. `withCorner` counts the settings or close button in the corner too, which reaches a little lower.
+    static float LowerEdge(bool withCorner = false);
 
 private:
     void InitCtrl() override;
