@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -82,28 +83,43 @@ gl::MultisampleBuffer& Stage::MultisampleBufferFor(const Texture& target) {
 
 void Stage::Draw(std::span<Camera* const> cameras, const SceneContents& contents, RenderTexture& target,
                  Color background) {
+    // A shape that hides the whole view hides all that was drawn before it, so the cameras below the one that draws
+    // it are not even gathered, and its own models are drawn only for the depth that later shapes are tested against.
+    std::size_t bottom = 0;      // the first camera that shows
+    std::size_t coverStart = 0;  // the first of its shapes that shows
+    bool bottomModels = true;
     // Sprites and text bring their own soft edges, so the passes above the last solid model skip multisampling.
     std::size_t multisampled = 0;
     passes.resize(std::max(passes.size(), cameras.size()));
     const auto build = [&] {
-        multisampled = 0;
-        for (std::size_t i = 0; i < cameras.size(); ++i) {
+        bottom = coverStart = 0;
+        bottomModels = true;
+        for (std::size_t i = cameras.size(); i-- > 0;) {
             passes[i].Build(*cameras[i], contents);
-            if (!passes[i].solids.Indices().empty()) multisampled = i + 1;
+            if (const std::optional<std::size_t> cover = passes[i].quads.CoverStart()) {
+                bottom = i;
+                coverStart = *cover;
+                bottomModels = passes[i].quads.DepthTestedFrom(coverStart);
+                break;
+            }
+        }
+        multisampled = 0;
+        for (std::size_t i = bottom; i < cameras.size(); ++i) {
+            if ((i > bottom || bottomModels) && !passes[i].solids.Indices().empty()) multisampled = i + 1;
         }
     };
     // A window's first frame may want dozens of new pictures: they are drawn side by side rather than in turn.
     if (Sprite::RasteriseAhead(build)) build();
 
     const GLuint framebuffer = target.Framebuffer();
-    multisampled > 0 ? MultisampleBufferFor(target).Bind() : glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    multisampled > 0 ? MultisampleBufferFor(target).Bind(framebuffer) : glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, target.Width(), target.Height());
     ClearTo(cameras.empty() ? background : cameras.front()->clearColor.value_or(background));
 
-    for (std::size_t i = 0; i < cameras.size(); ++i) {
-        if (i > 0 && i < multisampled) glClear(GL_DEPTH_BUFFER_BIT);
-        painter.Draw(passes[i].solids, passes[i].viewProjection);
-        painter.Draw(passes[i].quads, passes[i].viewProjection);
+    for (std::size_t i = bottom; i < cameras.size(); ++i) {
+        if (i > bottom && i < multisampled) glClear(GL_DEPTH_BUFFER_BIT);
+        if (i > bottom || bottomModels) painter.Draw(passes[i].solids, passes[i].viewProjection);
+        painter.Draw(passes[i].quads, passes[i].viewProjection, i == bottom ? coverStart : 0);
         if (i + 1 == multisampled) MultisampleBufferFor(target).ResolveInto(framebuffer);
     }
 }
