@@ -67,7 +67,7 @@ void WindowLoop::WaitForEvent() {
 void WindowLoop::Show() {
     const PixelSize size = window.Size();
     bool drawn = false;
-    Guarded([&] { drawn = Renderer::DrawFrameOnWindow(size.width, size.height); });
+    Guarded([&] { drawn = Renderer::DrawFrameOnWindow(size.width, size.height).has_value(); });
     if (!drawn) {
         Guarded(Renderer::DrawFrame);
         const Rect view = Viewport();

@@ -148,7 +148,11 @@ void Stage::Draw(std::span<Camera* const> cameras, const SceneContents& contents
         painter.Draw(passes[i].quads, passes[i].viewProjection, i == bottom ? coverStart : 0);
         if (i + 1 != multisampled) continue;
         // The later cameras find no depth, whichever way the models were drawn.
-        buffered ? MultisampleBufferFor(target).ResolveInto(framebuffer) : glClear(GL_DEPTH_BUFFER_BIT);
+        if (!buffered) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        } else if (MultisampleBufferFor(target).ResolveInto(framebuffer)) {
+            ++painter.stats.copies;
+        }
     }
 }
 
@@ -167,11 +171,10 @@ FrameStats Renderer::DrawFrame() {
     return CurrentStage().DrawFrame();
 }
 
-bool Renderer::DrawFrameOnWindow(int width, int height) {
+std::optional<FrameStats> Renderer::DrawFrameOnWindow(int width, int height) {
     Stage& current = CurrentStage();
-    if (width != Screen::Width() || height != Screen::Height() || !current.WindowHasDepth()) return false;
-    current.DrawFrame(Target{0, width, height, true});
-    return true;
+    if (width != Screen::Width() || height != Screen::Height() || !current.WindowHasDepth()) return std::nullopt;
+    return current.DrawFrame(Target{0, width, height, true});
 }
 
 void Renderer::Present(int x, int y, int width, int height) {

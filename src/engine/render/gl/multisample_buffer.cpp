@@ -41,16 +41,17 @@ void MultisampleBuffer::Bind(GLuint destination) const {
     if (framebuffer == 0) Attach(GL_DEPTH_ATTACHMENT, depth);
 }
 
-void MultisampleBuffer::ResolveInto(GLuint destination) const {
+bool MultisampleBuffer::ResolveInto(GLuint destination) const {
     if (framebuffer == 0) {
         // The later cameras find no depth there, as with smoothing.
         Attach(GL_DEPTH_ATTACHMENT, 0);
-        return;
+        return false;
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
+    return true;
 }
 
 }  // namespace engine::gl

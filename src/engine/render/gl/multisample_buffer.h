@@ -16,8 +16,9 @@ public:
 
     /// Binds what models are to be drawn into on their way to `destination`, a framebuffer of the same size.
     void Bind(GLuint destination) const;
-    /// Leaves what was drawn in `destination`, bound and without depth, as though drawn there.
-    void ResolveInto(GLuint destination) const;
+    /// Leaves what was drawn in `destination`, bound and without depth, as though drawn there. True when that took
+    /// a copy.
+    bool ResolveInto(GLuint destination) const;
 
 private:
     int width;
