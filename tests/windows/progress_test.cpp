@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "economy/currency_mgr.h"
 #include "economy/factories/factory_mgr.h"
 #include "economy/missions/mission_mgr.h"
@@ -99,6 +101,22 @@ TEST_F(ProgressWindows, TheShopOpensAtThePageAskedFor) {
         EXPECT_NEAR(top(Find(path)), top(Find("Win_ShopWindow/Root/Scroll")), 0.01) << path;
         Play("tap Win_TopDataWindow/Root/up/btnClose\nwait 0.5");
     }
+}
+
+TEST_F(ProgressWindows, TheShopsGroundHidesTheFactorySoThatOnlyTheShopIsDrawn) {
+    const auto triangles = [this] {
+        const std::string figures = Play("measure 0.05");
+        std::smatch found;
+        EXPECT_TRUE(std::regex_search(figures, found, std::regex(R"("triangles": (\d+))"))) << figures;
+        return std::stoi(found[1]);
+    };
+    const int factory = triangles();
+    Play("tap Coin/BtnAdd\nwait 0.5");
+    const int shop = triangles();
+    EXPECT_GT(factory, 5000);
+    EXPECT_LT(shop, 2000);  // the factory's models alone are many times as many
+    Play("tap Win_TopDataWindow/Root/up/btnClose\nwait 0.5");
+    EXPECT_GT(triangles(), factory / 2);
 }
 
 TEST_F(ProgressWindows, AnEndedConveyorOfferClosesItsWindowButHonoursAnAdvertisementUnderWay) {

@@ -52,8 +52,7 @@ void WindowLoop::RunFrame() {
     lastFrame = now;
 
     Audio::Update();
-    Guarded(Renderer::DrawFrame);
-    Present();
+    Show();
 
     // A late frame is not made up for with hurried ones.
     nextFrame = std::max(nextFrame + period, Timer::now());
@@ -65,9 +64,15 @@ void WindowLoop::WaitForEvent() {
     if (SDL_WaitEventTimeout(&event, signalCheckMilliseconds)) OnEvent(event);
 }
 
-void WindowLoop::Present() {
-    const Rect view = Viewport();
-    Renderer::Present(int(view.min.x), int(view.min.y), int(view.Size().x), int(view.Size().y));
+void WindowLoop::Show() {
+    const PixelSize size = window.Size();
+    bool drawn = false;
+    Guarded([&] { drawn = Renderer::DrawFrameOnWindow(size.width, size.height).has_value(); });
+    if (!drawn) {
+        Guarded(Renderer::DrawFrame);
+        const Rect view = Viewport();
+        Renderer::Present(int(view.min.x), int(view.min.y), int(view.Size().x), int(view.Size().y));
+    }
     window.Swap();
 }
 
@@ -101,7 +106,7 @@ void WindowLoop::OnWindowEvent(int kind) {
         case SDL_WINDOWEVENT_MINIMIZED: SetFocus(false); break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (!focused) Present();
+            if (!focused) Show();  // drawing changes nothing, and the window may have no picture to copy
             break;
     }
 }

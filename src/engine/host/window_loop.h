@@ -26,7 +26,8 @@ private:
 
     void RunFrame();
     void WaitForEvent();
-    void Present();
+    /// Draws the frame into the window and shows it.
+    void Show();
 
     void OnEvent(const SDL_Event& event);
     void OnWindowEvent(int kind);

@@ -38,6 +38,7 @@ void QuadBatch::Begin(const Camera& viewer) {
     vertices.clear();
     indices.clear();
     runs.clear();
+    coverStart.reset();
     Reset();
 }
 
@@ -95,6 +96,43 @@ bool QuadBatch::CoversMuchOfTheScreen() const {
     return std::abs(area) / 2 > 1;
 }
 
+bool QuadBatch::HidesTheView() const {
+    if (style.texture || style.additive || style.depthTest || style.alpha < 1) return false;
+    if (std::ranges::any_of(polygon, [](const QuadVertex& corner) { return corner.color.a < 1; })) return false;
+    std::vector<Vec2> onScreen;  // normalised device coordinates
+    for (const QuadVertex& corner : polygon) {
+        const Vec4 clip = viewProjection * Vec4(corner.position, 1);
+        if (clip.w <= 0) return false;
+        onScreen.emplace_back(clip.x / clip.w, clip.y / clip.w);
+    }
+    // Each corner of the view lies on the inner side of every edge; a shape made to the view's size runs along them.
+    constexpr float onTheEdge = 1e-4f;
+    const auto inside = [&](Vec2 point, float turn) {
+        for (std::size_t i = 0; i < onScreen.size(); ++i) {
+            const Vec2 from = onScreen[i], to = onScreen[(i + 1) % onScreen.size()];
+            const Vec2 edge = to - from, toPoint = point - from;
+            if (turn * (edge.x * toPoint.y - edge.y * toPoint.x) < -onTheEdge * glm::length(edge)) return false;
+        }
+        return true;
+    };
+    for (const float turn : {1.f, -1.f}) {  // the corners may go either way round
+        if (std::ranges::all_of(std::array{Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)},
+                                [&](Vec2 corner) { return inside(corner, turn); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QuadBatch::DepthTestedFrom(std::size_t index) const {
+    std::size_t end = 0;
+    for (const Run& run : runs) {
+        end += run.indexCount;
+        if (end > index && run.depthTest) return true;
+    }
+    return false;
+}
+
 int QuadBatch::TakeSlot(bool wide) {
     if (!runs.empty() && runs.back().depthTest == style.depthTest) {
         Run& run = runs.back();
@@ -122,6 +160,7 @@ void QuadBatch::AddPolygon(std::span<const QuadVertex> corners) {
     if (polygon.size() < 3) return;
 
     const auto slot = static_cast<float>(TakeSlot(!style.texture && CoversMuchOfTheScreen()));
+    if (HidesTheView()) coverStart = indices.size();
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const auto& [position, uv, color] : polygon) {
         const float alpha = std::min(color.a * style.alpha, 1.0f);

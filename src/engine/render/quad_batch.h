@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -90,6 +91,12 @@ public:
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Run>& Runs() const { return runs; }
+    /// Where the last shape that hides the whole view begins among the indices: opaque plain colour over every pixel,
+    /// drawn without the depth test, such as the ground of a window that fills the screen. What was drawn before it,
+    /// by this camera or by those below, cannot show.
+    std::optional<std::size_t> CoverStart() const { return coverStart; }
+    /// Whether a shape from that index on is drawn with the depth test, and so needs the models' depth.
+    bool DepthTestedFrom(std::size_t index) const;
 
 private:
     /// Points with dot(normal, point) >= distance are kept.
@@ -107,6 +114,8 @@ private:
     int TakeSlot(bool wide);
     /// Whether the polygon covers more than a quarter of the screen.
     bool CoversMuchOfTheScreen() const;
+    /// Whether the polygon, drawn in the current style, paints every pixel of the view over.
+    bool HidesTheView() const;
 
     const Camera* camera = nullptr;
     Mat4 viewProjection{1};
@@ -118,6 +127,7 @@ private:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Run> runs;
+    std::optional<std::size_t> coverStart;
 };
 
 }  // namespace engine

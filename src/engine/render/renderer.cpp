@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -28,36 +29,60 @@ void ClearTo(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+/// Where cameras draw: a texture's framebuffer, or the window's, which has a depth buffer of its own.
+struct Target {
+    GLuint framebuffer = 0;
+    int width = 1;
+    int height = 1;
+    bool ownDepth = false;
+
+    static Target Of(RenderTexture& texture) { return {texture.Framebuffer(), texture.Width(), texture.Height()}; }
+};
+
 /// The GL objects and scratch space that last from frame to frame.
 class Stage {
 public:
-    FrameStats DrawFrame();
+    /// Into the picture, or straight into the window when it is given.
+    FrameStats DrawFrame(std::optional<Target> window = std::nullopt);
     RenderTexture& Picture();
     void SmoothEdges(bool smooth);
+    /// Whether the window's framebuffer has the depth that models need.
+    bool WindowHasDepth();
 
 private:
-    void Draw(std::span<Camera* const> cameras, const SceneContents& contents, RenderTexture& target, Color background);
-    gl::MultisampleBuffer& MultisampleBufferFor(const Texture& target);
+    void Draw(std::span<Camera* const> cameras, const SceneContents& contents, const Target& target, Color background);
+    gl::MultisampleBuffer& MultisampleBufferFor(const Target& target);
 
     gl::Painter painter;
     std::unique_ptr<RenderTexture> picture;
     std::map<std::pair<int, int>, gl::MultisampleBuffer> multisampleBuffers;
     std::vector<CameraPass> passes;
     bool smoothEdges = true;
+    std::optional<bool> windowHasDepth;
 };
 
-FrameStats Stage::DrawFrame() {
+FrameStats Stage::DrawFrame(std::optional<Target> window) {
     painter.stats = {};
     SpriteAtlas::Shared().Trim();
     const SceneContents contents = SceneContents::Gather();
 
     for (Camera* camera : Camera::Shown()) {
         if (camera->target && (camera->TakeRenderRequest() || camera->Running())) {
-            Draw({&camera, 1}, contents, *camera->target, palette::clear);
+            Draw({&camera, 1}, contents, Target::Of(*camera->target), palette::clear);
         }
     }
-    Draw(Camera::OnScreen(), contents, Picture(), palette::black);
+    Draw(Camera::OnScreen(), contents, window ? *window : Target::Of(Picture()), palette::black);
     return painter.stats;
+}
+
+bool Stage::WindowHasDepth() {
+    if (!windowHasDepth) {
+        GLint bits = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+        windowHasDepth = bits > 0;
+    }
+    return *windowHasDepth;
 }
 
 RenderTexture& Stage::Picture() {
@@ -73,38 +98,61 @@ void Stage::SmoothEdges(bool smooth) {
     smoothEdges = smooth;
 }
 
-gl::MultisampleBuffer& Stage::MultisampleBufferFor(const Texture& target) {
+gl::MultisampleBuffer& Stage::MultisampleBufferFor(const Target& target) {
     constexpr std::size_t sizesKept = 8;
-    const std::pair size(target.Width(), target.Height());
+    const std::pair size(target.width, target.height);
     if (multisampleBuffers.size() >= sizesKept && !multisampleBuffers.contains(size)) multisampleBuffers.clear();
     return multisampleBuffers.try_emplace(size, size.first, size.second, smoothEdges).first->second;
 }
 
-void Stage::Draw(std::span<Camera* const> cameras, const SceneContents& contents, RenderTexture& target,
+void Stage::Draw(std::span<Camera* const> cameras, const SceneContents& contents, const Target& target,
                  Color background) {
+    // A shape that hides the whole view hides all that was drawn before it, so the cameras below the one that draws
+    // it are not even gathered, and its own models are drawn only for the depth that later shapes are tested against.
+    std::size_t bottom = 0;      // the first camera that shows
+    std::size_t coverStart = 0;  // the first of its shapes that shows
+    bool bottomModels = true;
     // Sprites and text bring their own soft edges, so the passes above the last solid model skip multisampling.
     std::size_t multisampled = 0;
     passes.resize(std::max(passes.size(), cameras.size()));
     const auto build = [&] {
-        multisampled = 0;
-        for (std::size_t i = 0; i < cameras.size(); ++i) {
+        bottom = coverStart = 0;
+        bottomModels = true;
+        for (std::size_t i = cameras.size(); i-- > 0;) {
             passes[i].Build(*cameras[i], contents);
-            if (!passes[i].solids.Indices().empty()) multisampled = i + 1;
+            if (const std::optional<std::size_t> cover = passes[i].quads.CoverStart()) {
+                bottom = i;
+                coverStart = *cover;
+                bottomModels = passes[i].quads.DepthTestedFrom(coverStart);
+                break;
+            }
+        }
+        multisampled = 0;
+        for (std::size_t i = bottom; i < cameras.size(); ++i) {
+            if ((i > bottom || bottomModels) && !passes[i].solids.Indices().empty()) multisampled = i + 1;
         }
     };
     // A window's first frame may want dozens of new pictures: they are drawn side by side rather than in turn.
     if (Sprite::RasteriseAhead(build)) build();
 
-    const GLuint framebuffer = target.Framebuffer();
-    multisampled > 0 ? MultisampleBufferFor(target).Bind() : glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, target.Width(), target.Height());
+    // The window's own depth serves models whose edges are not smoothed.
+    const bool buffered = multisampled > 0 && (smoothEdges || !target.ownDepth);
+    const GLuint framebuffer = target.framebuffer;
+    buffered ? MultisampleBufferFor(target).Bind(framebuffer) : glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, target.width, target.height);
     ClearTo(cameras.empty() ? background : cameras.front()->clearColor.value_or(background));
 
-    for (std::size_t i = 0; i < cameras.size(); ++i) {
-        if (i > 0 && i < multisampled) glClear(GL_DEPTH_BUFFER_BIT);
-        painter.Draw(passes[i].solids, passes[i].viewProjection);
-        painter.Draw(passes[i].quads, passes[i].viewProjection);
-        if (i + 1 == multisampled) MultisampleBufferFor(target).ResolveInto(framebuffer);
+    for (std::size_t i = bottom; i < cameras.size(); ++i) {
+        if (i > bottom && i < multisampled) glClear(GL_DEPTH_BUFFER_BIT);
+        if (i > bottom || bottomModels) painter.Draw(passes[i].solids, passes[i].viewProjection);
+        painter.Draw(passes[i].quads, passes[i].viewProjection, i == bottom ? coverStart : 0);
+        if (i + 1 != multisampled) continue;
+        // The later cameras find no depth, whichever way the models were drawn.
+        if (!buffered) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        } else if (MultisampleBufferFor(target).ResolveInto(framebuffer)) {
+            ++painter.stats.copies;
+        }
     }
 }
 
@@ -121,6 +169,12 @@ Stage& CurrentStage() {
 
 FrameStats Renderer::DrawFrame() {
     return CurrentStage().DrawFrame();
+}
+
+std::optional<FrameStats> Renderer::DrawFrameOnWindow(int width, int height) {
+    Stage& current = CurrentStage();
+    if (width != Screen::Width() || height != Screen::Height() || !current.WindowHasDepth()) return std::nullopt;
+    return current.DrawFrame(Target{0, width, height, true});
 }
 
 void Renderer::Present(int x, int y, int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -8,16 +9,21 @@ namespace engine {
 struct FrameStats {
     int triangles = 0;
     int drawCalls = 0;
+    int copies = 0;  // of a whole picture into another, each as dear as a layer over it
 };
 
-/// Draws the scene. Only these functions need a current OpenGL ES 3 context; it needs neither depth nor multisampling,
-/// because the renderer has buffers of its own.
+/// Draws the scene. Only these functions need a current OpenGL ES 3 context; it needs no multisampling, because the
+/// renderer has buffers of its own, and uses the window's depth only where it has some.
 class Renderer {
 public:
     /// Draws every camera into an off-screen picture of the screen's size.
     static FrameStats DrawFrame();
     /// Copies that picture, scaled, to a rectangle of the window (pixels, y up), with black around it.
     static void Present(int x, int y, int width, int height);
+    /// Draws every camera straight into a window of the screen's size, whose framebuffer has depth: the picture and
+    /// the copy cost the software renderer as much as a layer over the whole screen. None, having drawn nothing,
+    /// when the window is not so; `DrawFrame` and `Present` then serve.
+    static std::optional<FrameStats> DrawFrameOnWindow(int width, int height);
     /// Waits until the frame is really drawn, for timing.
     static void Finish();
     /// Whether the frames are drawn by the processor, as Mesa does when there is no graphics card.

@@ -8,9 +8,11 @@
 #include <functional>
 #include <numeric>
 
+#include "engine/assets/templates.h"
 #include "engine/core/input.h"
 #include "engine/host/gl_window.h"
 #include "engine/host/host_client.h"
+#include "engine/render/components.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
@@ -101,6 +103,33 @@ TEST(PixelSizeTest, ShrinksOnlyWhatDoesNotFit) {
         {{300, 400}, {900, 1380}, {300, 400}},
     };
     for (const auto& each : cases) EXPECT_EQ(each.size.ShrunkInto(each.bounds), each.shrunk);
+}
+
+TEST(RendererTest, ModelsTakeACopyOfTheScreenOnlyToSmoothTheirEdges) {
+    const auto window = GlWindow::OffScreen();
+    RegisterRenderComponents();
+    Node& stage = Scene::Instantiate(*Templates::Parse(
+        "<Node name='Stage'><Camera name='Camera' pos='0 0 -5' clear='grass'/><Model><Box/></Model></Node>"));
+    const int oldWidth = Screen::Width(), oldHeight = Screen::Height();
+    for (const bool smooth : {true, false}) {
+        Renderer::SmoothEdges(smooth);
+        const FrameStats stats = Renderer::DrawFrame();
+        EXPECT_GT(stats.triangles, 0);
+        EXPECT_EQ(stats.copies, smooth ? 1 : 0) << "smooth " << smooth;
+    }
+
+    // A window of the screen's size is drawn into directly; one of another size gets the picture.
+    const PixelSize size = window->Size();
+    Screen::SetSize(size.width, size.height);
+    const std::optional<FrameStats> direct = Renderer::DrawFrameOnWindow(size.width, size.height);
+    ASSERT_TRUE(direct.has_value());
+    EXPECT_GT(direct->triangles, 0);
+    EXPECT_EQ(direct->copies, 0);
+    EXPECT_FALSE(Renderer::DrawFrameOnWindow(size.width + 1, size.height).has_value());
+
+    Renderer::SmoothEdges(true);
+    Screen::SetSize(oldWidth, oldHeight);
+    stage.Destroy();
 }
 
 TEST_F(WindowLoopTest, FramesDrawnByTheProcessorComeThirtyASecond) {

@@ -152,6 +152,45 @@ TEST_F(RenderTest, APlainShapeOverMuchOfTheScreenIsDrawnWithoutTextures) {
     EXPECT_EQ(batch.Runs()[2].textures[0], batch.Runs()[0].textures[0]);
 }
 
+TEST_F(RenderTest, OnlyOpaquePlainColourOverTheWholeViewHidesWhatCameBefore) {
+    const Sprite dot = Sprite::Find("Fx/dot");
+    ASSERT_TRUE(Sprite::RasteriseAhead([&] { dot.Rasterised(100); }));
+    const Camera& eye = Make("<Camera name='eye' pos='0 0 -5'/>").Get<Camera>("eye");
+    struct Case {
+        const char* shape;
+        Sprite sprite;
+        Vec2 min, max;
+        Color color;
+        bool depthTest = false;
+        bool clipped = false;
+        bool hides;
+    };
+    const Vec2 far(50);
+    const Case cases[] = {
+        {"opaque ground", {}, -far, far, palette::cream, false, false, true},
+        {"a dim layer", {}, -far, far, palette::ink.WithAlpha(0.66f), false, false, false},
+        {"a picture", dot, -far, far, palette::white, false, false, false},
+        {"tested against models", {}, -far, far, palette::cream, true, false, false},
+        {"cut by a clip", {}, -far, far, palette::cream, false, true, false},
+        {"a board", {}, {-1, -1}, {1, 1}, palette::cream, false, false, false},
+        {"reaching past one side only", {}, {-far.x, -far.y}, {0, far.y}, palette::cream, false, false, false},
+    };
+    for (const Case& shape : cases) {
+        QuadBatch batch;
+        batch.Begin(eye);
+        batch.AddSprite(dot, {0, 0}, {1, 1}, palette::white);
+        batch.style.depthTest = shape.depthTest;
+        if (shape.clipped) batch.PushClip({-1, -1}, {1, 1});
+        batch.AddSprite(shape.sprite, shape.min, shape.max, shape.color);
+        batch.Reset();
+        batch.AddSprite(dot, {0, 0}, {1, 1}, palette::white);
+        EXPECT_EQ(batch.CoverStart(), shape.hides ? std::optional<std::size_t>(6) : std::nullopt) << shape.shape;
+        if (shape.hides) {
+            EXPECT_TRUE(batch.DepthTestedFrom(6)) << "the sprite after it is tested against models";
+        }
+    }
+}
+
 TEST_F(RenderTest, NestedClipsCutPositionsAndTextureCoordinates) {
     QuadBatch batch;
     batch.Begin(Make("<Camera/>").Get<Camera>());

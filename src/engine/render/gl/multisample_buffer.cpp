@@ -5,41 +5,53 @@ namespace {
 
 constexpr int smoothSamples = 4;
 
-GLuint Attach(GLenum attachment, GLenum format, int width, int height, int samples) {
+GLuint Storage(GLenum format, int width, int height, int samples) {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     return buffer;
+}
+
+void Attach(GLenum attachment, GLuint buffer) {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
 }  // namespace
 
 MultisampleBuffer::MultisampleBuffer(int width, int height, bool smooth) : width(width), height(height) {
-    const int samples = smooth ? smoothSamples : 0;
+    depth = Storage(GL_DEPTH_COMPONENT24, width, height, smooth ? smoothSamples : 0);
+    if (!smooth) return;
+    color = Storage(GL_RGBA8, width, height, smoothSamples);
     glGenFramebuffers(1, &framebuffer);
-    Bind();
-    color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
-    depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Attach(GL_COLOR_ATTACHMENT0, color);
+    Attach(GL_DEPTH_ATTACHMENT, depth);
 }
 
 MultisampleBuffer::~MultisampleBuffer() {
     if (!contextAlive) return;
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &color);
+    if (framebuffer != 0) glDeleteFramebuffers(1, &framebuffer);
+    if (color != 0) glDeleteRenderbuffers(1, &color);
     glDeleteRenderbuffers(1, &depth);
 }
 
-void MultisampleBuffer::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+void MultisampleBuffer::Bind(GLuint destination) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer != 0 ? framebuffer : destination);
+    if (framebuffer == 0) Attach(GL_DEPTH_ATTACHMENT, depth);
 }
 
-void MultisampleBuffer::ResolveInto(GLuint destination) const {
+bool MultisampleBuffer::ResolveInto(GLuint destination) const {
+    if (framebuffer == 0) {
+        // The later cameras find no depth there, as with smoothing.
+        Attach(GL_DEPTH_ATTACHMENT, 0);
+        return false;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
+    return true;
 }
 
 }  // namespace engine::gl

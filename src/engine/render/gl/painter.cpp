@@ -136,8 +136,8 @@ void Painter::Draw(const MeshBatch& batch, const Mat4& viewProjection) {
     }
 }
 
-void Painter::Draw(const QuadBatch& batch, const Mat4& viewProjection) {
-    if (batch.Indices().empty()) return;
+void Painter::Draw(const QuadBatch& batch, const Mat4& viewProjection, std::size_t from) {
+    if (batch.Indices().size() <= from) return;
     Upload(batch.Vertices(), batch.Indices());
     Point(styleAttribute, 4, GL_FLOAT, sizeof(QuadBatch::Vertex), offsetof(QuadBatch::Vertex, slot));
     glDisable(GL_CULL_FACE);
@@ -146,6 +146,9 @@ void Painter::Draw(const QuadBatch& batch, const Mat4& viewProjection) {
 
     std::size_t first = 0;
     for (const QuadBatch::Run& run : batch.Runs()) {
+        const std::size_t end = first + run.indexCount;
+        first = std::max(first, from);
+        if (first >= end) continue;
         // Slots fill from the first, so the pages in use are those before the first empty one.
         const auto pages = static_cast<int>(std::ranges::find(run.textures, nullptr) - run.textures.begin());
         QuadProgram(pages).Use(viewProjection);
@@ -154,8 +157,8 @@ void Painter::Draw(const QuadBatch& batch, const Mat4& viewProjection) {
             run.textures[slot] ? run.textures[slot]->Bind() : glBindTexture(GL_TEXTURE_2D, 0);
         }
         Switch(GL_DEPTH_TEST, run.depthTest);
-        DrawTriangles(first, run.indexCount);
-        first += run.indexCount;
+        DrawTriangles(first, end - first);
+        first = end;
     }
     glDepthMask(GL_TRUE);
 }

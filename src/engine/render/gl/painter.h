@@ -21,7 +21,8 @@ public:
     ~Painter();
 
     void Draw(const MeshBatch& batch, const Mat4& viewProjection);
-    void Draw(const QuadBatch& batch, const Mat4& viewProjection);
+    /// Draws the batch's shapes from the index `from` on.
+    void Draw(const QuadBatch& batch, const Mat4& viewProjection, std::size_t from = 0);
 
     FrameStats stats;
 
