@@ -15,6 +15,8 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "engine/ui/recycling_list.h"
+#include "factory_scene/boards/factory_ui.h"
+#include "factory_scene/boards/floor_ui.h"
 #include "factory_scene/effects/btn_time_proxy.h"
 #include "factory_scene/effects/fly_reward_proxy.h"
 #include "factory_scene/effects/fx_coin_proxy.h"
@@ -377,8 +379,6 @@ TEST_F(SideColumns, TheBonusBubbleHoversClearOfTheirButtonsAndCaptions) {
     Play(R"(
         set 101_WorldUnlock int 1
         set 1_Floor_1 int 25
-        set 1_Floor_2 int 25
-        set 1_Floor_3 int 25
         set FeaturesOpenID int 11
         start
         wait 1
@@ -419,64 +419,6 @@ TEST_F(SideColumns, TheBonusBubbleHoversClearOfTheirButtonsAndCaptions) {
     EXPECT_GE(highRests, 2);
 }
 
-class BubbleInFlight : public GameTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
-
-TEST_P(BubbleInFlight, APressOnTheBubbleTakesItWhereverItFliesButOverAPrice) {
-    Screen::SetSize(GetParam().first, GetParam().second);
-    Play(R"(
-        set 101_WorldUnlock int 1
-        set 1_Floor_1 int 25
-        set 1_Floor_2 int 25
-        set 1_Floor_3 int 25
-        set FeaturesOpenID int 11
-        start
-        wait 1
-        expect visible LeftPanel/BtnWorld
-        expect visible RightPanel/BtnSpin
-        until visible Root/FlyReward 70
-    )");
-    const Node& bubble = Find("Root/FlyReward/Button");
-    int frames = 0;
-    for (int flight = 0; flight < 4; ++flight) {
-        if (flight > 0) Play("until hidden Root/FlyReward 40\nuntil visible Root/FlyReward 70");
-        // From its way in, through its drifts and rests, to its way out.
-        while (bubble.ActiveInTree()) {
-            Play("wait 0.1");
-            const auto centre = Interface::ScreenCentre(bubble);
-            if (!bubble.ActiveInTree() || !centre || !Rect{Vec2(0), Screen::Size()}.Contains(*centre)) continue;
-            ++frames;
-            const Node* hit = Interface::HitAt(*centre);
-            const Button* button = Interface::ButtonAt(*centre);
-            if (Interface::Reaches(*centre, bubble) || (button && button->node().tag == "Price")) continue;
-            ADD_FAILURE() << "at " << centre->x << "," << centre->y << " a press lands on "
-                          << (hit ? hit->Path() : std::string("nothing"));
-        }
-    }
-    EXPECT_GT(frames, 4 * 250);
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, BubbleInFlight,
-                         ::testing::Values(std::pair(720, 1280), std::pair(720, 1680), std::pair(768, 1024)));
-
-class BubbleOverTheBoard : public GameTest, public ::testing::WithParamInterface<std::pair<int, int>> {
-protected:
-    /// Three lines, the board of the next one, and a bubble on its way in.
-    void StartWithABubble() {
-        Screen::SetSize(GetParam().first, GetParam().second);
-        Play(R"(
-            set 101_WorldUnlock int 1
-            set 1_Floor_1 int 12
-            set 1_Floor_2 int 6
-            set 1_Floor_3 int 3
-            set FeaturesOpenID int 11
-            start
-            wait 1
-            expect visible FactoryUI/Lock/btnUpgrade
-            until visible Root/FlyReward 70
-        )");
-    }
-};
-
 /// Where each picture and text below a node is drawn, on screen.
 std::vector<std::pair<const Node*, Rect>> DrawnBoxesBelow(const Node& top) {
     std::vector<std::pair<const Node*, Rect>> boxes;
@@ -495,30 +437,161 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-TEST_P(BubbleOverTheBoard, TheBubbleRestsClearOfThePriceOfTheNextLine) {
-    StartWithABubble();
-    // Every rest of three bubbles, which between them rest at each of the hover points.
-    int rests = 0;
-    for (int bubble = 0; bubble < 3; ++bubble) {
-        if (bubble > 0) Play("until hidden Root/FlyReward 40\nuntil visible Root/FlyReward 70");
-        for (int rest = 0; rest < 4; ++rest) {
-            Play(rest == 0 ? "wait 7.5" : "wait 7");
-            const auto board = DrawnBoxesBelow(Find("FactoryUI"));
-            ASSERT_FALSE(board.empty());
-            ++rests;
-            for (const auto& [part, body] : DrawnBoxesBelow(Find("Root/FlyReward/Button"))) {
-                for (const auto& [piece, area] : board) {
-                    if (Overlap(body, area)) ADD_FAILURE() << part->Path() << " rests over " << piece->Path();
-                }
-                if (body.min.x < 0 || body.max.x > Screen::Size().x) {
-                    ADD_FAILURE() << part->Path() << " rests past the edge, from " << body.min.x << " to "
-                                  << body.max.x;
+/// The bonus bubble over a factory.
+class BubbleTest : public GameTest {
+protected:
+    /// The boards of the lines and of the next line that are shown.
+    static std::vector<const Node*> Boards() {
+        std::vector<const Node*> boards;
+        for (const auto& board : Find("FactoryScene").FindAllBelow<FloorUI>()) {
+            if (board->node().ActiveInTree()) boards.push_back(&board->node());
+        }
+        for (const auto& board : Find("FactoryScene").FindAllBelow<FactoryUI>()) {
+            if (board->node().ActiveInTree()) boards.push_back(&board->node());
+        }
+        return boards;
+    }
+
+    /// What of the boards on screen the drawn bubble covers, as "part over piece".
+    static std::vector<std::string> BoardsUnderTheBubble() {
+        std::vector<std::string> covered;
+        const auto body = DrawnBoxesBelow(Find("Root/FlyReward/Button"));
+        for (const Node* board : Boards()) {
+            for (const auto& [piece, area] : DrawnBoxesBelow(*board)) {
+                if (area.max.y < 0 || area.min.y > Screen::Size().y) continue;
+                for (const auto& [part, box] : body) {
+                    if (Overlap(box, area)) covered.push_back(part->name + " over " + piece->Path());
                 }
             }
         }
+        return covered;
     }
-    EXPECT_EQ(rests, 12);
+
+    /// Points of the drawn bubble where a finger may land: its middle, about it on the film, and each wing.
+    static std::vector<Vec2> PointsOnTheBubble() {
+        std::vector<Vec2> points;
+        for (const auto& image : Find("Root/FlyReward/Button").FindAllBelow<Image>()) {
+            const auto box = Interface::ScreenRect(image->node());
+            if (!box || !image->node().ActiveInTree()) continue;
+            if (image->node().name == "feathers") points.push_back(box->Centre());
+            if (image->node().name != "film") continue;
+            const float reach = box->Size().x * 0.3f;
+            for (const Vec2& step : {Vec2(0), Vec2(reach, 0), Vec2(-reach, 0), Vec2(0, reach), Vec2(0, -reach)}) {
+                points.push_back(box->Centre() + step);
+            }
+        }
+        std::erase_if(points, [](Vec2 point) { return !Rect{Vec2(0), Screen::Size()}.Contains(point); });
+        return points;
+    }
+
+    /// A button on a board that buys something, which a press at that point would reach without the bubble.
+    static const Button* PriceUnderTheBubble(Vec2 point) {
+        Node& bubble = Find("Root/FlyReward/Button");
+        bubble.SetActive(false);
+        const Button* under = Interface::ButtonAt(point);
+        bubble.SetActive(true);
+        if (!under || !under->node().IsInside(Find("FactoryScene"))) return nullptr;
+        return under->node().name == "btnUpgrade" || under->node().name == "btnReset" ? under : nullptr;
+    }
+};
+
+class BubbleInFlight : public BubbleTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    /// The first line is at its top level, so its board offers a prestige in place of a price.
+    void StartWithABubble() {
+        Screen::SetSize(GetParam().first, GetParam().second);
+        Play(R"(
+            set 101_WorldUnlock int 1
+            set Gold string 100000000
+            set 1_Floor_1 int 25
+            set 1_Floor_2 int 6
+            set 1_Floor_3 int 3
+            set FeaturesOpenID int 11
+            start
+            wait 1
+            expect visible LeftPanel/BtnWorld
+            expect visible RightPanel/BtnSpin
+            until visible Root/FlyReward 70
+        )");
+    }
+};
+
+TEST_P(BubbleInFlight, APressAnywhereOnTheBubbleReachesItWhereverItFlies) {
+    StartWithABubble();
+    const Node& bubble = Find("Root/FlyReward/Button");
+    int points = 0;
+    std::set<std::string> pricesCovered;
+    for (int flight = 0; flight < 3; ++flight) {
+        if (flight > 0) Play("until hidden Root/FlyReward 40\nuntil visible Root/FlyReward 70");
+        // From its way in, through its drifts and rests, to its way out.
+        while (bubble.ActiveInTree()) {
+            Play("wait 0.1");
+            if (!bubble.ActiveInTree()) break;
+            for (const Vec2& point : PointsOnTheBubble()) {
+                ++points;
+                if (const Button* price = PriceUnderTheBubble(point)) pricesCovered.insert(price->node().name);
+                if (Interface::ButtonAt(point) == &bubble.Get<Button>()) continue;
+                const Node* hit = Interface::HitAt(point);
+                ADD_FAILURE() << "at " << point.x << "," << point.y << " a press lands on "
+                              << (hit ? hit->Path() : std::string("nothing"));
+            }
+        }
+    }
+    EXPECT_GT(points, 3 * 250 * 5);
+    EXPECT_FALSE(pricesCovered.empty()) << "it never flew over a price or a prestige";
 }
+
+TEST_P(BubbleInFlight, ATapOnTheBubbleOpensItsOfferAndBuysNothingBeneath) {
+    StartWithABubble();
+    // A finger rests on the glass for a few frames, as a real one does. The moments: flying in, drifting, the last
+    // instant of a rest, the last instant of the last rest, and flying out.
+    const std::vector<float> moments{1, 4, 8.9f, 29.9f, 30.6f};
+    for (std::size_t trial = 0; trial < moments.size() * 2; ++trial) {
+        if (trial > 0) Play("until visible Root/FlyReward 70");
+        Play(Format("wait {0}", moments[trial % moments.size()]));
+        // In the second round, before the last rest, the finger waits for the bubble to cover a price.
+        const auto pointOverAPrice = [] {
+            for (const Vec2& point : PointsOnTheBubble()) {
+                if (PriceUnderTheBubble(point)) return std::optional(point);
+            }
+            return std::optional<Vec2>();
+        };
+        const bool hunts = trial >= moments.size() && moments[trial % moments.size()] < 20;
+        for (int frame = 0; hunts && frame < 750 && !pointOverAPrice(); ++frame) Play("wait 0.02");
+        const std::vector<Vec2> points = PointsOnTheBubble();
+        ASSERT_FALSE(points.empty()) << "trial " << trial;
+        const Vec2 point = pointOverAPrice().value_or(points[trial % points.size()]);
+        const double gold = CurrencyMgr::Instance().Gold();
+        Play(Format("press {0},{1}\nwait 0.15\nrelease\nwait 0.3", point.x, Screen::Size().y - point.y));
+        EXPECT_TRUE(WindowMgr::IsOpen<FlyRewardWindow>()) << "trial " << trial << " at " << point.x << "," << point.y;
+        EXPECT_FALSE(Find("Root/FlyReward").ActiveInTree()) << "trial " << trial;
+        EXPECT_EQ(CurrencyMgr::Instance().Gold(), gold) << "trial " << trial << ": what lies beneath was bought";
+        WindowMgr::CloseWindow<FlyRewardWindow>();
+        if (Find("Root/FlyReward").ActiveInTree()) Play("until hidden Root/FlyReward 40");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BubbleInFlight,
+                         ::testing::Values(std::pair(720, 1280), std::pair(720, 1680), std::pair(768, 1024)));
+
+class BubbleOverTheBoard : public BubbleTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    /// Three lines, the board of the next one, and a bubble on its way in.
+    void StartWithABubble() {
+        Screen::SetSize(GetParam().first, GetParam().second);
+        Play(R"(
+            set 101_WorldUnlock int 1
+            set 1_Floor_1 int 12
+            set 1_Floor_2 int 6
+            set 1_Floor_3 int 3
+            set FeaturesOpenID int 11
+            start
+            wait 1
+            expect visible FactoryUI/Lock/btnUpgrade
+            until visible Root/FlyReward 70
+        )");
+    }
+};
 
 TEST_P(BubbleOverTheBoard, ABoardScrolledUnderTheRestingBubbleSendsItClear) {
     StartWithABubble();
@@ -527,81 +600,69 @@ TEST_P(BubbleOverTheBoard, ABoardScrolledUnderTheRestingBubbleSendsItClear) {
         for (const auto& [part, box] : boxes) all = {glm::min(all.min, box.min), glm::max(all.max, box.max)};
         return all;
     };
-    const auto overlaps = [&] {
-        const Rect board = union_of(DrawnBoxesBelow(Find("FactoryUI")));
-        return Overlap(union_of(DrawnBoxesBelow(Find("Root/FlyReward/Button"))), board);
-    };
     // It flies in for 2 s and drifts for 4 s, then rests for 3 s of every 7. In each rest the factory is dragged so
-    // that the middle of the board comes to the bubble.
+    // that the middle of the next line's board comes to the bubble; it then rests clear of every board.
     int slid = 0;
     for (int rest = 0; rest < 3; ++rest) {
         Play(rest == 0 ? "wait 6.2" : "wait 5.8");
         const Rect body = union_of(DrawnBoxesBelow(Find("Root/FlyReward/Button")));
         const Rect board = union_of(DrawnBoxesBelow(Find("FactoryUI")));
         const float rise = (body.min.y + body.max.y - board.min.y - board.max.y) / 2;  // on screen, y up
-        const float x = Screen::Size().x * 0.92f, from = Screen::Size().y * 0.6f;
+        // The finger drags on the other side of the screen, clear of the bubble.
+        const float x = Screen::Size().x * (body.Centre().x > Screen::Size().x / 2 ? 0.08f : 0.92f);
+        const float from = Screen::Size().y * 0.6f;
         Play(Format("press {0},{1}\nmove {0},{2} 0.15\nrelease\nwait 0.1", x, from, from - rise));
-        if (Overlap(body, union_of(DrawnBoxesBelow(Find("FactoryUI"))))) ++slid;  // where it rested
+        if (!BoardsUnderTheBubble().empty()) ++slid;  // where it rested
         Play("wait 0.9");
-        EXPECT_FALSE(overlaps()) << "rest " << rest << ": the bubble stays on the board that slid under it";
-    }
-    EXPECT_GE(slid, 1) << "the board never came under the bubble";
-}
-
-TEST_P(BubbleOverTheBoard, APressOnAPriceUnderTheDriftingBubbleBuysWhatItWouldWithoutIt) {
-    Screen::SetSize(GetParam().first, GetParam().second);
-    // The first line is at its top level, so its board offers a prestige in place of a price.
-    Play(R"(
-        set 101_WorldUnlock int 1
-        set 1_Floor_1 int 25
-        set 1_Floor_2 int 6
-        set 1_Floor_3 int 3
-        set FeaturesOpenID int 11
-        start
-        wait 1
-        until visible Root/FlyReward 70
-    )");
-    ASSERT_TRUE(Find("Canvas/btnReset").ActiveInTree());
-    // Whatever is bought on a board: a line's level, a prestige, the next line and the next step.
-    const auto buys = [](const Button& button) {
-        return button.node().name == "btnUpgrade" || button.node().name == "btnReset";
-    };
-    const Node& boards = Find("FactoryScene");
-    Node& bubble = Find("Root/FlyReward/Button");
-    std::set<std::string> coveredNames;
-    int covered = 0, bubbleTaps = 0;
-    for (int bubbles = 0; bubbles < 2; ++bubbles) {
-        if (bubbles > 0) Play("until hidden Root/FlyReward 40\nuntil visible Root/FlyReward 70");
-        for (int frame = 0; frame < 280 && bubble.ActiveInTree(); ++frame) {
-            Play("wait 0.1");
-            const auto body = Interface::ScreenRect(bubble);
-            if (!body) continue;
-            const Vec2 middle = (body->min + body->max) / 2.0f;
-            if (Interface::ButtonAt(middle) == &bubble.Get<Button>()) ++bubbleTaps;
-            for (const Button* price : ActiveList<Button>::All()) {
-                if (!buys(*price) || !price->node().IsInside(boards)) continue;
-                const auto area = Interface::ScreenRect(price->node());
-                if (!area) continue;
-                const Rect both{glm::max(body->min, area->min), glm::min(body->max, area->max)};
-                if (both.min.x >= both.max.x || both.min.y >= both.max.y) continue;
-                const Vec2 point = (both.min + both.max) / 2.0f;
-                bubble.SetActive(false);
-                const Button* without = Interface::ButtonAt(point);
-                bubble.SetActive(true);
-                if (without != price) continue;
-                ++covered;
-                coveredNames.insert(price->node().name);
-                EXPECT_EQ(Interface::ButtonAt(point), price) << price->node().Path() << " under the bubble";
-            }
+        for (const std::string& covered : BoardsUnderTheBubble()) {
+            ADD_FAILURE() << "rest " << rest << ": " << covered << " slid under it and stays there";
         }
     }
-    EXPECT_GT(covered, 0) << "the bubble never drifted over a price";
-    EXPECT_TRUE(coveredNames.contains("btnReset")) << "the bubble never drifted over a prestige";
-    EXPECT_GT(bubbleTaps, 100) << "a press on the bubble itself still opens it";
+    EXPECT_GE(slid, 1) << "no board came under the bubble";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BubbleOverTheBoard,
                          ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(768, 1024)));
+
+/// A screen, the number of lines, and how far the factory is dragged up before the bubbles come, in screens.
+class BubbleAtRest : public BubbleTest,
+                     public ::testing::WithParamInterface<std::tuple<std::pair<int, int>, int, float>> {};
+
+TEST_P(BubbleAtRest, ItRestsClearOfEveryBoardAndWhollyOnScreen) {
+    const auto [screen, lines, drag] = GetParam();
+    Screen::SetSize(screen.first, screen.second);
+    std::string start = "set 101_WorldUnlock int 1\nset FeaturesOpenID int 11\n";
+    for (int line = 1; line <= lines; ++line) start += Format("set 1_Floor_{0} int {1}\n", line, 14 - line);
+    Play(start + "start\nwait 1");
+    const float x = Screen::Size().x * 0.92f, from = Screen::Size().y * 0.5f;
+    Play(Format("press {0},{1}\nmove {0},{2} 0.3\nrelease\nuntil visible Root/FlyReward 70", x, from,
+                from + drag * Screen::Size().y));
+    // Every rest of two bubbles, which between them rest at each of the hover points.
+    int rests = 0;
+    for (int bubble = 0; bubble < 2; ++bubble) {
+        if (bubble > 0) Play("until hidden Root/FlyReward 40\nuntil visible Root/FlyReward 70");
+        for (int rest = 0; rest < 4; ++rest) {
+            Play(rest == 0 ? "wait 7.5" : "wait 7");
+            ++rests;
+            for (const std::string& covered : BoardsUnderTheBubble())
+                ADD_FAILURE() << "rest " << rest << ": " << covered;
+            for (const auto& [part, body] : DrawnBoxesBelow(Find("Root/FlyReward/Button"))) {
+                if (Rect{Vec2(0), Screen::Size()}.Contains(body.min) &&
+                    Rect{Vec2(0), Screen::Size()}.Contains(body.max))
+                    continue;
+                ADD_FAILURE() << part->Path() << " rests past the edge, from " << body.min.x << "," << body.min.y
+                              << " to " << body.max.x << "," << body.max.y;
+            }
+        }
+    }
+    EXPECT_EQ(rests, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BubbleAtRest,
+                         ::testing::Combine(::testing::Values(std::pair(750, 1334), std::pair(720, 1280),
+                                                              std::pair(720, 1680), std::pair(768, 1024),
+                                                              std::pair(1080, 1920)),
+                                            ::testing::Values(2, 4, 7), ::testing::Values(0.f, 0.3f)));
 
 }  // namespace
 

@@ -18,7 +18,7 @@ void Button::Load(const Element& element) {
     element.Read("interactable", interactable);
     element.Read("greyWhenOff", greyWhenOff);
     element.Read("squash", squashes);
-    element.Read("givesWayTo", givesWayTo);
+    element.Read("clicksOnPress", clicksOnPress);
 }
 
 void Button::OnEnable() {

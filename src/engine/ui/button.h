@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
@@ -29,8 +27,9 @@ public:
     bool interactable = true;  // when false it is drawn grey, and swallows presses
     bool greyWhenOff = true;
     bool squashes = true;
-    /// A press on it that lands over a button with this tag goes to that button instead.
-    std::string givesWayTo;
+    /// It clicks as the finger comes down on it, not as it lifts: a target that flies about may have left a still
+    /// finger by then.
+    bool clicksOnPress = false;
 
 private:
     float Depression() const;

@@ -3,19 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "economy/factories/factory_mgr.h"
 #include "economy/research/upgrade_mgr.h"
+#include "engine/anim/animator.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "events/merge/merge_game_mgr.h"
 #include "factory_scene/boards/factory_ui.h"
+#include "factory_scene/boards/floor_ui.h"
 #include "framework/config/json_mgr.h"
 #include "framework/flow/battle_mgr.h"
 #include "framework/tools/util.h"
@@ -43,9 +46,11 @@ constexpr float maxWave = 0.15f;
 constexpr double incomeSeconds = 300;  // what a cash bonus is worth
 constexpr float columnMargin = 20;     // design units around a column's button, which its caption hangs into
 constexpr float edgeMargin = 8;        // design units between a resting bubble and the side of the screen
-constexpr float boardMargin = 24;      // design units above and below the lock board, for a finger that aims at it
+constexpr float boardMargin = 24;      // design units around a board, for a finger that aims at it
 constexpr float topBarHeight = 110;    // design units
 constexpr float dockHeight = 160;
+constexpr float bobHeight = 8;   // design units that the bubble bobs up from its node
+constexpr float searchStep = 8;  // design units between the places tried for a rest
 
 /// What a bubble can bring at this moment.
 struct Offer {
@@ -70,6 +75,47 @@ Offer MergeOffer() {
     Offer offer{event.GetSecondIncome(), event.GetSecondIncome() * incomeSeconds, {FlyRewardType::Coin}};
     if (!event.boostOpen) offer.types.push_back(FlyRewardType::Boost);
     return offer;
+}
+
+/// Of the interface's world, in design units.
+float DesignUnit() {
+    return Interface::worldHeight / Interface::CanvasSize().y;
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return {rect.min - by, rect.max + by};
+}
+
+float CoveredArea(const Rect& body, const std::vector<Rect>& obstacles) {
+    float area = 0;
+    for (const Rect& obstacle : obstacles) {
+        const Vec2 overlap = glm::min(body.max, obstacle.max) - glm::max(body.min, obstacle.min);
+        if (overlap.x > 0 && overlap.y > 0) area += overlap.x * overlap.y;
+    }
+    return area;
+}
+
+/// A line's board, or the board of the next line and of its building permit.
+bool IsBoard(const Node& node) {
+    for (const Node* step = &node; step; step = step->Parent()) {
+        if (step->Peek<FloorUI>() || step->Peek<FactoryUI>()) return true;
+    }
+    return false;
+}
+
+/// Where the pictures and texts below a node are drawn, in the interface's world space; none when off screen.
+std::optional<Rect> DrawnArea(const Node& top) {
+    std::optional<Rect> area;
+    const auto add = [&area](const Node& part) {
+        if (!part.ActiveInTree()) return;
+        const std::optional<Rect> box = Interface::ScreenRect(part);
+        if (!box) return;
+        area = area ? Rect{glm::min(area->min, box->min), glm::max(area->max, box->max)} : *box;
+    };
+    for (const auto& image : top.FindAllBelow<Image>()) add(image->node());
+    for (const auto& label : top.FindAllBelow<Label>()) add(label->node());
+    if (!area || area->max.y < 0 || area->min.y > Screen::Size().y) return std::nullopt;
+    return Rect{Vec2(Interface::ScreenToWorld(area->min)), Vec2(Interface::ScreenToWorld(area->max))};
 }
 
 std::string_view ModelName(FlyRewardType type) {
@@ -100,6 +146,7 @@ void FlyRewardProxy::Show() {
 
     for (const Handle<Node>& model : rewardModelList) model->SetActive(model->name == ModelName(curRewardType));
     SetActive(true);
+    body = Body();
     Reset();
 }
 
@@ -117,9 +164,14 @@ void FlyRewardProxy::OnFrame() {
     // beneath it.
     if (moveTW.Running() || repeTW.Running()) return;
     const Vec3 here = node().Position();
-    const float unit = Interface::worldHeight / Interface::CanvasSize().y;  // of the world, in design units
-    if (const Vec3 clear = ClearOfColumns(ClearOfBoard(here)); glm::distance(clear, here) > settleDistance * unit) {
+    const std::vector<Rect> obstacles = Obstacles();
+    const float covered = CoveredArea({Vec2(here) + body.min, Vec2(here) + body.max}, obstacles);
+    if (covered == 0 || (here == unsettled && covered == unsettledCover)) return;
+    if (const Vec3 clear = RestingPlace(here, obstacles); glm::distance(clear, here) > settleDistance * DesignUnit()) {
         repeTW = Drift(clear, settleTime);
+    } else {
+        unsettled = here;
+        unsettledCover = covered;
     }
 }
 
@@ -137,7 +189,7 @@ void FlyRewardProxy::Reset() {
     node().SetPosition(spawnPos);
     startTime = Clock::Time();
     dir = 1;
-    moveTW = Tween::Move(node(), ClearOfColumns(ClearOfBoard(OnScreen(repePos))), edgeTime)
+    moveTW = Tween::Move(node(), RestingPlace(repePos, Obstacles()), edgeTime)
                  .SetEase(Ease::InOutQuad)
                  .OnComplete(this, [this] { RepeMove(); });
 }
@@ -151,7 +203,7 @@ void FlyRewardProxy::RepeMove() {
     repeTW.Kill();  // it may still be moving off a board
     RandomPos();
     dir = -dir;
-    repeTW = Drift(ClearOfColumns(ClearOfBoard(OnScreen(OnSide(repePos)))), ANIM_TIME);
+    repeTW = Drift(RestingPlace(OnSide(repePos), Obstacles()), ANIM_TIME);
     coDelay = Invoke(hoverPeriod, [this] { RepeMove(); });
 }
 
@@ -164,84 +216,78 @@ Vec3 FlyRewardProxy::OnSide(Vec3 point) const {
     return point;
 }
 
-Vec3 FlyRewardProxy::OnScreen(Vec3 point) const {
-    const Vec2 canvas = Interface::CanvasSize();
-    const float unit = Interface::worldHeight / canvas.y;  // of the world, in design units
-    const float reach = canvas.x * unit / 2 - BubbleHalfSize().x - edgeMargin * unit;
-    point.x = offsetPos.x + std::clamp(point.x - offsetPos.x, -std::max(reach, 0.f), std::max(reach, 0.f));
-    return point;
+Vec3 FlyRewardProxy::RestingPlace(Vec3 wanted, const std::vector<Rect>& obstacles) const {
+    const float unit = DesignUnit();
+    // The places that its node may take.
+    const Vec2 half(Interface::CanvasSize().x * unit / 2 - edgeMargin * unit, Interface::worldHeight / 2);
+    const Vec2 low = Vec2(offsetPos) - half + Vec2(0, dockHeight * unit) - body.min;
+    const Vec2 high = Vec2(offsetPos) + half - Vec2(0, topBarHeight * unit) - body.max;
+    const Vec2 from = glm::min(low, high), to = glm::max(low, high);
+    const auto covered = [&](Vec2 at) { return CoveredArea({at + body.min, at + body.max}, obstacles); };
+
+    Vec2 best = glm::clamp(Vec2(wanted), from, to);
+    float leastCovered = covered(best);
+    if (leastCovered == 0) return {best, wanted.z};
+    float nearest = glm::distance(best, Vec2(wanted));
+    const float step = searchStep * unit;
+    for (float x = from.x; x <= to.x; x += step) {
+        for (float y = from.y; y <= to.y; y += step) {
+            const Vec2 place(x, y);
+            const float cover = covered(place), distance = glm::distance(place, Vec2(wanted));
+            if (cover < leastCovered || (cover == leastCovered && distance < nearest)) {
+                best = place;
+                leastCovered = cover;
+                nearest = distance;
+            }
+        }
+    }
+    return {best, wanted.z};
 }
 
-Vec3 FlyRewardProxy::ClearOfColumns(Vec3 point) const {
-    const Vec2 half = BubbleHalfSize();
-    const float halfWidth = half.x, halfHeight = half.y;
-    const float margin = columnMargin * Interface::worldHeight / Interface::CanvasSize().y;
+std::vector<Rect> FlyRewardProxy::Obstacles() const {
+    const float unit = DesignUnit();
+    std::vector<Rect> obstacles;
     for (const Handle<Node>& column : columns) {
         if (!column->ActiveInTree()) continue;
         for (const Handle<Node>& item : column->Children()) {
             if (!item->ActiveSelf() || item->Size().y <= 0) continue;
             const auto corners = Interface::WorldCorners(*item);
-            const float left = corners[0].x - margin, right = corners[2].x + margin;
-            const float bottom = corners[0].y - margin, top = corners[1].y + margin;
-            if (point.y + halfHeight <= bottom || point.y - halfHeight >= top) continue;
-            if (point.x + halfWidth <= left || point.x - halfWidth >= right) continue;
-            point.x = (left + right) / 2 < offsetPos.x ? right + halfWidth : left - halfWidth;
+            obstacles.push_back(Grown({Vec2(corners[0]), Vec2(corners[2])}, columnMargin * unit));
         }
     }
-    return point;
-}
-
-std::optional<Rect> FlyRewardProxy::LockBoard() {
-    // The board with the price of the next line, in the factory behind the window; none in the events.
-    const Handle<FactoryUI> board = Scene::FindActive<FactoryUI>();
-    if (!board) return std::nullopt;
-    std::optional<Rect> area;
-    const auto add = [&area](const Node& part) {
-        if (!part.ActiveInTree()) return;
-        const std::optional<Rect> box = Interface::ScreenRect(part);
-        if (!box) return;
-        area = area ? Rect{glm::min(area->min, box->min), glm::max(area->max, box->max)} : *box;
-    };
-    for (const auto& image : board->node().FindAllBelow<Image>()) add(image->node());
-    for (const auto& label : board->node().FindAllBelow<Label>()) add(label->node());
-    if (!area || area->max.y < 0 || area->min.y > Screen::Size().y) return std::nullopt;
-    return Rect{Vec2(Interface::ScreenToWorld(area->min)), Vec2(Interface::ScreenToWorld(area->max))};
-}
-
-Vec3 FlyRewardProxy::ClearOfBoard(Vec3 point) const {
-    const std::optional<Rect> board = LockBoard();
-    if (!board) return point;
-    const float unit = Interface::worldHeight / Interface::CanvasSize().y;  // of the world, in design units
-    const float halfHeight = BubbleHalfSize().y;
-    const float bottom = board->min.y - boardMargin * unit, top = board->max.y + boardMargin * unit;
-    if (point.y + halfHeight <= bottom || point.y - halfHeight >= top) return point;
-    // Where it stays between the top bar and the dock, whichever side of the board is nearer.
-    const float highest = offsetPos.y + Interface::worldHeight / 2 - topBarHeight * unit - halfHeight;
-    const float lowest = offsetPos.y - Interface::worldHeight / 2 + dockHeight * unit + halfHeight;
-    const float above = top + halfHeight, below = bottom - halfHeight;
-    const bool aboveFits = above <= highest, belowFits = below >= lowest;
-    if (aboveFits && (!belowFits || above - point.y < point.y - below)) {
-        point.y = above;
-    } else if (belowFits) {
-        point.y = below;
+    for (const Canvas* canvas : Canvas::Active()) {
+        if (!canvas->node().ActiveInTree() || !IsBoard(canvas->node())) continue;
+        if (const std::optional<Rect> area = DrawnArea(canvas->node())) {
+            obstacles.push_back(Grown(*area, boardMargin * unit));
+        }
     }
-    return point;
+    return obstacles;
 }
 
-Vec2 FlyRewardProxy::BubbleHalfSize() const {
-    // Its size with the wings, about its middle.
-    const Vec3 middle = btnReward->node().Position();
-    Vec2 half{0};
+Rect FlyRewardProxy::Body() const {
+    // Measured about the button as it bobs. A part that its own animation turns, as a wing flaps, is measured by the
+    // circle that it sweeps about its pivot.
+    const Vec2 middle(btnReward->node().Position());
+    Rect extent{Vec2(0), Vec2(0)};
     const auto spread = [&](const auto& self, const Node& part) -> void {
-        for (const Vec3& corner : Interface::WorldCorners(part)) {
-            half = glm::max(half, glm::abs(Vec2(corner - middle)));
+        const auto corners = Interface::WorldCorners(part);
+        if (&part == &btnReward->node() || !part.Peek<Animator>()) {
+            for (const Vec3& corner : corners) {
+                extent = {glm::min(extent.min, Vec2(corner) - middle), glm::max(extent.max, Vec2(corner) - middle)};
+            }
+        } else {
+            const Vec2 pivot = Vec2(part.Position()) - middle;
+            float reach = 0;
+            for (const Vec3& corner : corners) reach = std::max(reach, glm::distance(Vec2(corner) - middle, pivot));
+            extent = {glm::min(extent.min, pivot - reach), glm::max(extent.max, pivot + reach)};
         }
         for (const Handle<Node>& child : part.Children()) {
             if (child->ActiveSelf()) self(self, *child);
         }
     };
     spread(spread, btnReward->node());
-    return half;
+    extent.max.y += bobHeight * DesignUnit();
+    return extent;
 }
 
 Tween FlyRewardProxy::Drift(Vec3 point, float seconds) {

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <optional>
-
 #include "economy/factories/fly_reward_type.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 #include "framework/prelude.h"
 
 /// The bonus bubble that drifts across the screen and opens its offer when tapped. Its template is "kit/fly_reward".
-/// Where it hovers, it keeps clear of the buttons in the columns that `clearOf` names (paths from its node), and of
-/// the factory's lock board.
+/// Where it rests, it keeps clear of the factory's boards and of the buttons in the columns that `clearOf` names (paths
+/// from its node).
 class FlyRewardProxy : public Component {
 public:
     void Load(const Element& element) override { element.Read("clearOf", clearOf); }
@@ -33,17 +31,14 @@ private:
     void RecycleMove();
     /// The point on the side of the screen that `dir` names.
     Vec3 OnSide(Vec3 point) const;
-    /// The hover point moved towards the middle of the screen as far as the bubble needs to leave the columns' buttons
-    /// and their captions uncovered.
-    /// The point moved in from the sides, so that the whole bubble, wings and all, stays on a narrow screen.
-    Vec3 OnScreen(Vec3 point) const;
-    Vec3 ClearOfColumns(Vec3 point) const;
-    /// The hover point moved up or down, as little as it takes to leave the factory's lock board uncovered and
-    /// untouched, so that a tap on the price of the next line lands on it.
-    Vec3 ClearOfBoard(Vec3 point) const;
-    /// That board in the interface's world space, while it is on screen.
-    static std::optional<Rect> LockBoard();
-    Vec2 BubbleHalfSize() const;
+    /// The place nearest to that point where the whole bubble, wings and all, stays on screen between the top bar and
+    /// the dock, and leaves uncovered the factory's boards and the buttons and captions of the columns. Where there is
+    /// none, the place that covers least of them.
+    Vec3 RestingPlace(Vec3 wanted, const std::vector<Rect>& obstacles) const;
+    /// What it must not rest on, in the interface's world space, with a margin for a finger that aims at them.
+    std::vector<Rect> Obstacles() const;
+    /// Its drawn extent about its node, in the interface's world space, as it bobs.
+    Rect Body() const;
     /// Along a wavy line to that point.
     Tween Drift(Vec3 point, float seconds);
     static std::vector<Vec3> GetMovePath(Vec3 start, Vec3 end, int n);
@@ -61,4 +56,7 @@ private:
     bool isRecycle = false;  // it is leaving
     Tween moveTW, repeTW;
     RoutineHandle coDelay;
+    Rect body;          // `Body()` as it flies in
+    Vec3 unsettled{0};  // where it last rested on something, with no better place to go
+    float unsettledCover = 0;
 };

@@ -30,17 +30,16 @@ TEST_F(Presses, GoToTheTopmostImageAndBubbleToTheNearestButton) {
     EXPECT_FALSE(Interface::Reaches(Screen::Size() / 2.0f, root.At("outer")));
 }
 
-TEST_F(Presses, AButtonThatGivesWayHandsThemToATaggedButtonUnderIt) {
-    Build(R"(<Node><Canvas order="-1"/><Button name="price" tag="Price" pos="-100 0" size="100 100"/>
-                 <Button name="belt" pos="100 0" size="100 100"/></Node>)");
-    BuildScreen(R"(
-        <Button name="bubble" size="400 100" givesWayTo="Price">
-          <Button name="inner" tag="Price" pos="180 0" size="40 40"/>
-        </Button>)");
-    EXPECT_EQ(Tap({-100, 0}), "price ");
-    EXPECT_EQ(Tap({100, 0}), "bubble ");
-    EXPECT_EQ(Tap({0, 0}), "bubble ");
-    EXPECT_EQ(Tap({180, 0}), "inner ");
+TEST_F(Presses, AButtonThatClicksOnThePressTakesItWhereverItGoesBeforeTheRelease) {
+    Build(R"(<Node><Canvas order="-1"/><Button name="price" pos="-100 0" size="100 100"/></Node>)");
+    Node& root = BuildScreen(R"(<Button name="bubble" pos="-100 0" size="200 100" clicksOnPress="true"/>)");
+    EXPECT_EQ(Tap({-100, 0}), "bubble ") << "it lies over the price";
+    Press({-150, 0});
+    EXPECT_EQ(clicks, "bubble bubble ") << "at once";
+    root.At("bubble").SetPosition({400, 0, 0});
+    Step();
+    Release();
+    EXPECT_EQ(clicks, "bubble bubble ") << "once, and the price under the finger is left alone";
 }
 
 TEST_F(Presses, ClickOnlyWhenReleasedOverAButtonThatIsStillThere) {

@@ -118,10 +118,9 @@ void CanvasContents::Draw(QuadBatch& batch) const {
     for (; pushed > 0; --pushed) batch.PopClip();
 }
 
-Node* CanvasContents::Hit(const Ray& ray, const Node* under) const {
+Node* CanvasContents::Hit(const Ray& ray) const {
     for (const Item& item : Backwards(items)) {
         if (!item.takesPresses || !item.state.blocksPresses || !PassesThrough(ray, *item.node)) continue;
-        if (under && (item.node == under || item.node->IsInside(*under))) continue;
         int clip = item.state.clip;
         while (clip != none && PassesThrough(ray, *clips[clip].node)) clip = clips[clip].outer;
         if (clip == none) return item.node;

@@ -16,9 +16,8 @@ public:
     explicit CanvasContents(Node& root);
 
     void Draw(QuadBatch& batch) const;
-    /// The topmost node that takes presses where a camera's ray passes through it, or none; what lies inside `under`
-    /// is looked through.
-    Node* Hit(const Ray& ray, const Node* under = nullptr) const;
+    /// The topmost node that takes presses where a camera's ray passes through it, or none.
+    Node* Hit(const Ray& ray) const;
 
 private:
     static constexpr int none = -1;

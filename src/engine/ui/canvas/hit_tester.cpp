@@ -7,9 +7,7 @@
 #include "engine/core/backwards.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas/bubbling.h"
 
 namespace engine {
 namespace {
@@ -51,18 +49,9 @@ HitTester::HitTester() {
 }
 
 Node* HitTester::At(Vec2 screen) {
-    Node* hit = Below(screen, nullptr);
-    const Button* button = BubbleTo<Button>(hit);
-    if (!button || button->givesWayTo.empty()) return hit;
-    Node* under = Below(screen, &button->node());
-    const Button* other = BubbleTo<Button>(under);
-    return other && other->node().tag == button->givesWayTo ? under : hit;
-}
-
-Node* HitTester::Below(Vec2 screen, const Node* under) {
     for (Layer& layer : layers) {
         if (!layer.contents) layer.contents.emplace(layer.canvas->node());
-        if (Node* node = layer.contents->Hit(layer.camera->ScreenRay(screen), under)) return node;
+        if (Node* node = layer.contents->Hit(layer.camera->ScreenRay(screen))) return node;
     }
     return nullptr;
 }

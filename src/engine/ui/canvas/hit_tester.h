@@ -17,12 +17,10 @@ class HitTester {
 public:
     HitTester();
 
-    /// A button that gives way to a tag hands the press to what lies under it, when that is a button of the tag.
+    /// The topmost node that takes presses there, or none.
     Node* At(Vec2 screen);
 
 private:
-    Node* Below(Vec2 screen, const Node* under);
-
     struct Layer {
         Canvas* canvas = nullptr;
         const Camera* camera = nullptr;

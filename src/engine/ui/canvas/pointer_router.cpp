@@ -45,6 +45,11 @@ void PointerRouter::Press(Vec2 position) {
     if (button) button->SetPressed(true);
     if (scrollView) scrollView->StopMovement();
     if (area) area->onDown.Emit(event);
+    if (button && button->clicksOnPress) {
+        const Handle<Button> pressed = button;
+        LetGoOfButton();
+        pressed->Click();
+    }
 }
 
 void PointerRouter::Move(Vec2 position) {
