@@ -506,6 +506,7 @@ protected:
             set 1_Floor_1 int 25
             set 1_Floor_2 int 6
             set 1_Floor_3 int 3
+            set 1_Floor_4 int 2
             set FeaturesOpenID int 11
             start
             wait 1
