@@ -332,13 +332,49 @@ TEST_F(EggShotTest, TheTurnTimerWaitsForAFingerThatIsAiming) {
     EXPECT_TRUE(Fight().CanAim());
     Play("wait 0.2");
     EXPECT_FALSE(Fight().CanAim());
+}
 
-    // A finger that comes down during the enemy's turn and stays there.
-    Play("wait 1\npress 700,600\nuntil visible Win_FarmEggShotGameWindow/Time 10\nwait 0.1");
-    Hold(300, 120);
-    Play("expect hidden Win_FarmEggShotGameWindow/Time\nwait 7");
+// Only a pull that began in the player's turn throws: a press made while the enemy threw, or while the battle opened,
+// aims nothing and throws nothing when it is let go in the turn, be it at once or after a while.
+TEST_F(EggShotTest, APressMadeOutOfTurnThrowsNothing) {
+    EnterMap(0);
+    const auto note = [] { return Find("Win_FarmEggShotGameWindow/Status/Text").Get<Label>().Text(); };
+    const auto dotsShown = [] {
+        const auto dots = Find("Player/firePoint/curLine").FindAllBelow<SpriteRenderer>();
+        return std::ranges::any_of(dots, [](const auto& dot) { return dot->Enabled() && dot->node().ActiveInTree(); });
+    };
+    const auto intoTheEnemysVolley = [&] {
+        for (int i = 0; i < 100 && note() != "The enemy's turn: wait for it"; ++i) Wait(0.1f);
+        Wait(1.2f);  // it has aimed
+    };
+
+    Ctrl().StartFight(false, nullptr);
+    Ctrl().StartFight(true, &Level(1));
+    Play("wait 0.2\npress 700,600\nuntil visible Guide_Chicken\nwait 0.1\nrelease\nwait 0.2");
     EXPECT_TRUE(Fight().CanAim());
+    EXPECT_TRUE(note().starts_with("Your turn! Pull back and lay the dots"));
+
+    Throw(0, 0);
+    intoTheEnemysVolley();
+    const double enemyHP = Enemy().GetCurHP();
+    Play("press 700,600\nuntil visible TurnBanner 10\nwait 0.1\nrelease\nwait 0.2");
+    EXPECT_TRUE(Fight().CanAim());
+    EXPECT_EQ(Enemy().GetCurHP(), enemyHP);
+    EXPECT_NE(note(), "Eggs away!");
+    Play("expect hidden Win_FarmEggShotGameWindow/Time");  // as after any touch, the turn waits for the player
+
+    // Held on into the turn: told to let go.
+    Throw(0, 0);
+    intoTheEnemysVolley();
+    Play("press 700,600\nuntil visible TurnBanner 10\nwait 0.1");
+    Hold(300, 120);
+    EXPECT_EQ(note(), "Let go first, then pull again");
+    EXPECT_FALSE(dotsShown());
+    Play("expect hidden Win_FarmEggShotGameWindow/Time\nwait 7");
     Play("release\nwait 0.2");
+    EXPECT_TRUE(Fight().CanAim());
+    EXPECT_TRUE(note().starts_with("Your turn!"));
+    Throw(300, 120);
     EXPECT_FALSE(Fight().CanAim());
 }
 
@@ -364,15 +400,102 @@ TEST_F(EggShotTest, TheScreenSaysWhoseTurnItIsAndAnswersAPullOutOfTurn) {
     Play("press 160,700\nmove 20,700\nwait 0.1");
     EXPECT_EQ(note(), "Too short, and no room left: start your pull further right");
     Play("move 160,700\nwait 0.1");
-    EXPECT_EQ(note(), "Too short: pull further back");
-    Play("release");  // short again
+    EXPECT_EQ(note(), "Too short: pull further, or let go anyway");
+    Play("release");  // letting go throws, whatever the aim
+    EXPECT_EQ(note(), "Eggs away!");
     Play("until visible Win_FarmEggShotGameWindow/Time 10\nwait 0.1");
     Play("expect visible TurnBanner\nexpect visible Guide_Chicken");
-    Throw(420, 120);  // on the back row
+    Play("press 740,500\nmove 20,700\nwait 0.1");
+    EXPECT_EQ(note(), "Too far: pull less, or let go anyway");
+    Play("move 320,620\nwait 0.1\nrelease");  // on the back row
     Play(
         "until visible Win_FarmEggShotGameWindow/Time 10\nwait 0.1\nexpect visible TurnBanner\nexpect hidden "
         "Guide_Chicken");
 }
+
+// From the turn's second on, the countdown says what it counts, beside where a pull starts, and ticks each second; a
+// turn that runs out says why the eggs flew.
+TEST_F(EggShotTest, ATimedTurnSaysHowLongIsLeftToThrow) {
+    EnterMap(0);
+    Begin(Level(1));
+    const auto note = [] { return Find("Win_FarmEggShotGameWindow/Status/Text").Get<Label>().Text(); };
+    Play("expect hidden TurnBanner/Throw");
+    Throw(420, 120);
+    Play("until visible Win_FarmEggShotGameWindow/Time 10\nwait 0.1\nexpect visible TurnBanner/Throw");
+    Play("expect text TurnBanner/Throw \"5 s to throw\"\nexpect text Time/Text 5");
+    EXPECT_EQ(note(), "Your turn! 5 s to throw");
+    const Node& count = Find("Win_FarmEggShotGameWindow/Time/Text");
+    Play("wait 0.5");
+    EXPECT_NEAR(count.LocalScale().x, 1, 0.05f);
+    Play("wait 0.45");
+    EXPECT_EQ(note(), "Your turn! 4 s to throw");
+    Play("expect text Time/Text 4");
+    EXPECT_GT(count.LocalScale().x, 1.1f);  // the new second swells
+
+    const Vec2 size = Screen::Size();
+    const Vec3 corner = Find("Win_FarmEggShotGameWindow/Time").Position(), hand = Find("Guide_Chicken").Position();
+    EXPECT_LT(glm::distance(Interface::WorldToScreen(corner), Interface::WorldToScreen(hand)), size.y * 0.15f);
+    EXPECT_GT(Interface::WorldToScreen(corner).x, size.x * 0.7f);
+
+    Play("wait 4");
+    EXPECT_EQ(note(), "Time's up: eggs away!");
+    EXPECT_FALSE(Fight().CanAim());
+}
+
+/// The guide's hand at its start on the screen, in pixels from the top left, and the pull that it shows.
+class EggShotGuideOnScreen : public EggShotTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+// A finger put where the guide's hand starts has room to pull the dots green on each chicken of the back row, however
+// far down it pulls, and the pull that the hand shows turns them green.
+TEST_P(EggShotGuideOnScreen, APullFromTheHandHasRoomForTheBackRow) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    EnterMap(0);
+    const Vec2 size = Screen::Size();
+    const auto green = [] {
+        const auto dots = Find("Player/firePoint/curLine").FindAllBelow<SpriteRenderer>();
+        return std::ranges::all_of(dots, [](const auto& dot) { return dot->color == palette::green; });
+    };
+    for (int lv = 1; lv <= 3; ++lv) {
+        Begin(Level(lv));
+        const Vec2 up = Interface::WorldToScreen(Find("Guide_Chicken").Position());
+        const Vec2 start{std::round(up.x), std::round(size.y - up.y)};
+        const Vec2 shown = EggShotFightView::GuidePull();
+        ASSERT_LT(start.x, size.x);
+        ASSERT_GT(start.x - shown.x, 0);
+        ASSERT_LT(start.y + shown.y, size.y);
+        std::vector<int> backRow;
+        const auto& slots = Enemy().chickenPointList;
+        float back = -std::numeric_limits<float>::max();
+        for (const auto& slot : slots) back = std::max(back, slot.ItemGO->Position().z);
+        for (int i = 0; i < std::ssize(slots); ++i) {
+            if (slots[i].ItemGO->Position().z > back - 0.5f) backRow.push_back(i);
+        }
+        for (const int target : backRow) {
+            SCOPED_TRACE(Format("level {0}, chicken {1}", lv, target));
+            Begin(Level(lv));
+            for (int i = 0; i < std::ssize(Enemy().chickenPointList); ++i) {
+                if (i != target) Enemy().chickenPointList[i].Recycle();
+            }
+            Fight().ChangeState(EggShotFightState::PlayerRound);
+            Play(Format("wait 0.1\npress {0},{1}\nmove {2},{3}\nwait 0.1", start.x, start.y, start.x - shown.x,
+                        start.y + shown.y));
+            EXPECT_TRUE(green()) << "the hand's own pull";
+            for (int down = 0; down <= 200; down += 50) {
+                bool reached = false;
+                for (float x = start.x; !reached && x >= size.x * 0.1f; x -= 10) {
+                    Play(Format("move {0},{1}", x, start.y + static_cast<float>(down)));
+                    reached = green();
+                }
+                EXPECT_TRUE(reached) << "pulled " << down << " down";
+            }
+            Play("release");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EggShotGuideOnScreen,
+                         ::testing::Values(std::pair(750, 1334), std::pair(720, 1280), std::pair(720, 1680),
+                                           std::pair(768, 1024), std::pair(1080, 1920)));
 
 /// A player who goes by the screen alone: the gold rings and the aim dots where they are drawn, the dots' colour, and
 /// the bottom line. It lays the dots along the rings, then pulls from a little short of there until the dots turn

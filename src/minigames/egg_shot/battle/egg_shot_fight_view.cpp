@@ -69,7 +69,8 @@ EggShotFightStageView& EggShotFightView::TakeTower(std::string_view side, Node& 
 
 void EggShotFightView::BeginFight() {
     isHold = false;
-    lastVolleyMissed = false;
+    lastVolleyMissed = guideTurn = false;
+    staleFinger = StaleFinger::None;
     targetEnemy = nullptr;
     impactMark->SetActive(false);
     for (int i = 0; i < std::ssize(envList); ++i) envList[i]->SetActive(i + 1 == refLevel->EnvID);
@@ -107,9 +108,10 @@ Routine EggShotFightView::DelayStart() {
     MoveCamera(defaultCameraPos.z, openingPanTime, Ease::Linear);
     co_await tweenerCamera;
     FarmEggShotGameWindow& window = FarmEggShotGameWindow::Instance();
+    guideTurn = true;
     window.ShowGuide(true);
-    window.ShowNote(BattleNote::Guide);
-    window.ShowTurnBanner();
+    window.ShowNote(TurnNote());
+    window.ShowTurnBanner(false);
     RefreshTargetEnemy();
 }
 
@@ -127,11 +129,16 @@ bool EggShotFightView::PressedOutOfTurn() const {
 
 void EggShotFightView::OnFrame() {
     if (!CanAim()) {
+        if (Input::Held() && !isHold && staleFinger == StaleFinger::None) staleFinger = StaleFinger::Down;
         if (PressedOutOfTurn()) FarmEggShotGameWindow::Instance().ShowNote(BattleNote::Wait);
         return;
     }
-    // A finger already down when the turn opens, say since the enemy's volley, aims from where it is now.
-    if (Input::Pressed() || (!isHold && Input::Held())) {
+    if (Input::Pressed()) staleFinger = StaleFinger::None;
+    if (staleFinger != StaleFinger::None) {
+        WaitForAFreshPull();
+        return;
+    }
+    if (Input::Pressed()) {
         firstInputPos = Input::Position();
         isHold = true;
         FarmEggShotGameWindow::Instance().ShowTimeCounter(false);
@@ -150,10 +157,36 @@ void EggShotFightView::OnFrame() {
     }
 }
 
+// A finger that came down before the turn opened, say during the enemy's volley, neither aims nor throws: letting it go
+// in the turn must not fire a volley that the player never aimed. It keeps the timer off, as any touch does.
+void EggShotFightView::WaitForAFreshPull() {
+    FarmEggShotGameWindow& window = FarmEggShotGameWindow::Instance();
+    if (Input::Held()) {
+        if (staleFinger == StaleFinger::Told) return;
+        staleFinger = StaleFinger::Told;
+        window.ShowTimeCounter(false);
+        window.ShowNote(BattleNote::LetGoFirst);
+        return;
+    }
+    if (staleFinger == StaleFinger::Told) window.ShowNote(TurnNote());
+    staleFinger = StaleFinger::None;
+}
+
+BattleNote EggShotFightView::TurnNote() const {
+    return guideTurn ? BattleNote::Guide : BattleNote::YourTurn;
+}
+
+// In a small window the finger would run out of room before the eggs reached the enemy.
+float EggShotFightView::PullGain() {
+    return std::max(1.f, narrowestScreen / Screen::Size().x);
+}
+
+Vec2 EggShotFightView::GuidePull() {
+    return guidePull / PullGain();
+}
+
 Vec3 EggShotFightView::GetDragForce(Vec2 drag) const {
-    // In a small window the finger would run out of room before the eggs reached the enemy.
-    const float gain = std::max(1.f, narrowestScreen / Screen::Size().x);
-    return GetForce(drag * gain, enemyPoint->Position());
+    return GetForce(drag * PullGain(), enemyPoint->Position());
 }
 
 Vec3 EggShotFightView::GetForce(Vec2 input, Vec3 target) const {
@@ -214,9 +247,10 @@ void EggShotFightView::ChangeState(EggShotFightState next) {
         RefreshFirePointPos(playerStageView, playerFirePoint);
         FarmEggShotGameWindow& window = FarmEggShotGameWindow::Instance();
         window.ShowTimeCounter(true);
-        window.ShowGuide(lastVolleyMissed);
-        window.ShowNote(lastVolleyMissed ? BattleNote::Guide : BattleNote::YourTurn);
-        window.ShowTurnBanner();
+        guideTurn = lastVolleyMissed;
+        window.ShowGuide(guideTurn);
+        window.ShowNote(TurnNote());
+        window.ShowTurnBanner(true);
         enemyStageView->RefreshForward(enemyFirePoint->Forward());
         RefreshTargetEnemy();
     }

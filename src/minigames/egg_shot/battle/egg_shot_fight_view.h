@@ -13,6 +13,7 @@ class RefEggShotLevel;
 class TrajectoryProxy;
 
 enum class EggShotFightState { PlayerRound, EnemyRound };
+enum class BattleNote;
 
 /// Where a volley would go: onto an enemy chicken, or down on the ground short of the one the rings aim at, or beyond
 /// it.
@@ -41,6 +42,10 @@ public:
     Vec3 GetForce(Vec2 input, Vec3 target) const;
     /// The launch velocity for a drag of the finger, in pixels with y up.
     Vec3 GetDragForce(Vec2 drag) const;
+    /// How much a pixel of drag counts for on this screen.
+    static float PullGain();
+    /// The pull, in pixels left and down on this screen, that the guide's hand shows.
+    static Vec2 GuidePull();
     /// The start, the top, the start's height again and the ground; `time` is how long eggs take over it.
     static std::vector<Vec3> GetForcePath(Vec3 start, Vec3 force, float& time);
     /// Where the player's volley would go with `force`, as the middle chicken's eggs fly and strike.
@@ -55,6 +60,7 @@ private:
     static constexpr float forceMul = 0.025f;  // units for a pixel of drag
     static constexpr float limitHeight = 6, limitZ = 8;
     static constexpr float enemyReadyTime = 0.5f;
+    static constexpr Vec2 guidePull{420, 150};  // pixels: green on every back-row chicken of the first towers
 
     void BeginFight();
     void EndFight();
@@ -72,6 +78,8 @@ private:
     void HideForecast();
     /// A press that finds the battle busy with something other than the player's turn.
     bool PressedOutOfTurn() const;
+    void WaitForAFreshPull();
+    BattleNote TurnNote() const;
     static void RefreshLine(TrajectoryProxy& line, Vec3 forceV);
     static void RefreshFirePointPos(const EggShotFightStageView& view, Node& firePoint);
     void MoveCamera(float moveZ, float time, Ease ease);
@@ -92,9 +100,12 @@ private:
 
     Vec2 firstInputPos{0};
     bool isHold = false;
+    enum class StaleFinger { None, Down, Told };  // down since before the player could aim, and told to let go
+    StaleFinger staleFinger = StaleFinger::None;
     Vec3 fireForce{0};  // kept, for a turn that fires by itself
     Vec3 enemyFireForce{0};
     bool lastVolleyMissed = false;  // the guide comes back after a miss
+    bool guideTurn = false;         // the guide is up in this turn
 };
 
 }  // namespace EggShot

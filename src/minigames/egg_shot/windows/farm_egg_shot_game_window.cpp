@@ -1,8 +1,11 @@
 #include "minigames/egg_shot/windows/farm_egg_shot_game_window.h"
 
+#include "engine/core/input.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "framework/core/send.h"
+#include "framework/settings/sound_mgr.h"
 #include "framework/tools/util.h"
 #include "minigames/egg_shot/battle/egg_shot_fight_stage_view.h"
 #include "minigames/egg_shot/battle/egg_shot_fight_view.h"
@@ -17,20 +20,24 @@ struct NoteLook {
     Color color;
 };
 
-NoteLook LookOf(BattleNote note) {
+NoteLook LookOf(BattleNote note, bool timed) {
     switch (note) {
-        case BattleNote::YourTurn: return {"Your turn! Pull back to aim", palette::gold};
+        case BattleNote::YourTurn:
+            return {timed ? "Your turn! {0} s to throw" : "Your turn! Pull back to aim", palette::gold};
         case BattleNote::Guide:
             return {"Your turn! Pull back and lay the dots along the gold rings until they turn green, then let go!",
                     palette::gold};
         case BattleNote::OnTarget: return {"On target! Let go to throw", palette::green};
-        case BattleNote::TooShort: return {"Too short: pull further back", palette::white};
+        // Letting go throws whatever the aim: the line says so, lest a player hold on and wait for a way out.
+        case BattleNote::TooShort: return {"Too short: pull further, or let go anyway", palette::white};
         case BattleNote::OutOfRoom:
             return {"Too short, and no room left: start your pull further right", palette::white};
-        case BattleNote::TooFar: return {"Too far: pull back less", palette::white};
+        case BattleNote::TooFar: return {"Too far: pull less, or let go anyway", palette::white};
         case BattleNote::EggsAway: return {"Eggs away!", palette::white};
+        case BattleNote::TimeUp: return {"Time's up: eggs away!", palette::white};
         case BattleNote::EnemyTurn: return {"The enemy's turn: wait for it", palette::white};
         case BattleNote::Wait: return {"Wait for your turn!", palette::red};
+        case BattleNote::LetGoFirst: return {"Let go first, then pull again", palette::gold};
     }
     return {"", palette::white};
 }
@@ -39,12 +46,18 @@ NoteLook LookOf(BattleNote note) {
 
 void FarmEggShotGameWindow::InitCtrl() {
     guideTr = At("Guide_Chicken");
+    guidePull = guideTr->At("pull");
+    guideHand = guidePull->Get<Image>("Click/hand");
+    for (const Handle<Node>& child : guideTr->Children()) {
+        if (child->name == "step") guideSteps.push_back(child);
+    }
     imgTimeFill = Get<Image>("Time");
     txtTime = Get<Label>("Time/Text");
     statusTr = At("Status");
     statusPos = statusTr->LocalPosition();
     txtStatus = Get<Label>("Status/Text");
     txtBanner = Get<Label>("TurnBanner");
+    txtBannerTime = Get<Label>("TurnBanner/Throw");
     playerHP = FarmEggShotHPUIView(At("Anim/Player"));
     enemyHP = FarmEggShotHPUIView(At("Anim/Enemy"));
 }
@@ -63,12 +76,55 @@ void FarmEggShotGameWindow::InitMsg() {
 }
 
 void FarmEggShotGameWindow::ShowGuide(bool show) {
+    if (show) LayGuide();
     guideTr->SetActive(show);
+}
+
+// The pull is the throw's own, in pixels, so the hand's stroke is drawn to the screen's size; it starts near the right
+// edge, where a finger has room for the longest pull that the back row asks for.
+void FarmEggShotGameWindow::LayGuide() {
+    const Vec2 pull = EggShotFightView::GuidePull();
+    guideSpan = Vec2(-pull.x, -pull.y) * Interface::CanvasSize().y / Screen::Size().y;
+    const float last = static_cast<float>(std::max<std::size_t>(guideSteps.size(), 2) - 1);
+    for (std::size_t i = 0; i < guideSteps.size(); ++i) {
+        guideSteps[i]->SetLocalPosition(Vec3(guideSpan * (static_cast<float>(i) / last), 0));
+    }
+    guideTime = 0;
+    MoveGuide();
+}
+
+void FarmEggShotGameWindow::MoveGuide() {
+    const float moved = std::clamp((guideTime - guideRest) / guideMove, 0.f, 1.f);
+    guidePull->SetLocalPosition(Vec3(guideSpan * moved, 0));
+    const float in = guideTime / guideFadeIn, out = 1 - (guideTime - guideFadeOut) / guideFade;
+    guideHand->color.a = std::clamp(std::min(in, out), 0.f, 1.f);
 }
 
 void FarmEggShotGameWindow::ShowTimeCounter(bool show) {
     curTime = 0;
+    shownSeconds = 0;
     imgTimeFill->SetActive(show);
+    if (show) Tick();
+}
+
+int FarmEggShotGameWindow::SecondsLeft() const {
+    return static_cast<int>(limitTime - curTime) + 1;
+}
+
+// A new second: the number swells and settles, with a soft tick, and the bottom line counts along.
+void FarmEggShotGameWindow::Tick() {
+    const int left = std::min(SecondsLeft(), static_cast<int>(limitTime));
+    if (left == shownSeconds) return;
+    shownSeconds = left;
+    txtTime->SetText(NumberText(shownSeconds));
+    const bool hurry = shownSeconds <= hurrySeconds;
+    imgTimeFill->color = hurry ? palette::red : palette::gold;
+    txtTime->color = hurry ? palette::red : palette::ink;
+    tweenerTick.Kill();
+    txtTime->node().SetLocalScale(Vec3(tickPop));
+    tweenerTick = Tween::Scale(txtTime->node(), 1, tickTime).SetEase(Ease::OutBack);
+    SoundMgr::PlaySound("EggShot/tick");
+    if (curNote == BattleNote::YourTurn) ShowNote(curNote);
 }
 
 void FarmEggShotGameWindow::RefreshHP(bool anim) {
@@ -79,9 +135,14 @@ void FarmEggShotGameWindow::RefreshHP(bool anim) {
 }
 
 void FarmEggShotGameWindow::ShowNote(BattleNote note) {
-    const NoteLook look = LookOf(note);
+    const bool timed = imgTimeFill->node().ActiveSelf();
+    const NoteLook look = LookOf(note, timed);
+    curNote = note;
     statusTr->SetActive(true);
-    Util::SetText(txtStatus, look.key);
+    if (note == BattleNote::YourTurn && timed)
+        Util::SetText(txtStatus, look.key, shownSeconds);
+    else
+        Util::SetText(txtStatus, look.key);
     txtStatus->color = look.color;
     if (note != BattleNote::Wait) return;
     tweenerShake.Kill();
@@ -93,8 +154,10 @@ void FarmEggShotGameWindow::HideNote() {
     statusTr->SetActive(false);
 }
 
-void FarmEggShotGameWindow::ShowTurnBanner() {
+void FarmEggShotGameWindow::ShowTurnBanner(bool timed) {
     Util::SetText(txtBanner, "Your turn!");
+    txtBannerTime->node().SetActive(timed);
+    if (timed) Util::SetText(txtBannerTime, "{0} s to throw", static_cast<int>(limitTime));
     bannerLeft = bannerTime;
     txtBanner->node().SetActive(true);
     txtBanner->node().SetLocalScale(Vec3(0));
@@ -107,12 +170,18 @@ void FarmEggShotGameWindow::OnFrame() {
         txtBanner->node().SetLocalScale(Vec3(std::min(shown / bannerPopTime, 1.f)));
         if (bannerLeft <= 0) txtBanner->node().SetActive(false);
     }
+    if (guideTr->ActiveSelf()) {
+        guideTime = std::fmod(guideTime + Clock::Delta(), guideLoop);
+        MoveGuide();
+    }
     if (!imgTimeFill->node().ActiveSelf()) return;
     curTime += Clock::Delta();
     const float left = limitTime - curTime;
-    txtTime->SetText(NumberText(static_cast<int>(left) + 1));
+    Tick();
     imgTimeFill->fill = left - std::trunc(left);
-    if (left <= 0) EggShotCtrl::Instance().fightView->PlayerFire();
+    if (left > 0) return;
+    EggShotCtrl::Instance().fightView->PlayerFire();
+    ShowNote(BattleNote::TimeUp);
 }
 
 }  // namespace EggShot
