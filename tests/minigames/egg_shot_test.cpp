@@ -445,9 +445,9 @@ TEST_F(EggShotTest, ATimedTurnSaysHowLongIsLeftToThrow) {
 /// The guide's hand at its start on the screen, in pixels from the top left, and the pull that it shows.
 class EggShotGuideOnScreen : public EggShotTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
-// A finger put where the guide's hand starts has room to pull the dots green on each chicken of the back row, however
-// far down it pulls, and the pull that the hand shows turns them green.
-TEST_P(EggShotGuideOnScreen, APullFromTheHandHasRoomForTheBackRow) {
+// The hand strokes a pull that turns the dots green on whichever chicken is left, front row or back; and a finger put
+// where the hand starts has room to pull them green on each chicken of the back row, however far down it pulls.
+TEST_P(EggShotGuideOnScreen, ThePullThatTheHandShowsStrikesTheChickenLeftAndHasRoomForTheBackRow) {
     Screen::SetSize(GetParam().first, GetParam().second);
     EnterMap(0);
     const Vec2 size = Screen::Size();
@@ -459,28 +459,26 @@ TEST_P(EggShotGuideOnScreen, APullFromTheHandHasRoomForTheBackRow) {
         Begin(Level(lv));
         const Vec2 up = Interface::WorldToScreen(Find("Guide_Chicken").Position());
         const Vec2 start{std::round(up.x), std::round(size.y - up.y)};
-        const Vec2 shown = EggShotFightView::GuidePull();
         ASSERT_LT(start.x, size.x);
-        ASSERT_GT(start.x - shown.x, 0);
-        ASSERT_LT(start.y + shown.y, size.y);
-        std::vector<int> backRow;
         const auto& slots = Enemy().chickenPointList;
         float back = -std::numeric_limits<float>::max();
         for (const auto& slot : slots) back = std::max(back, slot.ItemGO->Position().z);
-        for (int i = 0; i < std::ssize(slots); ++i) {
-            if (slots[i].ItemGO->Position().z > back - 0.5f) backRow.push_back(i);
-        }
-        for (const int target : backRow) {
+        for (int target = 0; target < std::ssize(slots); ++target) {
             SCOPED_TRACE(Format("level {0}, chicken {1}", lv, target));
             Begin(Level(lv));
+            const bool backRow = Enemy().chickenPointList[target].ItemGO->Position().z > back - 0.5f;
             for (int i = 0; i < std::ssize(Enemy().chickenPointList); ++i) {
                 if (i != target) Enemy().chickenPointList[i].Recycle();
             }
             Fight().ChangeState(EggShotFightState::PlayerRound);
-            Play(Format("wait 0.1\npress {0},{1}\nmove {2},{3}\nwait 0.1", start.x, start.y, start.x - shown.x,
+            Play("wait 0.1");
+            const Vec2 shown = Fight().GuidePull();
+            ASSERT_GT(start.x - shown.x, 0);
+            ASSERT_LT(start.y + shown.y, size.y);
+            Play(Format("press {0},{1}\nmove {2},{3}\nwait 0.1", start.x, start.y, start.x - shown.x,
                         start.y + shown.y));
-            EXPECT_TRUE(green()) << "the hand's own pull";
-            for (int down = 0; down <= 200; down += 50) {
+            EXPECT_TRUE(green()) << "the hand's own pull of " << shown.x << "," << shown.y;
+            for (int down = 0; backRow && down <= 200; down += 50) {
                 bool reached = false;
                 for (float x = start.x; !reached && x >= size.x * 0.1f; x -= 10) {
                     Play(Format("move {0},{1}", x, start.y + static_cast<float>(down)));

@@ -109,10 +109,10 @@ Routine EggShotFightView::DelayStart() {
     co_await tweenerCamera;
     FarmEggShotGameWindow& window = FarmEggShotGameWindow::Instance();
     guideTurn = true;
-    window.ShowGuide(true);
+    RefreshTargetEnemy();
+    window.ShowGuide(true, GuidePull());
     window.ShowNote(TurnNote());
     window.ShowTurnBanner(false);
-    RefreshTargetEnemy();
 }
 
 bool EggShotFightView::CanAim() const {
@@ -181,8 +181,22 @@ float EggShotFightView::PullGain() {
     return std::max(1.f, narrowestScreen / Screen::Size().x);
 }
 
-Vec2 EggShotFightView::GuidePull() {
-    return guidePull / PullGain();
+// The hand strokes a pull that turns the dots green this turn, in the middle of the shortest run of pulls that do, so
+// that a player who copies it strikes whichever hens are left. Without one it shows the back row's.
+Vec2 EggShotFightView::GuidePull() const {
+    const Vec2 fallback = guidePull / PullGain();
+    if (!targetEnemy) return fallback;
+    std::optional<float> first, last;
+    for (float x = guideShortest; x <= guideLongest; x += guideStep) {
+        // A pull is a drag to the left and down, and the pointer's y is up.
+        if (ForecastVolley(GetDragForce(-Vec2(x, fallback.y))).verdict == AimVerdict::OnTarget) {
+            if (!first) first = x;
+            last = x;
+        } else if (first) {
+            break;
+        }
+    }
+    return first ? Vec2((*first + *last) / 2, fallback.y) : fallback;
 }
 
 Vec3 EggShotFightView::GetDragForce(Vec2 drag) const {
@@ -206,7 +220,7 @@ std::vector<Vec3> EggShotFightView::GetForcePath(Vec3 start, Vec3 force, float& 
 
 void EggShotFightView::PlayerFire() {
     FarmEggShotGameWindow& window = FarmEggShotGameWindow::Instance();
-    window.ShowGuide(false);
+    window.ShowGuide(false, Vec2(0));
     window.ShowTimeCounter(false);
     window.ShowNote(BattleNote::EggsAway);
     isHold = false;
@@ -248,11 +262,11 @@ void EggShotFightView::ChangeState(EggShotFightState next) {
         FarmEggShotGameWindow& window = FarmEggShotGameWindow::Instance();
         window.ShowTimeCounter(true);
         guideTurn = lastVolleyMissed;
-        window.ShowGuide(guideTurn);
-        window.ShowNote(TurnNote());
-        window.ShowTurnBanner(true);
         enemyStageView->RefreshForward(enemyFirePoint->Forward());
         RefreshTargetEnemy();
+        window.ShowGuide(guideTurn, GuidePull());
+        window.ShowNote(TurnNote());
+        window.ShowTurnBanner(true);
     }
 }
 

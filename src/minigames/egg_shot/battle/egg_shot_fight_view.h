@@ -45,7 +45,7 @@ public:
     /// How much a pixel of drag counts for on this screen.
     static float PullGain();
     /// The pull, in pixels left and down on this screen, that the guide's hand shows.
-    static Vec2 GuidePull();
+    Vec2 GuidePull() const;
     /// The start, the top, the start's height again and the ground; `time` is how long eggs take over it.
     static std::vector<Vec3> GetForcePath(Vec3 start, Vec3 force, float& time);
     /// Where the player's volley would go with `force`, as the middle chicken's eggs fly and strike.
@@ -61,6 +61,8 @@ private:
     static constexpr float limitHeight = 6, limitZ = 8;
     static constexpr float enemyReadyTime = 0.5f;
     static constexpr Vec2 guidePull{420, 150};  // pixels: green on every back-row chicken of the first towers
+    static constexpr float guideShortest = 60, guideLongest = 700,
+                           guideStep = 8;  // pixels: the pulls the hand may show
 
     void BeginFight();
     void EndFight();

@@ -63,7 +63,7 @@ void FarmEggShotGameWindow::InitCtrl() {
 }
 
 void FarmEggShotGameWindow::OnPreOpen() {
-    ShowGuide(false);
+    ShowGuide(false, Vec2(0));
     ShowTimeCounter(false);
     HideNote();
     bannerLeft = 0;
@@ -75,15 +75,14 @@ void FarmEggShotGameWindow::InitMsg() {
     Listen<SendType::EggShotHPChange>(&FarmEggShotGameWindow::OnHPChange);
 }
 
-void FarmEggShotGameWindow::ShowGuide(bool show) {
-    if (show) LayGuide();
+void FarmEggShotGameWindow::ShowGuide(bool show, Vec2 pull) {
+    if (show) LayGuide(pull);
     guideTr->SetActive(show);
 }
 
 // The pull is the throw's own, in pixels, so the hand's stroke is drawn to the screen's size; it starts near the right
 // edge, where a finger has room for the longest pull that the back row asks for.
-void FarmEggShotGameWindow::LayGuide() {
-    const Vec2 pull = EggShotFightView::GuidePull();
+void FarmEggShotGameWindow::LayGuide(Vec2 pull) {
     guideSpan = Vec2(-pull.x, -pull.y) * Interface::CanvasSize().y / Screen::Size().y;
     const float last = static_cast<float>(std::max<std::size_t>(guideSteps.size(), 2) - 1);
     for (std::size_t i = 0; i < guideSteps.size(); ++i) {

@@ -25,7 +25,7 @@ enum class BattleNote {
 class FarmEggShotGameWindow : public BaseWindowWrapper<FarmEggShotGameWindow> {
 public:
     /// The hand shows a pull from where a finger has room for one that reaches the back row.
-    void ShowGuide(bool show);
+    void ShowGuide(bool show, Vec2 pull);  // pull: the stroke the hand shows, in pixels
     /// Starts it from the beginning. When it runs out, the volley fires by itself.
     void ShowTimeCounter(bool show);
     /// Says it on the bottom line; a press out of turn also shakes the line.
@@ -49,7 +49,7 @@ private:
     void InitMsg() override;
     void OnHPChange() { RefreshHP(true); }
     void RefreshHP(bool anim);
-    void LayGuide();
+    void LayGuide(Vec2 pull);
     void MoveGuide();
     void Tick();
     int SecondsLeft() const;
