@@ -151,7 +151,9 @@ std::optional<Rect> QuadBatch::OpaquePixels(bool opaqueTexture) const {
     // A pixel is painted when its centre lies inside; whole pixels within the box have theirs well inside.
     const Rect whole{glm::max(glm::ceil(box.min), Vec2(0)), glm::min(glm::floor(box.max), pixels)};
     const Vec2 wholeSize = whole.Size();
-    if (wholeSize.x <= 0 || wholeSize.y <= 0 || wholeSize.x * wholeSize.y < smallestOccluder) return {};
+    if (wholeSize.x <= 0 || wholeSize.y <= 0 || wholeSize.x * wholeSize.y < smallestOccluder * pixels.x * pixels.y) {
+        return {};
+    }
     return whole;
 }
 

@@ -65,8 +65,8 @@ public:
         Rect pixels;
     };
 
-    /// Smaller shapes do not repay a rectangle in the stencil.
-    static constexpr float smallestOccluder = 64 * 64;  // pixels
+    /// Smaller shapes do not repay testing the stencil for everything below them.
+    static constexpr float smallestOccluder = 1.0f / 16;  // of the view
 
     Style style;
 
