@@ -51,14 +51,15 @@ std::string Measure(Session& session, double seconds) {
         drawTimes.push_back(MillisecondsOf([&] { stats = session.Draw(); }));
         most.triangles = std::max(most.triangles, stats.triangles);
         most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
+        most.hiddenPixels = std::max(most.hiddenPixels, stats.hiddenPixels);
         nodes = std::max(nodes, engine::Scene::NodeCount());
     }
 
     std::ranges::sort(logicTimes);
     return fmt::format(R"({{"logic_ms": {:.3f}, "logic_p99_ms": {:.3f}, "draw_ms": {:.2f}, "triangles": {}, )"
-                       R"("draw_calls": {}, "nodes": {}, "rss_mb": {:.1f}}})",
+                       R"("draw_calls": {}, "hidden_px": {}, "nodes": {}, "rss_mb": {:.1f}}})",
                        Mean(logicTimes), logicTimes[(logicTimes.size() - 1) * 99 / 100], Mean(drawTimes),
-                       most.triangles, most.drawCalls, nodes, ResidentMegabytes());
+                       most.triangles, most.drawCalls, most.hiddenPixels, nodes, ResidentMegabytes());
 }
 
 }  // namespace playtest

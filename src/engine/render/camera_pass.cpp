@@ -15,12 +15,12 @@
 
 namespace engine {
 
-void CameraPass::Build(const Camera& camera, const SceneContents& contents) {
+void CameraPass::Build(const Camera& camera, const SceneContents& contents, std::span<const Rect> covered) {
     view = camera.View();
     viewProjection = camera.Projection() * view;
     solidChunks.clear();
     blended.clear();
-    quads.Begin(camera);
+    quads.Begin(camera, covered);
 
     const Frustum frustum(viewProjection);
     for (const Model* model : contents.models) {
@@ -33,7 +33,7 @@ void CameraPass::Build(const Camera& camera, const SceneContents& contents) {
     }
 
     const Lighting lighting = Light::For(camera, contents.lights);
-    solids.Build(solidChunks, lighting);
+    solids.Build(solidChunks, lighting, {viewProjection, camera.PixelSize(), covered});
     DrawBlended(lighting);
 }
 
@@ -65,9 +65,10 @@ void CameraPass::AddModel(const Model& model, const Frustum& frustum) {
     // Shadows go in before anything is sorted, and so lie under all other blended things.
     if (mesh->shadows.empty()) return;
     static const Sprite blob = Sprite::Find("Fx/shadow");
-    const auto [texture, low, high] = blob.Rasterised(1);
+    const Sprite::Region region = blob.Rasterised(1);
+    const Vec2 low = region.uvMin, high = region.uvMax;
     quads.SetTransform(toWorld);
-    quads.style.texture = texture;
+    quads.style.texture = region.texture;
     quads.style.alpha = alpha;
     for (const auto& [corners, color] : mesh->shadows) {
         MeshBounds bounds;

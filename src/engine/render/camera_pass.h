@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/drawable.h"
@@ -15,7 +16,8 @@ struct SceneContents;
 /// Everything that one camera draws in a frame, culled, sorted and batched. Needs no GL context.
 class CameraPass {
 public:
-    void Build(const Camera& camera, const SceneContents& contents);
+    /// `covered`: pixels that opaque shapes of the cameras above paint over, where nothing need be drawn.
+    void Build(const Camera& camera, const SceneContents& contents, std::span<const Rect> covered = {});
 
     Mat4 viewProjection{1};
     MeshBatch solids;

@@ -48,6 +48,34 @@ inline float SignedArea(std::span<const Vec2> outline) {
     return twice / 2;
 }
 
+/// Rectangles of the view's pixels that opaque shapes drawn later paint over, and how the world falls on them.
+struct CoveredPixels {
+    Mat4 viewProjection{1};
+    Vec2 pixels{1};  // the size of the view
+    std::span<const Rect> rectangles;
+
+    /// Where a point of the world falls on the view, in pixels; a point behind the eye falls nowhere.
+    Vec2 At(Vec3 world) const {
+        const Vec4 clip = viewProjection * Vec4(world, 1);
+        if (clip.w <= 0) return Vec2(std::nanf(""));
+        return (Vec2(clip) / clip.w + 1.0f) * pixels / 2.0f;
+    }
+    /// Whether the box around points on the view lies wholly within one rectangle, so that nothing of a shape with
+    /// those corners would show.
+    bool Hide(std::span<const Vec2> points) const {
+        if (rectangles.empty() || points.empty()) return false;
+        Rect box{points[0], points[0]};
+        for (const Vec2& point : points) {
+            if (std::isnan(point.x)) return false;
+            box = {glm::min(box.min, point), glm::max(box.max, point)};
+        }
+        return std::ranges::any_of(rectangles, [&](const Rect& rect) {
+            return box.min.x >= rect.min.x && box.min.y >= rect.min.y && box.max.x <= rect.max.x &&
+                   box.max.y <= rect.max.y;
+        });
+    }
+};
+
 inline std::array<std::uint8_t, 4> PackColor(float red, float green, float blue, float alpha) {
     const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
     return {byte(red), byte(green), byte(blue), byte(alpha)};

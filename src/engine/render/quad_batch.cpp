@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/geometry.h"
@@ -30,15 +31,17 @@ struct Cuts {
 
 }  // namespace
 
-void QuadBatch::Begin(const Camera& viewer) {
+void QuadBatch::Begin(const Camera& viewer, std::span<const Rect> coveredAbove) {
     camera = &viewer;
     const Mat4 projection = viewer.Projection();
     viewProjection = projection * viewer.View();
+    covered = {viewProjection, viewer.PixelSize(), coveredAbove};
     pixelsPerWorldUnit = projection[1][1] * viewer.PixelSize().y / 2;
     vertices.clear();
     indices.clear();
     runs.clear();
     coverStart.reset();
+    occluders.clear();
     Reset();
 }
 
@@ -124,6 +127,36 @@ bool QuadBatch::HidesTheView() const {
     return false;
 }
 
+std::optional<Rect> QuadBatch::OpaquePixels(bool opaqueTexture) const {
+    if ((style.texture && !opaqueTexture) || style.additive || style.depthTest || style.sharpness > 0) return {};
+    if (std::ranges::any_of(polygon, [&](const QuadVertex& corner) { return corner.color.a * style.alpha < 1; })) {
+        return {};
+    }
+    const Vec2 pixels = camera->PixelSize();
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    float area = 0;
+    Vec2 previous{0};
+    for (std::size_t i = 0; i <= polygon.size(); ++i) {
+        const Vec4 clip = viewProjection * Vec4(polygon[i % polygon.size()].position, 1);
+        if (clip.w <= 0) return {};
+        const Vec2 point = (Vec2(clip) / clip.w + 1.0f) * pixels / 2.0f;
+        if (i > 0) area += previous.x * point.y - point.x * previous.y;
+        previous = point;
+        box = {glm::min(box.min, point), glm::max(box.max, point)};
+    }
+    // A convex polygon as large as the box around it is that box.
+    constexpr float squareness = 1e-4f;
+    const Vec2 size = box.Size();
+    if (std::abs(area) / 2 < size.x * size.y * (1 - squareness)) return {};
+    // A pixel is painted when its centre lies inside; whole pixels within the box have theirs well inside.
+    const Rect whole{glm::max(glm::ceil(box.min), Vec2(0)), glm::min(glm::floor(box.max), pixels)};
+    const Vec2 wholeSize = whole.Size();
+    if (wholeSize.x <= 0 || wholeSize.y <= 0 || wholeSize.x * wholeSize.y < smallestOccluder * pixels.x * pixels.y) {
+        return {};
+    }
+    return whole;
+}
+
 bool QuadBatch::DepthTestedFrom(std::size_t index) const {
     std::size_t end = 0;
     for (const Run& run : runs) {
@@ -151,6 +184,10 @@ int QuadBatch::TakeSlot(bool wide) {
 }
 
 void QuadBatch::AddPolygon(std::span<const QuadVertex> corners) {
+    AddPolygon(corners, false);
+}
+
+void QuadBatch::AddPolygon(std::span<const QuadVertex> corners, bool opaqueTexture) {
     const auto shows = [&](const QuadVertex& corner) { return corner.color.a * style.alpha > 0; };
     if (std::ranges::none_of(corners, shows)) return;
 
@@ -158,9 +195,15 @@ void QuadBatch::AddPolygon(std::span<const QuadVertex> corners) {
     for (QuadVertex& corner : polygon) corner.position = Transformed(transform, corner.position);
     for (const ClipPlane& plane : clipPlanes) ClipPolygon(plane);
     if (polygon.size() < 3) return;
+    if (!covered.rectangles.empty()) {
+        onScreen.clear();
+        for (const QuadVertex& corner : polygon) onScreen.push_back(covered.At(corner.position));
+        if (covered.Hide(onScreen)) return;
+    }
 
     const auto slot = static_cast<float>(TakeSlot(!style.texture && CoversMuchOfTheScreen()));
     if (HidesTheView()) coverStart = indices.size();
+    if (const std::optional<Rect> opaque = OpaquePixels(opaqueTexture)) occluders.push_back({indices.size(), *opaque});
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const auto& [position, uv, color] : polygon) {
         const float alpha = std::min(color.a * style.alpha, 1.0f);
@@ -181,8 +224,15 @@ void QuadBatch::AddQuad(const QuadVertex& a, const QuadVertex& b, const QuadVert
 }
 
 void QuadBatch::AddRect(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color) {
-    AddQuad({Vec3(min, 0), uvMin, color}, {{max.x, min.y, 0}, {uvMax.x, uvMin.y}, color}, {Vec3(max, 0), uvMax, color},
-            {{min.x, max.y, 0}, {uvMin.x, uvMax.y}, color});
+    AddRect(min, max, uvMin, uvMax, color, false);
+}
+
+void QuadBatch::AddRect(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color, bool opaqueTexture) {
+    AddPolygon(std::array<QuadVertex, 4>{{{Vec3(min, 0), uvMin, color},
+                                          {{max.x, min.y, 0}, {uvMax.x, uvMin.y}, color},
+                                          {Vec3(max, 0), uvMax, color},
+                                          {{min.x, max.y, 0}, {uvMin.x, uvMax.y}, color}}},
+               opaqueTexture);
 }
 
 float QuadBatch::PixelsPerSpriteUnit(Sprite sprite, Vec2 size) const {
@@ -215,7 +265,7 @@ void QuadBatch::AddSprite(Sprite sprite, Vec2 min, Vec2 max, Color color) {
         return;
     }
     const Sprite::Region region = UseSprite(sprite, max - min);
-    AddRect(min, max, region.uvMin, region.uvMax, color);
+    AddRect(min, max, region.uvMin, region.uvMax, color, region.opaqueMiddle && !sprite.Slice().Any());
 }
 
 void QuadBatch::AddSlicedSprite(Sprite sprite, Vec2 min, Vec2 max, Color color, float borderScale) {
@@ -241,7 +291,10 @@ void QuadBatch::AddSlicedSprite(Sprite sprite, Vec2 min, Vec2 max, Color color, 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Vec2 from(x.at[column], y.at[row]), to(x.at[column + 1], y.at[row + 1]);
-            if (from.x != to.x && from.y != to.y) AddRect(from, to, uv(column, row), uv(column + 1, row + 1), color);
+            const bool middle = row == 1 && column == 1;
+            if (from.x != to.x && from.y != to.y) {
+                AddRect(from, to, uv(column, row), uv(column + 1, row + 1), color, middle && region.opaqueMiddle);
+            }
         }
     }
 }

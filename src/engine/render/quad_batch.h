@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/geometry.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -58,10 +59,20 @@ public:
         std::size_t indexCount = 0;
     };
 
+    /// A rectangle of whole pixels that a shape paints opaque, and where that shape begins among the indices.
+    struct Occluder {
+        std::size_t start = 0;
+        Rect pixels;
+    };
+
+    /// Smaller shapes do not repay testing the stencil for everything below them.
+    static constexpr float smallestOccluder = 1.0f / 16;  // of the view
+
     Style style;
 
-    /// Forgets all shapes and starts collecting for a camera.
-    void Begin(const Camera& viewer);
+    /// Forgets all shapes and starts collecting for a camera. Shapes that fall wholly within the `covered` pixels,
+    /// which opaque shapes of the cameras above paint over, are left out.
+    void Begin(const Camera& viewer, std::span<const Rect> covered = {});
     /// Goes back to the plain style, no transform and no clip.
     void Reset();
     const Camera& Viewer() const { return *camera; }
@@ -97,6 +108,10 @@ public:
     std::optional<std::size_t> CoverStart() const { return coverStart; }
     /// Whether a shape from that index on is drawn with the depth test, and so needs the models' depth.
     bool DepthTestedFrom(std::size_t index) const;
+    /// The shapes, in order, that paint a sizeable upright rectangle of the view opaque, whatever lies below: plain
+    /// colour or the opaque middle of a sprite, wholly opaque in the style, drawn without the depth test. Nothing
+    /// drawn before one of them, by this camera or by those below, shows within its rectangle.
+    const std::vector<Occluder>& Occluders() const { return occluders; }
 
 private:
     /// Points with dot(normal, point) >= distance are kept.
@@ -105,6 +120,9 @@ private:
         float distance = 0;
     };
 
+    /// `opaqueTexture`: the style's texture is opaque wherever the shape samples it.
+    void AddPolygon(std::span<const QuadVertex> corners, bool opaqueTexture);
+    void AddRect(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color, bool opaqueTexture);
     void ClipPolygon(const ClipPlane& plane);
     /// The screen pixels a native unit of the sprite that drawing it at `size` local units asks for.
     float PixelsPerSpriteUnit(Sprite sprite, Vec2 size) const;
@@ -116,9 +134,14 @@ private:
     bool CoversMuchOfTheScreen() const;
     /// Whether the polygon, drawn in the current style, paints every pixel of the view over.
     bool HidesTheView() const;
+    /// The whole pixels that the polygon paints opaque, when it is an upright rectangle drawn opaque in the current
+    /// style.
+    std::optional<Rect> OpaquePixels(bool opaqueTexture) const;
 
     const Camera* camera = nullptr;
     Mat4 viewProjection{1};
+    CoveredPixels covered;
+    std::vector<Vec2> onScreen;    // scratch space, in pixels
     float pixelsPerWorldUnit = 1;  // at a clip-space w of 1
     Mat4 transform{1};
     std::vector<ClipPlane> clipPlanes;
@@ -128,6 +151,7 @@ private:
     std::vector<std::uint32_t> indices;
     std::vector<Run> runs;
     std::optional<std::size_t> coverStart;
+    std::vector<Occluder> occluders;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,20 +26,46 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t mostOccluders = 16;  // the stencil marks each with a number of its own
+
 void ClearTo(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glStencilMask(UINT8_MAX);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-/// Where cameras draw: a texture's framebuffer, or the window's, which has a depth buffer of its own.
+/// Where cameras draw: a texture's framebuffer, or the screen's picture or window, which have depth of their own and
+/// may have a stencil.
 struct Target {
     GLuint framebuffer = 0;
     int width = 1;
     int height = 1;
     bool ownDepth = false;
+    bool stencil = false;
 
     static Target Of(RenderTexture& texture) { return {texture.Framebuffer(), texture.Width(), texture.Height()}; }
 };
+
+/// The pixels within any of the rectangles.
+std::int64_t AreaOf(std::span<const Rect> rectangles) {
+    std::vector<float> xs;
+    for (const Rect& rect : rectangles) xs.insert(xs.end(), {rect.min.x, rect.max.x});
+    std::ranges::sort(xs);
+    double area = 0;
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+        std::vector<std::pair<float, float>> spans;
+        for (const Rect& rect : rectangles) {
+            if (rect.min.x <= xs[i - 1] && rect.max.x >= xs[i]) spans.emplace_back(rect.min.y, rect.max.y);
+        }
+        std::ranges::sort(spans);
+        float reached = std::numeric_limits<float>::lowest();
+        for (const auto& [from, to] : spans) {
+            area += double{xs[i] - xs[i - 1]} * std::max(0.0f, to - std::max(from, reached));
+            reached = std::max(reached, to);
+        }
+    }
+    return std::llround(area);
+}
 
 /// The GL objects and scratch space that last from frame to frame.
 class Stage {
@@ -46,19 +74,49 @@ public:
     FrameStats DrawFrame(std::optional<Target> window = std::nullopt);
     RenderTexture& Picture();
     void SmoothEdges(bool smooth);
-    /// Whether the window's framebuffer has the depth that models need.
-    bool WindowHasDepth();
+    void SkipCovered(bool skip) { skipCovered = skip; }
+    /// The window's framebuffer as a target, when it has the depth that models need.
+    std::optional<Target> Window(int width, int height);
 
 private:
+    /// The screen's picture, with depth and stencil of its own.
+    struct PictureBuffers {
+        std::unique_ptr<RenderTexture> texture;
+        std::unique_ptr<gl::DepthStencil> depth;
+    };
+    struct WindowBuffers {
+        bool depth = false;
+        bool stencil = false;
+    };
+
     void Draw(std::span<Camera* const> cameras, const SceneContents& contents, const Target& target, Color background);
+    /// The rectangles of the passes from `bottom` on, the shapes of the bottom one from `coverStart` on, that their
+    /// opaque shapes paint over; at most `mostOccluders` of the largest, in drawing order.
+    void FindOccluders(std::size_t bottom, std::size_t coverStart, std::size_t cameraCount);
+    /// Hands the occluders' rectangles to the painter.
+    void HideOccluded();
+    /// Where the shapes of a camera's occluders begin.
+    std::span<const std::size_t> OccludersOf(std::size_t camera);
+    /// Clears and marks the target's stencil, when it has one.
+    void MarkAgain(const Target& target);
     gl::MultisampleBuffer& MultisampleBufferFor(const Target& target);
 
     gl::Painter painter;
-    std::unique_ptr<RenderTexture> picture;
+    PictureBuffers picture;
     std::map<std::pair<int, int>, gl::MultisampleBuffer> multisampleBuffers;
     std::vector<CameraPass> passes;
     bool smoothEdges = true;
-    std::optional<bool> windowHasDepth;
+    bool skipCovered = true;
+    std::optional<WindowBuffers> windowBuffers;
+
+    /// Of the frame's occluders: each one's camera and where its shape begins, and the rectangle it paints.
+    struct Occluder {
+        std::size_t camera = 0;
+        QuadBatch::Occluder shape;
+    };
+    std::vector<Occluder> occluders;
+    std::vector<std::size_t> starts;  // scratch space
+    std::vector<Rect> covered;        // the same
 };
 
 FrameStats Stage::DrawFrame(std::optional<Target> window) {
@@ -71,26 +129,82 @@ FrameStats Stage::DrawFrame(std::optional<Target> window) {
             Draw({&camera, 1}, contents, Target::Of(*camera->target), palette::clear);
         }
     }
-    Draw(Camera::OnScreen(), contents, window ? *window : Target::Of(Picture()), palette::black);
+    if (window) {
+        Draw(Camera::OnScreen(), contents, *window, palette::black);
+    } else {
+        RenderTexture& texture = Picture();
+        Draw(Camera::OnScreen(), contents, {texture.Framebuffer(), texture.Width(), texture.Height(), true, true},
+             palette::black);
+    }
     return painter.stats;
 }
 
-bool Stage::WindowHasDepth() {
-    if (!windowHasDepth) {
-        GLint bits = 0;
+std::optional<Target> Stage::Window(int width, int height) {
+    if (!windowBuffers) {
+        GLint depthBits = 0, stencilBits = 0;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
-        windowHasDepth = bits > 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                              &depthBits);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                              &stencilBits);
+        windowBuffers = {depthBits > 0, stencilBits >= 8};
     }
-    return *windowHasDepth;
+    if (!windowBuffers->depth) return std::nullopt;
+    return Target{0, width, height, true, windowBuffers->stencil};
 }
 
 RenderTexture& Stage::Picture() {
     const int width = std::max(Screen::Width(), 1), height = std::max(Screen::Height(), 1);
-    if (!picture || picture->Width() != width || picture->Height() != height) {
-        picture = std::make_unique<RenderTexture>(width, height);
+    RenderTexture* texture = picture.texture.get();
+    if (!texture || texture->Width() != width || texture->Height() != height) {
+        picture.depth.reset();
+        picture.texture = std::make_unique<RenderTexture>(width, height);
+        picture.depth = std::make_unique<gl::DepthStencil>(picture.texture->Framebuffer(), width, height);
     }
-    return *picture;
+    return *picture.texture;
+}
+
+void Stage::FindOccluders(std::size_t bottom, std::size_t coverStart, std::size_t cameraCount) {
+    occluders.clear();
+    if (!skipCovered) return;
+    for (std::size_t i = bottom; i < cameraCount; ++i) {
+        for (const QuadBatch::Occluder& shape : passes[i].quads.Occluders()) {
+            if (i > bottom || shape.start >= coverStart) occluders.push_back({i, shape});
+        }
+    }
+    if (occluders.size() <= mostOccluders) return;
+    const auto area = [](const Occluder& occluder) {
+        const Vec2 size = occluder.shape.pixels.Size();
+        return size.x * size.y;
+    };
+    std::vector<Occluder> largest = occluders;
+    std::ranges::nth_element(largest, largest.begin() + mostOccluders - 1, std::greater{}, area);
+    const float smallestKept = area(largest[mostOccluders - 1]);
+    std::erase_if(occluders, [&](const Occluder& occluder) { return area(occluder) < smallestKept; });
+    occluders.resize(std::min(occluders.size(), mostOccluders));
+}
+
+void Stage::HideOccluded() {
+    std::vector<Rect> hidden;
+    for (const Occluder& occluder : occluders) hidden.push_back(occluder.shape.pixels);
+    painter.stats.hiddenPixels = AreaOf(hidden);
+    painter.Hide(std::move(hidden));
+}
+
+std::span<const std::size_t> Stage::OccludersOf(std::size_t camera) {
+    starts.clear();
+    for (const Occluder& occluder : occluders) {
+        if (occluder.camera == camera) starts.push_back(occluder.shape.start);
+    }
+    return starts;
+}
+
+void Stage::MarkAgain(const Target& target) {
+    if (!target.stencil) return;
+    const Vec2 size(target.width, target.height);
+    glStencilMask(UINT8_MAX);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    painter.MarkHidden(size);
 }
 
 void Stage::SmoothEdges(bool smooth) {
@@ -118,14 +232,18 @@ void Stage::Draw(std::span<Camera* const> cameras, const SceneContents& contents
     const auto build = [&] {
         bottom = coverStart = 0;
         bottomModels = true;
+        // What the opaque shapes of the cameras above paint over is left out of those below.
+        covered.clear();
         for (std::size_t i = cameras.size(); i-- > 0;) {
-            passes[i].Build(*cameras[i], contents);
+            passes[i].Build(*cameras[i], contents, covered);
             if (const std::optional<std::size_t> cover = passes[i].quads.CoverStart()) {
                 bottom = i;
                 coverStart = *cover;
                 bottomModels = passes[i].quads.DepthTestedFrom(coverStart);
                 break;
             }
+            if (!skipCovered) continue;
+            for (const QuadBatch::Occluder& occluder : passes[i].quads.Occluders()) covered.push_back(occluder.pixels);
         }
         multisampled = 0;
         for (std::size_t i = bottom; i < cameras.size(); ++i) {
@@ -135,25 +253,34 @@ void Stage::Draw(std::span<Camera* const> cameras, const SceneContents& contents
     // A window's first frame may want dozens of new pictures: they are drawn side by side rather than in turn.
     if (Sprite::RasteriseAhead(build)) build();
 
-    // The window's own depth serves models whose edges are not smoothed.
+    // Within the rectangles that opaque shapes paint, nothing drawn before them is shaded.
+    FindOccluders(bottom, coverStart, target.stencil ? cameras.size() : 0);
+    HideOccluded();
+    const Vec2 size(target.width, target.height);
+
+    // The target's own depth serves models whose edges are not smoothed.
     const bool buffered = multisampled > 0 && (smoothEdges || !target.ownDepth);
     const GLuint framebuffer = target.framebuffer;
     buffered ? MultisampleBufferFor(target).Bind(framebuffer) : glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, target.width, target.height);
     ClearTo(cameras.empty() ? background : cameras.front()->clearColor.value_or(background));
+    painter.MarkHidden(size);
 
     for (std::size_t i = bottom; i < cameras.size(); ++i) {
         if (i > bottom && i < multisampled) glClear(GL_DEPTH_BUFFER_BIT);
         if (i > bottom || bottomModels) painter.Draw(passes[i].solids, passes[i].viewProjection);
-        painter.Draw(passes[i].quads, passes[i].viewProjection, i == bottom ? coverStart : 0);
+        painter.Draw(passes[i].quads, passes[i].viewProjection, i == bottom ? coverStart : 0, OccludersOf(i));
         if (i + 1 != multisampled) continue;
         // The later cameras find no depth, whichever way the models were drawn.
         if (!buffered) {
             glClear(GL_DEPTH_BUFFER_BIT);
         } else if (MultisampleBufferFor(target).ResolveInto(framebuffer)) {
             ++painter.stats.copies;
+            // The copy brings the colour alone: the target's stencil is marked afresh.
+            MarkAgain(target);
         }
     }
+    painter.ShowAll();
 }
 
 // Not a static object: without `Shutdown` there may be no context left to free it in when the process ends.
@@ -173,8 +300,10 @@ FrameStats Renderer::DrawFrame() {
 
 std::optional<FrameStats> Renderer::DrawFrameOnWindow(int width, int height) {
     Stage& current = CurrentStage();
-    if (width != Screen::Width() || height != Screen::Height() || !current.WindowHasDepth()) return std::nullopt;
-    return current.DrawFrame(Target{0, width, height, true});
+    if (width != Screen::Width() || height != Screen::Height()) return std::nullopt;
+    const std::optional<Target> window = current.Window(width, height);
+    if (!window) return std::nullopt;
+    return current.DrawFrame(*window);
 }
 
 void Renderer::Present(int x, int y, int width, int height) {
@@ -194,6 +323,10 @@ bool Renderer::IsSoftware() {
 
 void Renderer::SmoothEdges(bool smooth) {
     CurrentStage().SmoothEdges(smooth);
+}
+
+void Renderer::SkipCovered(bool skip) {
+    CurrentStage().SkipCovered(skip);
 }
 
 void Renderer::Finish() {

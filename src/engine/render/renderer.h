@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,8 @@ struct FrameStats {
     int triangles = 0;
     int drawCalls = 0;
     int copies = 0;  // of a whole picture into another, each as dear as a layer over it
+    /// Pixels in which opaque shapes drawn later leave what comes before them unshaded.
+    std::int64_t hiddenPixels = 0;
 };
 
 /// Draws the scene. Only these functions need a current OpenGL ES 3 context; it needs no multisampling, because the
@@ -31,6 +34,9 @@ public:
     /// Whether the edges of models are smoothed (on by default). Without a graphics card, smoothing them doubles the
     /// cost of a frame, more than a window can afford.
     static void SmoothEdges(bool smooth);
+    /// Whether what an opaque shape drawn later paints over is left unshaded there (on by default). The frames look
+    /// the same either way; the software renderer draws them faster.
+    static void SkipCovered(bool skip);
     /// Writes the picture to a file. Logs an error and gives false when that fails.
     static bool SavePng(const std::string& path);
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -38,6 +40,7 @@ std::string PathOf(std::string_view name) {
 struct Raster {
     Bitmap bitmap;
     Vec2 used;
+    bool opaqueMiddle = false;
     std::string error;  // and a clear bitmap
 
     void LogError() const {
@@ -69,6 +72,24 @@ Bitmap Rasterise(const std::string& name, const std::string& svg, int width, int
     return bitmap;
 }
 
+/// Whether every pixel of the middle of a bitmap, between a border of so many pixels, and of the ring around it is
+/// opaque. The rim that the atlas adds repeats the outermost pixels, so past the edge the ring is those.
+bool OpaqueMiddle(const Bitmap& bitmap, Vec2 used, Sprite::Border border) {
+    constexpr std::uint8_t opaque = UINT8_MAX;
+    const int left = std::max(static_cast<int>(std::floor(border.left)) - 1, 0);
+    const int top = std::max(static_cast<int>(std::floor(border.top)) - 1, 0);
+    const int right = std::min(static_cast<int>(std::ceil(used.x - border.right)) + 1, bitmap.width);
+    const int bottom = std::min(static_cast<int>(std::ceil(used.y - border.bottom)) + 1, bitmap.height);
+    if (left >= right || top >= bottom) return false;
+    for (int y = top; y < bottom; ++y) {
+        const std::uint8_t* row = &bitmap.pixels[4 * static_cast<std::size_t>(y) * bitmap.width];
+        for (int x = left; x < right; ++x) {
+            if (row[4 * x + 3] != opaque) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 struct Sprite::Data {
@@ -90,6 +111,10 @@ struct Sprite::Data {
     /// A level for the atlas, its rim included.
     Raster DrawLevel(int level) const {
         Raster raster = Draw(std::ldexp(1.0f, level));
+        const float scale = raster.used.x / size.x;
+        raster.opaqueMiddle = raster.error.empty() && OpaqueMiddle(raster.bitmap, raster.used,
+                                                                   {border.left * scale, border.top * scale,
+                                                                    border.right * scale, border.bottom * scale});
         raster.bitmap = WithRim(raster.bitmap);
         return raster;
     }
@@ -267,6 +292,7 @@ Sprite::Region Sprite::Rasterised(float scale) const {
     if (std::optional<Raster> drawn = Data::Background::Instance().Take(data, level)) {
         drawn->LogError();
         region = atlas.AddWithRim(std::move(drawn->bitmap), drawn->used);
+        region.opaqueMiddle = drawn->opaqueMiddle;
     } else if (Data::wanted) {
         const std::pair asked(data, level);
         if (std::ranges::find(*Data::wanted, asked) == Data::wanted->end()) Data::wanted->push_back(asked);
@@ -274,6 +300,7 @@ Sprite::Region Sprite::Rasterised(float scale) const {
         Raster raster = data->DrawLevel(level);
         raster.LogError();
         region = atlas.AddWithRim(std::move(raster.bitmap), raster.used);
+        region.opaqueMiddle = raster.opaqueMiddle;
     }
     return region;
 }
@@ -324,7 +351,9 @@ bool Sprite::RasteriseAhead(const std::function<void()>& draw) {
     for (std::size_t i = 0; i < missing.size(); ++i) {
         const auto [data, level] = missing[i];
         rasters[i].LogError();
-        data->levels[level - coarsestLevel] = atlas.AddWithRim(std::move(rasters[i].bitmap), rasters[i].used);
+        Region& region = data->levels[level - coarsestLevel];
+        region = atlas.AddWithRim(std::move(rasters[i].bitmap), rasters[i].used);
+        region.opaqueMiddle = rasters[i].opaqueMiddle;
     }
     return true;
 }

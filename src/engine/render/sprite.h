@@ -24,6 +24,9 @@ public:
         const Texture* texture = nullptr;
         Vec2 uvMin{0, 0};
         Vec2 uvMax{1, 1};
+        /// Whether the middle, between the border (the whole picture when there is none), is opaque, together with
+        /// the ring of pixels around it that filtering blends in: drawn there, the sprite hides what lies behind.
+        bool opaqueMiddle = false;
     };
 
     Sprite() = default;

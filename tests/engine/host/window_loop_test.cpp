@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <numeric>
 
 #include "engine/assets/templates.h"
@@ -129,6 +131,44 @@ TEST(RendererTest, ModelsTakeACopyOfTheScreenOnlyToSmoothTheirEdges) {
 
     Renderer::SmoothEdges(true);
     Screen::SetSize(oldWidth, oldHeight);
+    stage.Destroy();
+}
+
+/// The picture's pixels, by way of a file.
+std::string PictureBytes(const std::string& name) {
+    const std::string path = testing::TempDir() + name + ".png";
+    EXPECT_TRUE(Renderer::SavePng(path));
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(RendererTest, WhatAnOpaqueWindowCoversIsNotDrawnAndThePictureStaysTheSame) {
+    const auto window = GlWindow::OffScreen();
+    RegisterRenderComponents();
+    // A box that reaches out of the window's middle and one wholly within it, a dim over the whole view, the window,
+    // and a star on it.
+    Node& stage = Scene::Instantiate(*Templates::Parse(R"(<Node name='Stage'>
+        <Camera name='Camera' pos='0 0 -5' clear='grass'/>
+        <Model><Box/></Model>
+        <Model pos='0 0.2 0'><Box size='0.3'/></Model>
+        <Camera name='Top' pos='0 0 -5' depth='1' sees='UI'/>
+        <SpriteRenderer layer='UI' sprite='Fx/dot' drawSize='9 9' color='#2B1840A8' depthTest='false'/>
+        <SpriteRenderer layer='UI' sprite='UI/window' drawSize='2.5 2.5' depthTest='false' order='1'/>
+        <SpriteRenderer layer='UI' sprite='Fx/star' drawSize='1 1' depthTest='false' order='2'/>
+    </Node>)"));
+    for (const bool smooth : {true, false}) {
+        Renderer::SmoothEdges(smooth);
+        Renderer::SkipCovered(false);
+        const FrameStats all = Renderer::DrawFrame();
+        const std::string drawnWhole = PictureBytes("whole");
+        Renderer::SkipCovered(true);
+        const FrameStats skipping = Renderer::DrawFrame();
+        EXPECT_EQ(all.hiddenPixels, 0);
+        EXPECT_GT(skipping.hiddenPixels, 200 * 200) << "smooth " << smooth;
+        EXPECT_LT(skipping.triangles, all.triangles) << "the box within the window is left out";
+        EXPECT_TRUE(PictureBytes("skipping") == drawnWhole) << "smooth " << smooth;
+    }
+    Renderer::SmoothEdges(true);
     stage.Destroy();
 }
 

@@ -191,6 +191,76 @@ TEST_F(RenderTest, OnlyOpaquePlainColourOverTheWholeViewHidesWhatCameBefore) {
     }
 }
 
+TEST_F(RenderTest, OnlyWhatIsCertainlyOpaqueHidesTheShapesBeforeItInItsRectangle) {
+    const Sprite dot = Sprite::Find("Fx/dot"), window = Sprite::Find("UI/window"), cover = Sprite::Find("UI/cover");
+    const Camera& eye = Make("<Camera name='eye' pos='0 0 -5'/>").Get<Camera>("eye");
+    const auto onScreen = [&](Vec2 min, Vec2 max) {
+        return Rect{Vec2(eye.WorldToScreen(Vec3(min, 0))), Vec2(eye.WorldToScreen(Vec3(max, 0)))};
+    };
+    // UI/window is cut 60 units from its left, top and right and 76 from its bottom, and is drawn 100 units a unit.
+    const Rect middle = onScreen({-1.5f + 0.6f, -1.5f + 0.76f}, {1.5f - 0.6f, 1.5f - 0.6f});
+    struct Case {
+        const char* shape = "";
+        Sprite sprite;
+        Color color = palette::cream;
+        float alpha = 1;
+        bool additive = false, depthTest = false, clipped = false, turned = false, small = false;
+        std::optional<Rect> hidden;
+        std::size_t start = 6;  // after the dot
+    };
+    const Case cases[] = {
+        {.shape = "plain colour", .hidden = onScreen(Vec2(-1.5f), Vec2(1.5f))},
+        {.shape = "the middle of a window", .sprite = window, .hidden = middle, .start = 6 + 4 * 6},
+        {.shape = "cut by a clip", .clipped = true, .hidden = onScreen({-1, -1}, {1, 1})},
+        {.shape = "a translucent colour", .color = palette::cream.WithAlpha(0.99f)},
+        {.shape = "a fading group", .alpha = 0.99f},
+        {.shape = "added light", .additive = true},
+        {.shape = "tested against models", .depthTest = true},
+        {.shape = "a soft picture", .sprite = dot},
+        {.shape = "a window of glass", .sprite = cover},
+        {.shape = "turned", .turned = true},
+        {.shape = "small", .small = true},
+    };
+    for (const Case& shape : cases) {
+        QuadBatch batch;
+        batch.Begin(eye);
+        batch.AddSprite(dot, {0, 0}, {1, 1}, palette::white);
+        batch.style.alpha = shape.alpha;
+        batch.style.additive = shape.additive;
+        batch.style.depthTest = shape.depthTest;
+        if (shape.clipped) batch.PushClip({-1, -1}, {1, 1});
+        if (shape.turned) batch.SetTransform(Compose({0, 0, 0}, Quat::Euler({0, 0, 30}), Vec3(1)));
+        const float half = shape.small ? 0.1f : 1.5f;
+        batch.AddSlicedSprite(shape.sprite, Vec2(-half), Vec2(half), shape.color, 0.01f);
+        batch.Reset();
+        batch.AddSprite(dot, {0, 0}, {1, 1}, palette::white);
+
+        const std::vector<QuadBatch::Occluder>& found = batch.Occluders();
+        ASSERT_EQ(found.size(), shape.hidden ? 1u : 0u) << shape.shape;
+        if (!shape.hidden) continue;
+        EXPECT_EQ(found[0].start, shape.start) << shape.shape;
+        // Whole pixels, within the shape and at most one short of its edges.
+        const Rect& pixels = found[0].pixels;
+        EXPECT_EQ(glm::floor(pixels.min), pixels.min) << shape.shape;
+        EXPECT_EQ(glm::floor(pixels.max), pixels.max) << shape.shape;
+        for (const auto& [got, exact, inward] :
+             {std::tuple(pixels.min, shape.hidden->min, 1.0f), std::tuple(pixels.max, shape.hidden->max, -1.0f)}) {
+            for (const int axis : {0, 1}) {
+                const float within = (got[axis] - exact[axis]) * inward;
+                EXPECT_TRUE(within >= 0 && within < 1) << shape.shape << " " << got[axis] << " " << exact[axis];
+            }
+        }
+    }
+
+    // Shapes below that a camera above covers are left out; those reaching past its rectangle stay.
+    QuadBatch below;
+    const std::array covered{onScreen(Vec2(-1.5f), Vec2(1.5f))};
+    below.Begin(eye, covered);
+    below.AddSprite(dot, {-1, -1}, {1, 1}, palette::white);
+    below.AddSprite(dot, {-1, -1}, {3, 1}, palette::white);
+    EXPECT_EQ(below.Indices().size(), 6u);
+}
+
 TEST_F(RenderTest, NestedClipsCutPositionsAndTextureCoordinates) {
     QuadBatch batch;
     batch.Begin(Make("<Camera/>").Get<Camera>());

@@ -19,14 +19,26 @@ void Attach(GLenum attachment, GLuint buffer) {
 
 }  // namespace
 
+DepthStencil::DepthStencil(GLuint framebuffer, int width, int height)
+    : buffer(Storage(GL_DEPTH24_STENCIL8, width, height, 0)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Attach(GL_DEPTH_STENCIL_ATTACHMENT, buffer);
+}
+
+DepthStencil::~DepthStencil() {
+    if (contextAlive) glDeleteRenderbuffers(1, &buffer);
+}
+
 MultisampleBuffer::MultisampleBuffer(int width, int height, bool smooth) : width(width), height(height) {
-    depth = Storage(GL_DEPTH_COMPONENT24, width, height, smooth ? smoothSamples : 0);
+    // Lent, the depth serves a texture's camera, which has no use for a stencil.
+    depth = smooth ? Storage(GL_DEPTH24_STENCIL8, width, height, smoothSamples)
+                   : Storage(GL_DEPTH_COMPONENT24, width, height, 0);
     if (!smooth) return;
     color = Storage(GL_RGBA8, width, height, smoothSamples);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     Attach(GL_COLOR_ATTACHMENT0, color);
-    Attach(GL_DEPTH_ATTACHMENT, depth);
+    Attach(GL_DEPTH_STENCIL_ATTACHMENT, depth);
 }
 
 MultisampleBuffer::~MultisampleBuffer() {

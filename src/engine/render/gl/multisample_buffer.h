@@ -4,9 +4,21 @@
 
 namespace engine::gl {
 
-/// Where solid models are drawn. Smoothed, it is colour and depth of its own with 4 samples a pixel, averaged into
-/// the target afterwards. Unsmoothed, it is only a depth buffer lent to the target's own framebuffer: the models are
-/// drawn straight into the target, which spares the software renderer a copy of the whole screen every frame.
+/// Depth and stencil that a framebuffer keeps for good.
+class DepthStencil {
+public:
+    DepthStencil(GLuint framebuffer, int width, int height);
+    ~DepthStencil();
+    DepthStencil(const DepthStencil&) = delete;
+    DepthStencil& operator=(const DepthStencil&) = delete;
+
+private:
+    GLuint buffer = 0;
+};
+
+/// Where solid models are drawn. Smoothed, it is colour, depth and stencil of its own with 4 samples a pixel, averaged
+/// into the target afterwards. Unsmoothed, it is only a depth buffer lent to a texture's framebuffer: the models are
+/// drawn straight into the texture. The screen's picture and window have depth of their own.
 class MultisampleBuffer {
 public:
     MultisampleBuffer(int width, int height, bool smooth);

@@ -80,6 +80,8 @@ void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
 
+constexpr GLuint allStencilBits = 0xFF;
+
 }  // namespace
 
 Painter::Painter() : solid(vertexShader, solidShader), texturedSolid(vertexShader, texturedSolidShader) {
@@ -118,8 +120,53 @@ void Painter::DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {
     ++stats.drawCalls;
 }
 
+void Painter::Hide(std::vector<Rect> rectangles) {
+    hidden = std::move(rectangles);
+    reached = 0;
+    TestHidden();
+}
+
+void Painter::TestHidden() const {
+    Switch(GL_STENCIL_TEST, reached < hidden.size());
+    // The rectangles are marked 1, 2 and so on, each over those before it: a pixel shows once its shape is reached.
+    glStencilFunc(GL_GEQUAL, static_cast<GLint>(reached), allStencilBits);
+}
+
+void Painter::MarkHidden(Vec2 size) {
+    if (hidden.empty()) return;
+    std::vector<QuadBatch::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const Rect& rect : hidden) {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        for (const Vec2& corner : {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)}) {
+            vertices.push_back({Vec3(corner / size * 2.0f - 1.0f, 0), {}, {}, -1, 0, 0, 0});
+        }
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    Upload(vertices, indices);
+    Point(styleAttribute, 4, GL_FLOAT, sizeof(QuadBatch::Vertex), offsetof(QuadBatch::Vertex, slot));
+    QuadProgram(0).Use(Mat4(1));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(allStencilBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    for (std::size_t i = 0; i < hidden.size(); ++i) {
+        glStencilFunc(GL_ALWAYS, static_cast<GLint>(i + 1), allStencilBits);
+        DrawTriangles(i * 6, 6);
+    }
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(0);  // tested only, which spares writing it back
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    TestHidden();
+}
+
 void Painter::Draw(const MeshBatch& batch, const Mat4& viewProjection) {
     if (batch.Indices().empty()) return;
+    TestHidden();
     Upload(batch.Vertices(), batch.Indices());
     glDisableVertexAttribArray(styleAttribute);
     glEnable(GL_DEPTH_TEST);
@@ -136,8 +183,10 @@ void Painter::Draw(const MeshBatch& batch, const Mat4& viewProjection) {
     }
 }
 
-void Painter::Draw(const QuadBatch& batch, const Mat4& viewProjection, std::size_t from) {
+void Painter::Draw(const QuadBatch& batch, const Mat4& viewProjection, std::size_t from,
+                   std::span<const std::size_t> occluders) {
     if (batch.Indices().size() <= from) return;
+    TestHidden();
     Upload(batch.Vertices(), batch.Indices());
     Point(styleAttribute, 4, GL_FLOAT, sizeof(QuadBatch::Vertex), offsetof(QuadBatch::Vertex, slot));
     glDisable(GL_CULL_FACE);
@@ -157,8 +206,15 @@ void Painter::Draw(const QuadBatch& batch, const Mat4& viewProjection, std::size
             run.textures[slot] ? run.textures[slot]->Bind() : glBindTexture(GL_TEXTURE_2D, 0);
         }
         Switch(GL_DEPTH_TEST, run.depthTest);
-        DrawTriangles(first, end - first);
-        first = end;
+        while (first < end) {
+            if (!occluders.empty() && occluders.front() <= first) {
+                for (; !occluders.empty() && occluders.front() <= first; occluders = occluders.subspan(1)) ++reached;
+                TestHidden();
+            }
+            const std::size_t stop = occluders.empty() ? end : std::min(occluders.front(), end);
+            DrawTriangles(first, stop - first);
+            first = stop;
+        }
     }
     glDepthMask(GL_TRUE);
 }

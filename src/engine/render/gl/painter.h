@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/gl/program.h"
@@ -21,8 +22,18 @@ public:
     ~Painter();
 
     void Draw(const MeshBatch& batch, const Mat4& viewProjection);
-    /// Draws the batch's shapes from the index `from` on.
-    void Draw(const QuadBatch& batch, const Mat4& viewProjection, std::size_t from = 0);
+    /// Draws the batch's shapes from the index `from` on. `occluders` are where the shapes of this batch's hidden
+    /// rectangles begin, in order.
+    void Draw(const QuadBatch& batch, const Mat4& viewProjection, std::size_t from = 0,
+              std::span<const std::size_t> occluders = {});
+
+    /// Rectangles of pixels, in drawing order, that opaque shapes still to come paint over. Until the shape of one
+    /// is reached, nothing is shaded within it: the stencil rejects those pixels before they cost anything.
+    void Hide(std::vector<Rect> rectangles);
+    /// Writes the rectangles into the bound framebuffer's stencil, which was cleared, in pixels of its `size`.
+    void MarkHidden(Vec2 size);
+    /// Leaves the stencil alone again; to be called at the end of the frame.
+    void ShowAll() { Hide({}); }
 
     FrameStats stats;
 
@@ -30,6 +41,8 @@ private:
     template <class Vertex>
     void Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
     void DrawTriangles(std::size_t firstIndex, std::size_t indexCount);
+    /// Tests what is drawn next against the rectangles whose shapes have not been reached.
+    void TestHidden() const;
     /// Made when first needed: most screens use only some of them.
     const Program& QuadProgram(int pages);
 
@@ -38,6 +51,8 @@ private:
     std::array<std::unique_ptr<Program>, QuadBatch::textureSlots + 1> quads;  // by the number of pages in a run
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
+    std::vector<Rect> hidden;
+    std::size_t reached = 0;  // of the hidden rectangles, whose shapes have begun
 };
 
 }  // namespace engine::gl

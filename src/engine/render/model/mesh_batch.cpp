@@ -61,7 +61,7 @@ void PlacedChunk::DrawBlended(QuadBatch& batch, const Lighting& lighting) const 
     for (const auto& [distance, i] : facing) batch.AddTriangle(corner(i), corner(i + 1), corner(i + 2));
 }
 
-void MeshBatch::Build(std::vector<PlacedChunk>& chunks, const Lighting& lighting) {
+void MeshBatch::Build(std::vector<PlacedChunk>& chunks, const Lighting& lighting, const CoveredPixels& covered) {
     vertices.clear();
     indices.clear();
     runs.clear();
@@ -74,19 +74,38 @@ void MeshBatch::Build(std::vector<PlacedChunk>& chunks, const Lighting& lighting
     for (const Texture* texture : textures) {
         const std::size_t first = indices.size();
         for (const PlacedChunk& placed : chunks) {
-            if (TextureOf(placed) == texture) Add(placed, lighting);
+            if (TextureOf(placed) == texture) Add(placed, lighting, covered);
         }
-        runs.push_back({texture, indices.size() - first});
+        if (indices.size() > first) runs.push_back({texture, indices.size() - first});
     }
 }
 
-void MeshBatch::Add(const PlacedChunk& placed, const Lighting& lighting) {
+void MeshBatch::Add(const PlacedChunk& placed, const Lighting& lighting, const CoveredPixels& covered) {
+    const MeshBounds& bounds = placed.chunk->bounds;
+    onScreen.clear();
+    if (!covered.rectangles.empty() && !bounds.Empty()) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 share((corner & 1) != 0, (corner & 2) != 0, (corner & 4) != 0);
+            onScreen.push_back(covered.At(Transformed(placed.toWorld, glm::mix(bounds.min, bounds.max, share))));
+        }
+        if (covered.Hide(onScreen)) return;
+        onScreen.clear();
+    }
+
     const auto first = static_cast<std::uint32_t>(vertices.size());
     Shade(placed, lighting, [&](const QuadVertex& vertex) {
         vertices.push_back({vertex.position, vertex.uv, PackColor(vertex.color.r, vertex.color.g, vertex.color.b, 1)});
+        if (!covered.rectangles.empty()) onScreen.push_back(covered.At(vertex.position));
     });
     const std::size_t start = indices.size();
-    for (const std::uint32_t index : placed.chunk->indices) indices.push_back(first + index);
+    const std::vector<std::uint32_t>& own = placed.chunk->indices;
+    for (std::size_t i = 0; i + 2 < own.size(); i += 3) {
+        if (!onScreen.empty() &&
+            covered.Hide(std::array{onScreen[own[i]], onScreen[own[i + 1]], onScreen[own[i + 2]]})) {
+            continue;
+        }
+        indices.insert(indices.end(), {first + own[i], first + own[i + 1], first + own[i + 2]});
+    }
     if (Mirrors(placed.toWorld)) {
         for (std::size_t i = start; i < indices.size(); i += 3) std::swap(indices[i], indices[i + 1]);
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/geometry.h"
 #include "engine/render/model/lighting.h"
 #include "engine/render/model/mesh.h"
 
@@ -41,19 +42,21 @@ public:
         std::size_t indexCount;
     };
 
-    /// Replaces the contents. Sorts `chunks` from near to far, so that hidden pixels are not shaded.
-    void Build(std::vector<PlacedChunk>& chunks, const Lighting& lighting);
+    /// Replaces the contents. Sorts `chunks` from near to far, so that hidden pixels are not shaded, and leaves out
+    /// the triangles that fall wholly within the covered pixels.
+    void Build(std::vector<PlacedChunk>& chunks, const Lighting& lighting, const CoveredPixels& covered = {});
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Run>& Runs() const { return runs; }
 
 private:
-    void Add(const PlacedChunk& placed, const Lighting& lighting);
+    void Add(const PlacedChunk& placed, const Lighting& lighting, const CoveredPixels& covered);
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Run> runs;
+    std::vector<Vec2> onScreen;  // scratch space: where a chunk's vertices fall, in pixels
 };
 
 }  // namespace engine
