@@ -86,6 +86,25 @@ protected:
         player.curPower = 1;
         Fight().ChangeState(EggShotFightState::PlayerRound);
     }
+    /// The enemy's tower with only its back hen left, the one farthest off and highest, and the player's whole or with
+    /// only a hen at one end of its row, as late in a battle.
+    void LeaveTheBackHen(bool loneThrower) {
+        const auto farther = [](const auto& a, const auto& b) {
+            const Vec3 p = a.ItemGO->Position(), q = b.ItemGO->Position();
+            return p.z < q.z - 0.1f || (p.z < q.z + 0.1f && p.y < q.y);
+        };
+        const auto& back = *std::ranges::max_element(Enemy().chickenPointList, farther);
+        for (auto& slot : Enemy().chickenPointList) {
+            if (&slot != &back) slot.Recycle();
+        }
+        auto& player = Fight().playerStageView->chickenPointList;
+        const auto outer =
+            std::ranges::max_element(player, {}, [](const auto& slot) { return std::abs(slot.ItemGO->Position().x); });
+        for (auto& slot : player) {
+            if (loneThrower && &slot != &*outer) slot.Recycle();
+        }
+        Fight().ChangeState(EggShotFightState::PlayerRound);
+    }
     void LeaveForTheFactory() {
         Play("tap Root/up/btnClose\nwait 1.5\nexpect visible Win_FarmWindow");
         Play("tap Root/up/btnClose\nwait 2\ntap BtnCollect");
@@ -488,6 +507,20 @@ TEST_P(EggShotGuideOnScreen, ThePullThatTheHandShowsStrikesTheChickenLeftAndHasR
             }
             Play("release");
         }
+        // Late in the battle: the back hen alone, thrown at by the whole tower or by one hen at the end of its row.
+        for (const bool loneThrower : {false, true}) {
+            SCOPED_TRACE(Format("level {0}, back hen, {1}", lv, loneThrower ? "one thrower" : "every thrower"));
+            Begin(Level(lv));
+            LeaveTheBackHen(loneThrower);
+            Play("wait 0.1");
+            const Vec2 shown = Fight().GuidePull();
+            ASSERT_GT(start.x - shown.x, 0);
+            ASSERT_LT(start.y + shown.y, size.y);
+            Play(Format("press {0},{1}\nmove {2},{3}\nwait 0.1", start.x, start.y, start.x - shown.x,
+                        start.y + shown.y));
+            EXPECT_TRUE(green()) << "the hand's own pull of " << shown.x << "," << shown.y;
+            Play("release");
+        }
     }
 }
 
@@ -529,8 +562,30 @@ protected:
                 }
             }
         }
-        PullTo(best.x, best.y);
+        const bool green = FollowTheLine(best.x, best.y);
         Play("release");
+        return green;
+    }
+
+    /// Does what the bottom line says, a step at a time, from the pull held now, until the dots turn green; false when
+    /// they never do or the finger runs out of screen.
+    bool FollowTheLine(float left, float down) {
+        constexpr float step = 6;
+        constexpr int mostSteps = 150;
+        for (int i = 0; i < mostSteps; ++i) {
+            PullTo(left, down);
+            if (DotsGreen()) return true;
+            const std::string note = Note();
+            if (note.starts_with("Blocked by the tower: pull further down")) {
+                down += step;
+                ++deeperAsked;
+            } else if (note.starts_with("Too far")) {
+                left -= step;
+            } else {
+                left += step;  // too short, or blocked: pull further back
+            }
+            if (left > press.x || press.y + down > Screen::Size().y) return false;
+        }
         return false;
     }
 
@@ -560,6 +615,7 @@ protected:
     }
 
     Vec2 press{0};
+    int deeperAsked = 0;  // times the line asked for a deeper pull
 };
 
 // Levels 1 to 3, each won in a few turns by the screen player, on a phone and on a tablet.
@@ -593,6 +649,36 @@ TEST_P(EggShotByTheScreen, APlayerWhoGoesByTheScreenWinsTheFirstThreeLevels) {
     }
 }
 
+// Late in a battle, with the back hen alone behind the storeys in front of it: from pulls short and long, shallow and
+// at the hand's depth, doing what the bottom line says turns the dots green, and the eggs strike.
+TEST_P(EggShotByTheScreen, DoingWhatTheBottomLineSaysStrikesTheBackHenAlone) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    EnterMap(0);
+    const Vec2 size = Screen::Size();
+    for (int lv = 1; lv <= 3; ++lv) {
+        for (const bool loneThrower : {false, true}) {
+            for (const float down : {60.f, 150.f}) {
+                for (const float left : {200.f, 350.f, 500.f}) {
+                    SCOPED_TRACE(Format("level {0}, {1}, from {2} left and {3} down", lv,
+                                        loneThrower ? "one thrower" : "every thrower", left, down));
+                    Random::Seed(1);
+                    Begin(Level(lv));
+                    LeaveTheBackHen(loneThrower);
+                    Play("wait 0.1");
+                    press = {std::round(size.x * 0.85f), std::round(size.y * 0.6f)};
+                    Play(Format("press {0},{1}", press.x, press.y));
+                    const bool green = FollowTheLine(left, down);
+                    const double before = Enemy().GetCurHP();
+                    Play("release\nwait 2.6");
+                    EXPECT_TRUE(green);
+                    EXPECT_LT(Enemy().GetCurHP(), before);
+                }
+            }
+        }
+    }
+    EXPECT_GT(deeperAsked, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, EggShotByTheScreen, ::testing::Values(std::pair(768, 1024), std::pair(720, 1680)));
 
 // Green dots keep their word on every tower of the first levels, whole or without its front row: every pull along the
@@ -600,12 +686,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, EggShotByTheScreen, ::testing::Values(std::pai
 TEST_F(EggShotTest, EveryPullThatTurnsTheDotsGreenLandsMostOfTheVolley) {
     EnterMap(0);
     for (int lv = 1; lv <= 3; ++lv) {
-        for (const bool frontRowDown : {false, true}) {
-            SCOPED_TRACE(Format("level {0}, front row {1}", lv, frontRowDown ? "down" : "up"));
+        for (const std::string_view state : {"whole", "front row down", "back hen alone, one thrower"}) {
+            SCOPED_TRACE(Format("level {0}, {1}", lv, state));
+            const bool frontRowDown = state == "front row down", backHen = state.starts_with("back hen");
             int greens = 0;
             for (int left = 200; left <= 520; left += 20) {
                 Random::Seed(static_cast<std::uint64_t>(left));
                 Begin(Level(lv));
+                if (backHen) LeaveTheBackHen(true);
                 auto& slots = Enemy().chickenPointList;
                 float front = std::numeric_limits<float>::max();
                 for (const auto& slot : slots) front = std::min(front, slot.ItemGO->Position().z);
@@ -624,10 +712,14 @@ TEST_F(EggShotTest, EveryPullThatTurnsTheDotsGreenLandsMostOfTheVolley) {
                 const bool green = dots.front()->color == palette::green;
                 const double before = Enemy().GetCurHP();
                 Play("release\nwait 2.6");
-                const double landed = before - Enemy().GetCurHP();  // one point an egg, of 30
+                const double landed = before - Enemy().GetCurHP();  // one point an egg
                 if (!green) continue;
                 ++greens;
-                EXPECT_GT(landed, 15) << "pull " << left;
+                // Of 30, or at the edge of the green pulls at least half of one thrower's 6.
+                if (backHen)
+                    EXPECT_GE(landed, 3) << "pull " << left;
+                else
+                    EXPECT_GT(landed, 15) << "pull " << left;
             }
             EXPECT_GT(greens, 2);
         }

@@ -16,11 +16,11 @@ enum class EggShotFightState { PlayerRound, EnemyRound };
 enum class BattleNote;
 
 /// Where a volley would go: onto an enemy chicken, or down on the ground short of the one the rings aim at, or beyond
-/// it.
-enum class AimVerdict { OnTarget, TooShort, TooFar };
+/// it, or into the tower's storeys in front of it on an arc too flat to clear them.
+enum class AimVerdict { OnTarget, TooShort, TooFar, Blocked };
 struct AimForecast {
     AimVerdict verdict = AimVerdict::TooShort;
-    Vec3 point{0};  // the hen that the first egg strikes, or where it lands
+    Vec3 point{0};  // the hen that the first egg strikes, or where it sinks into the tower, or where it lands
 };
 
 /// One battle: the two towers take turns along the world's z axis, and the camera follows the eggs.
@@ -44,6 +44,8 @@ public:
     Vec3 GetDragForce(Vec2 drag) const;
     /// How much a pixel of drag counts for on this screen.
     static float PullGain();
+    /// How far down a pull raises the arc, in pixels on this screen: a deeper one throws no higher.
+    static float DeepestPull();
     /// The pull, in pixels left and down on this screen, that the guide's hand shows.
     Vec2 GuidePull() const;
     /// The start, the top, the start's height again and the ground; `time` is how long eggs take over it.
@@ -76,7 +78,7 @@ private:
     void AimEnemy(Vec3 target, float height);
 
     void RefreshTargetEnemy();
-    void ShowForecast();
+    void ShowForecast(Vec2 drag);
     void HideForecast();
     /// A press that finds the battle busy with something other than the player's turn.
     bool PressedOutOfTurn() const;

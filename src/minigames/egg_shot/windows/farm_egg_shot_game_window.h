@@ -12,6 +12,8 @@ enum class BattleNote {
     Guide,
     OnTarget,
     TooShort,
+    Blocked,
+    BlockedLow,
     OutOfRoom,
     TooFar,
     EggsAway,
