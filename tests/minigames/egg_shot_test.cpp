@@ -507,11 +507,15 @@ TEST_P(EggShotGuideOnScreen, ThePullThatTheHandShowsStrikesTheChickenLeftAndHasR
             }
             Play("release");
         }
-        // Late in the battle: the back hen alone, thrown at by the whole tower or by one hen at the end of its row.
-        for (const bool loneThrower : {false, true}) {
-            SCOPED_TRACE(Format("level {0}, back hen, {1}", lv, loneThrower ? "one thrower" : "every thrower"));
+        // Late in the battle: the back hen alone, thrown at by the whole tower or by one hen at the end of its row; and
+        // perched higher than the hand's usual depth throws, so that only a deeper pull's higher arc strikes it.
+        for (const std::string_view state : {"every thrower", "one thrower", "perched higher"}) {
+            SCOPED_TRACE(Format("level {0}, back hen, {1}", lv, state));
             Begin(Level(lv));
-            LeaveTheBackHen(loneThrower);
+            LeaveTheBackHen(state == "one thrower");
+            const float lift = state == "perched higher" ? 3.f : 0;  // units, over three storeys
+            for (auto& slot : Enemy().chickenPointList)
+                slot.ItemGO->SetPosition(slot.ItemGO->Position() + Vec3(0, lift, 0));
             Play("wait 0.1");
             const Vec2 shown = Fight().GuidePull();
             ASSERT_GT(start.x - shown.x, 0);
@@ -520,6 +524,8 @@ TEST_P(EggShotGuideOnScreen, ThePullThatTheHandShowsStrikesTheChickenLeftAndHasR
                         start.y + shown.y));
             EXPECT_TRUE(green()) << "the hand's own pull of " << shown.x << "," << shown.y;
             Play("release");
+            for (auto& slot : Enemy().chickenPointList)
+                slot.ItemGO->SetPosition(slot.ItemGO->Position() - Vec3(0, lift, 0));
         }
     }
 }

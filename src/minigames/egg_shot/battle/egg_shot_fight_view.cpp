@@ -183,19 +183,21 @@ float EggShotFightView::PullGain() {
 }
 
 // The hand strokes a pull that turns the dots green this turn, in the middle of the first run of pulls that do at its
-// depth, so that a player who copies it strikes whichever hens are left. It tries its usual depth first, then deeper
-// pulls, whose higher arcs clear the storeys in front of a hen, then shallower ones. Without one it shows the back
-// row's.
+// depth, so that a player who copies it strikes whichever hens are left, a little off it as well, and no longer than a
+// finger put where the hand starts has room for. It tries its usual depth first, then deeper pulls, whose higher arcs
+// clear the storeys in front of a hen, then shallower ones. Without one it shows the back row's.
 Vec2 EggShotFightView::GuidePull() const {
     const Vec2 fallback = guidePull / PullGain();
     if (!targetEnemy) return fallback;
     const float deepest = DeepestPull();
+    const float room = FarmEggShotGameWindow::Instance().GuideStartX() - Screen::Size().x * edgeShare;
+    const float longest = std::min(guideLongest, room);
     std::vector<float> depths;
     for (float down = fallback.y; down <= deepest; down += guideStep) depths.push_back(down);
     for (float down = fallback.y - guideStep; down >= 0; down -= guideStep) depths.push_back(down);
     for (const float down : depths) {
         std::optional<float> first, last;
-        for (float x = guideShortest; x <= guideLongest; x += guideStep) {
+        for (float x = guideShortest; x <= longest; x += guideStep) {
             // A pull is a drag to the left and down, and the pointer's y is up.
             if (ForecastVolley(GetDragForce(-Vec2(x, down))).verdict == AimVerdict::OnTarget) {
                 if (!first) first = x;
@@ -204,7 +206,8 @@ Vec2 EggShotFightView::GuidePull() const {
                 break;
             }
         }
-        if (first) return {(*first + *last) / 2, down};
+        // A run cut short by the room, or a lone green pull, leaves a copying finger no margin.
+        if (first && *last - *first >= guideMargin) return {(*first + *last) / 2, down};
     }
     return fallback;
 }

@@ -64,7 +64,8 @@ private:
     static constexpr float enemyReadyTime = 0.5f;
     static constexpr Vec2 guidePull{420, 150};  // pixels: green on every back-row chicken of the first towers
     static constexpr float guideShortest = 60, guideLongest = 700,
-                           guideStep = 8;  // pixels: the pulls the hand may show
+                           guideStep = 8;     // pixels: the pulls the hand may show
+    static constexpr float guideMargin = 16;  // pixels of green pulls on either side of the hand's, together
 
     void BeginFight();
     void EndFight();

@@ -97,6 +97,10 @@ void FarmEggShotGameWindow::LayGuide(Vec2 pull) {
     MoveGuide();
 }
 
+float FarmEggShotGameWindow::GuideStartX() const {
+    return Interface::WorldToScreen(guideTr->Position()).x;
+}
+
 void FarmEggShotGameWindow::MoveGuide() {
     const float moved = std::clamp((guideTime - guideRest) / guideMove, 0.f, 1.f);
     guidePull->SetLocalPosition(Vec3(guideSpan * moved, 0));
