@@ -3,6 +3,7 @@
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/model/model.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
@@ -772,7 +773,46 @@ TEST_P(EggShotMapOnScreen, NoLevelLabelLiesUnderTheCoinBar) {
     EXPECT_GT(labels, 60);
 }
 
+// Every tower and hen on the map, the player's own hen too, is whole across the screen wherever it stands, as far
+// as the screen shows it from top to bottom.
+TEST_P(EggShotMapOnScreen, EveryHenAndTowerOnTheMapIsWholeAcrossTheScreen) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    EnterMap(0);
+    const Vec2 size = Screen::Size();
+    int seen = 0;
+    const auto check = [&](const Node& shown, int won) {
+        for (const auto& model : shown.FindAllBelow<Model>()) {
+            if (!model->node().ActiveInTree()) continue;
+            const Bounds box = model->WorldBounds();
+            float left = size.x, right = 0, top = 0, bottom = size.y;  // y up
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z};
+                const Vec3 on = Ctrl().m_camera->WorldToScreen(at);
+                left = std::min(left, on.x), right = std::max(right, on.x);
+                bottom = std::min(bottom, on.y), top = std::max(top, on.y);
+            }
+            if (top < 0 || bottom > size.y) continue;  // out of sight above or below
+            ++seen;
+            EXPECT_TRUE(left >= 0 && right <= size.x) << shown.name << "/" << model->node().name << " with " << won
+                                                      << " won, from " << left << " to " << right;
+        }
+    };
+    for (int won = 0; won < 12; ++won) {
+        for (const auto& marker : Find("EggShotCtrl").FindAllBelow<EggShotLevelModelView>()) {
+            if (marker->node().ActiveInTree()) check(marker->At("model"), won);
+        }
+        check(*Ctrl().mapChiceknGO, won);
+        EggShotMgr::Instance().CompleteLevel();
+        Ctrl().Show(false);  // and back, with the hen on the level won
+        Ctrl().Show(true);
+        Play("wait 0.3");
+    }
+    EXPECT_GT(seen, 24);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, EggShotMapOnScreen,
-                         ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(1080, 1920)));
+                         ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(768, 1024),
+                                           std::pair(1080, 1920)));
 
 }  // namespace
