@@ -692,26 +692,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, EggShotByTheScreen, ::testing::Values(std::pai
 // way that turns them green lands most of the volley.
 TEST_F(EggShotTest, EveryPullThatTurnsTheDotsGreenLandsMostOfTheVolley) {
     EnterMap(0);
+    // Each hen left takes a point an egg, from the whole tower's 30 eggs or one thrower's 6: more than half of them,
+    // or at the edge of the green pulls half of one thrower's.
+    const auto knockOff = [](bool frontRow) {
+        auto& slots = Enemy().chickenPointList;
+        float front = std::numeric_limits<float>::max();
+        for (const auto& slot : slots) front = std::min(front, slot.ItemGO->Position().z);
+        for (auto& slot : slots) {
+            if (frontRow && slot.ItemGO->Position().z < front + 0.5f) Enemy().HitChicken(slot.ItemGO, 1, 1e6);
+        }
+    };
     for (int lv = 1; lv <= 3; ++lv) {
         for (const std::string_view state : {"whole", "front row down", "back hen alone, one thrower"}) {
             SCOPED_TRACE(Format("level {0}, {1}", lv, state));
-            const bool frontRowDown = state == "front row down", backHen = state.starts_with("back hen");
+            const bool backHen = state.starts_with("back hen");
+            const double most = backHen ? 2.5 : 15;
             int greens = 0;
             for (int left = 200; left <= 520; left += 20) {
                 Random::Seed(static_cast<std::uint64_t>(left));
                 Begin(Level(lv));
                 if (backHen) LeaveTheBackHen(true);
-                auto& slots = Enemy().chickenPointList;
-                float front = std::numeric_limits<float>::max();
-                for (const auto& slot : slots) front = std::min(front, slot.ItemGO->Position().z);
-                for (auto& slot : slots) {
-                    if (frontRowDown && slot.ItemGO->Position().z < front + 0.5f)
-                        Enemy().HitChicken(slot.ItemGO, 1, 1e6);
-                }
+                knockOff(state == "front row down");
                 Wait(2);
                 for (auto& slot : Fight().playerStageView->chickenPointList) slot.curLv = 1;
                 Fight().playerStageView->curPower = 1;
-                for (auto& slot : slots) {
+                for (auto& slot : Enemy().chickenPointList) {
                     if (slot.curHP > 0) slot.SetHP(1e6);
                 }
                 Play(Format("press 700,600\nmove {0},720 0.05", 700 - left));
@@ -719,14 +724,9 @@ TEST_F(EggShotTest, EveryPullThatTurnsTheDotsGreenLandsMostOfTheVolley) {
                 const bool green = dots.front()->color == palette::green;
                 const double before = Enemy().GetCurHP();
                 Play("release\nwait 2.6");
-                const double landed = before - Enemy().GetCurHP();  // one point an egg
                 if (!green) continue;
                 ++greens;
-                // Of 30, or at the edge of the green pulls at least half of one thrower's 6.
-                if (backHen)
-                    EXPECT_GE(landed, 3) << "pull " << left;
-                else
-                    EXPECT_GT(landed, 15) << "pull " << left;
+                EXPECT_GT(before - Enemy().GetCurHP(), most) << "pull " << left;
             }
             EXPECT_GT(greens, 2);
         }
