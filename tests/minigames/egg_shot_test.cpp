@@ -3,6 +3,7 @@
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/model/model.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
@@ -84,6 +85,25 @@ protected:
             if (std::ranges::find(throwers, i) == throwers.end()) slot.Recycle();
         }
         player.curPower = 1;
+        Fight().ChangeState(EggShotFightState::PlayerRound);
+    }
+    /// The enemy's tower with only its back hen left, the one farthest off and highest, and the player's whole or with
+    /// only a hen at one end of its row, as late in a battle.
+    void LeaveTheBackHen(bool loneThrower) {
+        const auto farther = [](const auto& a, const auto& b) {
+            const Vec3 p = a.ItemGO->Position(), q = b.ItemGO->Position();
+            return p.z < q.z - 0.1f || (p.z < q.z + 0.1f && p.y < q.y);
+        };
+        const auto& back = *std::ranges::max_element(Enemy().chickenPointList, farther);
+        for (auto& slot : Enemy().chickenPointList) {
+            if (&slot != &back) slot.Recycle();
+        }
+        auto& player = Fight().playerStageView->chickenPointList;
+        const auto outer =
+            std::ranges::max_element(player, {}, [](const auto& slot) { return std::abs(slot.ItemGO->Position().x); });
+        for (auto& slot : player) {
+            if (loneThrower && &slot != &*outer) slot.Recycle();
+        }
         Fight().ChangeState(EggShotFightState::PlayerRound);
     }
     void LeaveForTheFactory() {
@@ -488,6 +508,26 @@ TEST_P(EggShotGuideOnScreen, ThePullThatTheHandShowsStrikesTheChickenLeftAndHasR
             }
             Play("release");
         }
+        // Late in the battle: the back hen alone, thrown at by the whole tower or by one hen at the end of its row; and
+        // perched higher than the hand's usual depth throws, so that only a deeper pull's higher arc strikes it.
+        for (const std::string_view state : {"every thrower", "one thrower", "perched higher"}) {
+            SCOPED_TRACE(Format("level {0}, back hen, {1}", lv, state));
+            Begin(Level(lv));
+            LeaveTheBackHen(state == "one thrower");
+            const float lift = state == "perched higher" ? 3.f : 0;  // units, over three storeys
+            for (auto& slot : Enemy().chickenPointList)
+                slot.ItemGO->SetPosition(slot.ItemGO->Position() + Vec3(0, lift, 0));
+            Play("wait 0.1");
+            const Vec2 shown = Fight().GuidePull();
+            ASSERT_GT(start.x - shown.x, 0);
+            ASSERT_LT(start.y + shown.y, size.y);
+            Play(Format("press {0},{1}\nmove {2},{3}\nwait 0.1", start.x, start.y, start.x - shown.x,
+                        start.y + shown.y));
+            EXPECT_TRUE(green()) << "the hand's own pull of " << shown.x << "," << shown.y;
+            Play("release");
+            for (auto& slot : Enemy().chickenPointList)
+                slot.ItemGO->SetPosition(slot.ItemGO->Position() - Vec3(0, lift, 0));
+        }
     }
 }
 
@@ -529,8 +569,30 @@ protected:
                 }
             }
         }
-        PullTo(best.x, best.y);
+        const bool green = FollowTheLine(best.x, best.y);
         Play("release");
+        return green;
+    }
+
+    /// Does what the bottom line says, a step at a time, from the pull held now, until the dots turn green; false when
+    /// they never do or the finger runs out of screen.
+    bool FollowTheLine(float left, float down) {
+        constexpr float step = 6;
+        constexpr int mostSteps = 150;
+        for (int i = 0; i < mostSteps; ++i) {
+            PullTo(left, down);
+            if (DotsGreen()) return true;
+            const std::string note = Note();
+            if (note.starts_with("Blocked by the tower: pull further down")) {
+                down += step;
+                ++deeperAsked;
+            } else if (note.starts_with("Too far")) {
+                left -= step;
+            } else {
+                left += step;  // too short, or blocked: pull further back
+            }
+            if (left > press.x || press.y + down > Screen::Size().y) return false;
+        }
         return false;
     }
 
@@ -560,6 +622,7 @@ protected:
     }
 
     Vec2 press{0};
+    int deeperAsked = 0;  // times the line asked for a deeper pull
 };
 
 // Levels 1 to 3, each won in a few turns by the screen player, on a phone and on a tablet.
@@ -593,30 +656,67 @@ TEST_P(EggShotByTheScreen, APlayerWhoGoesByTheScreenWinsTheFirstThreeLevels) {
     }
 }
 
+// Late in a battle, with the back hen alone behind the storeys in front of it: from pulls short and long, shallow and
+// at the hand's depth, doing what the bottom line says turns the dots green, and the eggs strike.
+TEST_P(EggShotByTheScreen, DoingWhatTheBottomLineSaysStrikesTheBackHenAlone) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    EnterMap(0);
+    const Vec2 size = Screen::Size();
+    for (int lv = 1; lv <= 3; ++lv) {
+        for (const bool loneThrower : {false, true}) {
+            for (const float down : {60.f, 150.f}) {
+                for (const float left : {200.f, 350.f, 500.f}) {
+                    SCOPED_TRACE(Format("level {0}, {1}, from {2} left and {3} down", lv,
+                                        loneThrower ? "one thrower" : "every thrower", left, down));
+                    Random::Seed(1);
+                    Begin(Level(lv));
+                    LeaveTheBackHen(loneThrower);
+                    Play("wait 0.1");
+                    press = {std::round(size.x * 0.85f), std::round(size.y * 0.6f)};
+                    Play(Format("press {0},{1}", press.x, press.y));
+                    const bool green = FollowTheLine(left, down);
+                    const double before = Enemy().GetCurHP();
+                    Play("release\nwait 2.6");
+                    EXPECT_TRUE(green);
+                    EXPECT_LT(Enemy().GetCurHP(), before);
+                }
+            }
+        }
+    }
+    EXPECT_GT(deeperAsked, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, EggShotByTheScreen, ::testing::Values(std::pair(768, 1024), std::pair(720, 1680)));
 
 // Green dots keep their word on every tower of the first levels, whole or without its front row: every pull along the
 // way that turns them green lands most of the volley.
 TEST_F(EggShotTest, EveryPullThatTurnsTheDotsGreenLandsMostOfTheVolley) {
     EnterMap(0);
+    // Each hen left takes a point an egg, from the whole tower's 30 eggs or one thrower's 6: more than half of them,
+    // or at the edge of the green pulls half of one thrower's.
+    const auto knockOff = [](bool frontRow) {
+        auto& slots = Enemy().chickenPointList;
+        float front = std::numeric_limits<float>::max();
+        for (const auto& slot : slots) front = std::min(front, slot.ItemGO->Position().z);
+        for (auto& slot : slots) {
+            if (frontRow && slot.ItemGO->Position().z < front + 0.5f) Enemy().HitChicken(slot.ItemGO, 1, 1e6);
+        }
+    };
     for (int lv = 1; lv <= 3; ++lv) {
-        for (const bool frontRowDown : {false, true}) {
-            SCOPED_TRACE(Format("level {0}, front row {1}", lv, frontRowDown ? "down" : "up"));
+        for (const std::string_view state : {"whole", "front row down", "back hen alone, one thrower"}) {
+            SCOPED_TRACE(Format("level {0}, {1}", lv, state));
+            const bool backHen = state.starts_with("back hen");
+            const double most = backHen ? 2.5 : 15;
             int greens = 0;
             for (int left = 200; left <= 520; left += 20) {
                 Random::Seed(static_cast<std::uint64_t>(left));
                 Begin(Level(lv));
-                auto& slots = Enemy().chickenPointList;
-                float front = std::numeric_limits<float>::max();
-                for (const auto& slot : slots) front = std::min(front, slot.ItemGO->Position().z);
-                for (auto& slot : slots) {
-                    if (frontRowDown && slot.ItemGO->Position().z < front + 0.5f)
-                        Enemy().HitChicken(slot.ItemGO, 1, 1e6);
-                }
+                if (backHen) LeaveTheBackHen(true);
+                knockOff(state == "front row down");
                 Wait(2);
                 for (auto& slot : Fight().playerStageView->chickenPointList) slot.curLv = 1;
                 Fight().playerStageView->curPower = 1;
-                for (auto& slot : slots) {
+                for (auto& slot : Enemy().chickenPointList) {
                     if (slot.curHP > 0) slot.SetHP(1e6);
                 }
                 Play(Format("press 700,600\nmove {0},720 0.05", 700 - left));
@@ -624,10 +724,9 @@ TEST_F(EggShotTest, EveryPullThatTurnsTheDotsGreenLandsMostOfTheVolley) {
                 const bool green = dots.front()->color == palette::green;
                 const double before = Enemy().GetCurHP();
                 Play("release\nwait 2.6");
-                const double landed = before - Enemy().GetCurHP();  // one point an egg, of 30
                 if (!green) continue;
                 ++greens;
-                EXPECT_GT(landed, 15) << "pull " << left;
+                EXPECT_GT(before - Enemy().GetCurHP(), most) << "pull " << left;
             }
             EXPECT_GT(greens, 2);
         }
@@ -674,7 +773,46 @@ TEST_P(EggShotMapOnScreen, NoLevelLabelLiesUnderTheCoinBar) {
     EXPECT_GT(labels, 60);
 }
 
+// Every tower and hen on the map, the player's own hen too, is whole across the screen wherever it stands, as far
+// as the screen shows it from top to bottom.
+TEST_P(EggShotMapOnScreen, EveryHenAndTowerOnTheMapIsWholeAcrossTheScreen) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    EnterMap(0);
+    const Vec2 size = Screen::Size();
+    int seen = 0;
+    const auto check = [&](const Node& shown, int won) {
+        for (const auto& model : shown.FindAllBelow<Model>()) {
+            if (!model->node().ActiveInTree()) continue;
+            const Bounds box = model->WorldBounds();
+            float left = size.x, right = 0, top = 0, bottom = size.y;  // y up
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z};
+                const Vec3 on = Ctrl().m_camera->WorldToScreen(at);
+                left = std::min(left, on.x), right = std::max(right, on.x);
+                bottom = std::min(bottom, on.y), top = std::max(top, on.y);
+            }
+            if (top < 0 || bottom > size.y) continue;  // out of sight above or below
+            ++seen;
+            EXPECT_TRUE(left >= 0 && right <= size.x) << shown.name << "/" << model->node().name << " with " << won
+                                                      << " won, from " << left << " to " << right;
+        }
+    };
+    for (int won = 0; won < 12; ++won) {
+        for (const auto& marker : Find("EggShotCtrl").FindAllBelow<EggShotLevelModelView>()) {
+            if (marker->node().ActiveInTree()) check(marker->At("model"), won);
+        }
+        check(*Ctrl().mapChiceknGO, won);
+        EggShotMgr::Instance().CompleteLevel();
+        Ctrl().Show(false);  // and back, with the hen on the level won
+        Ctrl().Show(true);
+        Play("wait 0.3");
+    }
+    EXPECT_GT(seen, 24);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, EggShotMapOnScreen,
-                         ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(1080, 1920)));
+                         ::testing::Values(std::pair(750, 1334), std::pair(720, 1680), std::pair(768, 1024),
+                                           std::pair(1080, 1920)));
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "minigames/egg_shot/battle/egg_shot_fight_view.h"
 #include "minigames/egg_shot/egg_shot_mgr.h"
 #include "minigames/egg_shot/windows/farm_egg_shot_game_window.h"
+#include "minigames/keep_width_in_view.h"
 
 namespace EggShot {
 
@@ -30,9 +31,10 @@ void EggShotCtrl::Init() {
         if (!Contains(child->name, "MapWorld")) continue;
         startLv += mapViewList.emplace_back(*child, startLv).Count();
     }
-    // A tall screen sees the map's path as a phone of 16:9 does and less of the woods at its sides, so that each
-    // level's label keeps clear of the coin bar at any height.
+    // A narrow screen sees as much across as a phone of 16:9 does, so that no hen on the path is cut by its sides,
+    // and the more that it sees lies at the bottom, so that each level's label keeps clear of the coin bar.
     m_camera = mapGo->Get<Camera>("Camera");
+    KeepWidthAndTopInView(m_camera);
     defaultCameraPos = m_camera->node().LocalPosition();
 }
 

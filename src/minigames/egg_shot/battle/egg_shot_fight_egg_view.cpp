@@ -49,12 +49,31 @@ std::optional<RayHit> EggShotFightEggView::Strike(Vec3 from, Vec3 ahead) {
     return Physics::Raycast({from, Quat::LookRotation(ahead - from) * Vec3(0, 0, 1)}, rayDis, mask);
 }
 
-std::optional<RayHit> EggShotFightEggView::Forecast(const std::vector<Vec3>& path, float time) {
-    if (time <= 0) return std::nullopt;
+// An egg is not stopped by what is not a hit box: it flies on through, hidden.
+EggFlightForecast EggShotFightEggView::Forecast(const std::vector<Vec3>& path, float time,
+                                                const std::function<bool(Vec3)>& solid) {
+    EggFlightForecast forecast;
+    if (time <= 0) return forecast;
     const Path way(path, PathType::CatmullRom);
     const float step = forecastFrame / time;
-    for (float flown = armedFrom; flown < 1; flown += step) {
-        if (auto hit = Strike(way.PointAt(flown), way.PointAt(flown + lookAhead))) return hit;
+    const auto sink = [&](Vec3 at) {
+        if (!forecast.buried && solid(at)) forecast.buried = at;
+    };
+    for (float flown = 0; flown < armedFrom; flown += step) sink(way.PointAt(flown));
+    for (float flown = armedFrom; flown < 1 && !forecast.hit; flown += step) {
+        const Vec3 at = way.PointAt(flown);
+        sink(at);
+        forecast.hit = Strike(at, way.PointAt(flown + lookAhead));
+    }
+    return forecast;
+}
+
+std::optional<Vec3> EggShotFightEggView::FirstPoint(const std::vector<Vec3>& path,
+                                                    const std::function<bool(Vec3)>& reached) {
+    const Path way(path, PathType::CatmullRom);
+    for (float flown = 0; flown <= 1; flown += pathStep) {
+        const Vec3 at = way.PointAt(flown);
+        if (reached(at)) return at;
     }
     return std::nullopt;
 }

@@ -11,6 +11,11 @@ EggShotFightStageBreakView::EggShotFightStageBreakView(Node& itemGO)
     itemGO.SetActive(false);
 }
 
+bool EggShotFightStageBreakView::Holds(Vec3 point, Vec3 half) const {
+    const Vec3 off = glm::abs(point - ItemGO->Position());
+    return off.x <= half.x && off.y <= half.y && off.z <= half.z;
+}
+
 void EggShotFightStageBreakView::Reset() {
     Tween::KillAll(*ItemGO);
     ItemGO->SetLocalPosition(defaultPos);

@@ -12,6 +12,8 @@ public:
 
     void Reset();
     void Break(Vec3 explodePos);
+    /// Whether `point` lies within the storey that this piece stands for, `half` being half its size on each axis.
+    bool Holds(Vec3 point, Vec3 half) const;
 
 private:
     static constexpr float forwardMul = 2.5f;

@@ -15,6 +15,7 @@ namespace {
 constexpr float fanWidth = 4, eggGap = 0.1f;
 constexpr float bonusPerLevel = 0.05f, maxBonus = 0.25f;
 constexpr float shakeTime = 0.25f, shakeStrength = 0.5f, dustTime = 2;
+constexpr Vec3 storeyHalf{0.72f, 0.45f, 0.72f};  // of a crate, barrel, stone or cake
 
 }  // namespace
 
@@ -83,6 +84,16 @@ const EggShotFightChickenPointView* EggShotFightStageView::GetCenterChicken() co
     }
     std::ranges::stable_sort(living, {}, [](const auto* slot) { return slot->ItemGO->Position().z; });
     return living[living.size() / 2];
+}
+
+float EggShotFightStageView::MiddleLane() const {
+    return (offsetXList.front() + offsetXList.back()) / 2;
+}
+
+// The tower's pieces stand hidden where its storeys are until it collapses.
+bool EggShotFightStageView::InBody(Vec3 point) const {
+    if (!modelTr->ActiveSelf()) return false;
+    return std::ranges::any_of(breakList, [&](const auto& piece) { return piece.Holds(point, storeyHalf); });
 }
 
 void EggShotFightStageView::RefreshForward(Vec3 force) {

@@ -21,6 +21,10 @@ public:
     const EggShotFightChickenPointView* GetTargetPoint() const;
     /// The middle one along z of the slots with hit points, or null.
     const EggShotFightChickenPointView* GetCenterChicken() const;
+    /// The lane in the middle of those that a volley fans out into, wherever its chickens stand.
+    float MiddleLane() const;
+    /// Whether `point` lies within a storey of the tower, while it stands.
+    bool InBody(Vec3 point) const;
 
     void RefreshForward(Vec3 force);
     /// Ends when every egg is in the air.

@@ -146,10 +146,11 @@ void EggShotFightView::OnFrame() {
     }
     if (!isHold) return;
     if (Input::Held()) {
-        fireForce = GetDragForce(Input::Position() - firstInputPos);
+        const Vec2 drag = Input::Position() - firstInputPos;
+        fireForce = GetDragForce(drag);
         playerStageView->RefreshForward(fireForce);
         RefreshLine(curLine, fireForce);
-        ShowForecast();
+        ShowForecast(drag);
     }
     if (Input::Released()) {
         PlayerFire();
@@ -181,22 +182,38 @@ float EggShotFightView::PullGain() {
     return std::max(1.f, narrowestScreen / Screen::Size().x);
 }
 
-// The hand strokes a pull that turns the dots green this turn, in the middle of the shortest run of pulls that do, so
-// that a player who copies it strikes whichever hens are left. Without one it shows the back row's.
+// The hand strokes a pull that turns the dots green this turn, in the middle of the first run of pulls that do at its
+// depth, so that a player who copies it strikes whichever hens are left, a little off it as well, and no longer than a
+// finger put where the hand starts has room for. It tries its usual depth first, then deeper pulls, whose higher arcs
+// clear the storeys in front of a hen, then shallower ones. Without one it shows the back row's.
 Vec2 EggShotFightView::GuidePull() const {
     const Vec2 fallback = guidePull / PullGain();
     if (!targetEnemy) return fallback;
-    std::optional<float> first, last;
-    for (float x = guideShortest; x <= guideLongest; x += guideStep) {
-        // A pull is a drag to the left and down, and the pointer's y is up.
-        if (ForecastVolley(GetDragForce(-Vec2(x, fallback.y))).verdict == AimVerdict::OnTarget) {
-            if (!first) first = x;
-            last = x;
-        } else if (first) {
-            break;
+    const float deepest = DeepestPull();
+    const float room = FarmEggShotGameWindow::Instance().GuideStartX() - Screen::Size().x * edgeShare;
+    const float longest = std::min(guideLongest, room);
+    std::vector<float> depths;
+    for (float down = fallback.y; down <= deepest; down += guideStep) depths.push_back(down);
+    for (float down = fallback.y - guideStep; down >= 0; down -= guideStep) depths.push_back(down);
+    for (const float down : depths) {
+        std::optional<float> first, last;
+        for (float x = guideShortest; x <= longest; x += guideStep) {
+            // A pull is a drag to the left and down, and the pointer's y is up.
+            if (ForecastVolley(GetDragForce(-Vec2(x, down))).verdict == AimVerdict::OnTarget) {
+                if (!first) first = x;
+                last = x;
+            } else if (first) {
+                break;
+            }
         }
+        // A run cut short by the room, or a lone green pull, leaves a copying finger no margin.
+        if (first && *last - *first >= guideMargin) return {(*first + *last) / 2, down};
     }
-    return first ? Vec2((*first + *last) / 2, fallback.y) : fallback;
+    return fallback;
+}
+
+float EggShotFightView::DeepestPull() {
+    return (limitHeight - lowestHeight) / forceMul / PullGain();
 }
 
 Vec3 EggShotFightView::GetDragForce(Vec2 drag) const {
@@ -316,35 +333,53 @@ void EggShotFightView::RefreshTargetEnemy() {
     RefreshLine(targetLine, targetForce);
 }
 
+// The middle chicken's egg, flown in the middle lane of the volley: every chicken's eggs fan out over the same lanes
+// wherever it stands. An egg goes on through a storey that it meets, out of sight, so what it strikes counts first.
 AimForecast EggShotFightView::ForecastVolley(Vec3 force) const {
     float time = 0;
     const std::vector<Vec3> path = GetForcePath(playerFirePoint->Position(), force, time);
     const EggShotFightChickenPointView* centre = playerStageView->GetCenterChicken();
     const Vec3 start = centre && centre->chickenGO ? centre->LaunchPoint() : path.front();
-    const std::vector<Vec3> eggPath = EggShotFightChickenPointView::EggPath(path, start, start.x);
-    if (const auto hit = EggShotFightEggView::Forecast(eggPath, time)) {
-        for (const auto& slot : enemyStageView->chickenPointList) {
+    const std::vector<Vec3> eggPath = EggShotFightChickenPointView::EggPath(path, start, playerStageView->MiddleLane());
+    const EggShotFightStageView& enemy = *enemyStageView;
+    const EggFlightForecast flight =
+        EggShotFightEggView::Forecast(eggPath, time, [&enemy](Vec3 point) { return enemy.InBody(point); });
+    if (flight.hit) {
+        for (const auto& slot : enemy.chickenPointList) {
             // The hit box spans every lane: the mark goes on the hen, not where the middle lane meets the box.
-            if (slot.ItemGO == hit->node) return {AimVerdict::OnTarget, slot.ItemGO->Position() + Vec3(0, markLift, 0)};
+            if (slot.ItemGO == flight.hit->node)
+                return {AimVerdict::OnTarget, slot.ItemGO->Position() + Vec3(0, markLift, 0)};
         }
     }
-    const Vec3 landing = eggPath.back();
-    const float aimed = (targetEnemy ? targetEnemy->ItemGO : enemyPoint)->Position().z;
+    const Vec3 aimed = (targetEnemy ? targetEnemy->ItemGO : enemyPoint)->Position();
     const float towardsEnemy = Sign(enemyPoint->Position().z - playerPoint->Position().z);
-    return {(landing.z - aimed) * towardsEnemy < 0 ? AimVerdict::TooShort : AimVerdict::TooFar, landing};
+    const auto past = [&](Vec3 point) { return (point.z - aimed.z) * towardsEnemy >= 0; };
+    const Vec3 landing = eggPath.back();
+    // Eggs that sink into the tower's storeys in front of the hen vanish there, and the mark shows where.
+    const bool buried = flight.buried && !past(*flight.buried);
+    const std::optional<Vec3> across = EggShotFightEggView::FirstPoint(eggPath, past);
+    if (!across) return {AimVerdict::TooShort, buried ? *flight.buried : landing};
+    // Under the hen, through the storeys that it stands on or beside: a higher arc clears them, a shorter one does not.
+    if (across->y < aimed.y) return {AimVerdict::Blocked, buried ? *flight.buried : *across};
+    return {AimVerdict::TooFar, landing};
 }
 
-void EggShotFightView::ShowForecast() {
+void EggShotFightView::ShowForecast(Vec2 drag) {
     const AimForecast forecast = ForecastVolley(fireForce);
     const bool onTarget = forecast.verdict == AimVerdict::OnTarget;
     curLine->Tint(onTarget ? std::optional(onTargetColor) : std::nullopt);
     impactMark->SetActive(true);
     impactMark->SetPosition(forecast.point);
     impactMark->Get<SpriteRenderer>("circle").color = onTarget ? onTargetColor : offTargetColor;
-    constexpr BattleNote notes[] = {BattleNote::OnTarget, BattleNote::TooShort, BattleNote::TooFar};
+    constexpr BattleNote notes[] = {BattleNote::OnTarget, BattleNote::TooShort, BattleNote::TooFar,
+                                    BattleNote::Blocked};
     BattleNote note = notes[static_cast<int>(forecast.verdict)];
     if (note == BattleNote::TooShort && Input::Position().x < Screen::Size().x * edgeShare)
         note = BattleNote::OutOfRoom;
+    // The line asks for a deeper pull only where the highest arc of this length clears the storeys.
+    if (note == BattleNote::Blocked &&
+        ForecastVolley(GetDragForce({drag.x, -DeepestPull()})).verdict != AimVerdict::OnTarget)
+        note = BattleNote::BlockedLow;
     FarmEggShotGameWindow::Instance().ShowNote(note);
 }
 

@@ -16,11 +16,11 @@ enum class EggShotFightState { PlayerRound, EnemyRound };
 enum class BattleNote;
 
 /// Where a volley would go: onto an enemy chicken, or down on the ground short of the one the rings aim at, or beyond
-/// it.
-enum class AimVerdict { OnTarget, TooShort, TooFar };
+/// it, or into the tower's storeys in front of it on an arc too flat to clear them.
+enum class AimVerdict { OnTarget, TooShort, TooFar, Blocked };
 struct AimForecast {
     AimVerdict verdict = AimVerdict::TooShort;
-    Vec3 point{0};  // the hen that the first egg strikes, or where it lands
+    Vec3 point{0};  // the hen that the first egg strikes, or where it sinks into the tower, or where it lands
 };
 
 /// One battle: the two towers take turns along the world's z axis, and the camera follows the eggs.
@@ -44,6 +44,8 @@ public:
     Vec3 GetDragForce(Vec2 drag) const;
     /// How much a pixel of drag counts for on this screen.
     static float PullGain();
+    /// How far down a pull raises the arc, in pixels on this screen: a deeper one throws no higher.
+    static float DeepestPull();
     /// The pull, in pixels left and down on this screen, that the guide's hand shows.
     Vec2 GuidePull() const;
     /// The start, the top, the start's height again and the ground; `time` is how long eggs take over it.
@@ -62,7 +64,8 @@ private:
     static constexpr float enemyReadyTime = 0.5f;
     static constexpr Vec2 guidePull{420, 150};  // pixels: green on every back-row chicken of the first towers
     static constexpr float guideShortest = 60, guideLongest = 700,
-                           guideStep = 8;  // pixels: the pulls the hand may show
+                           guideStep = 8;     // pixels: the pulls the hand may show
+    static constexpr float guideMargin = 16;  // pixels of green pulls on either side of the hand's, together
 
     void BeginFight();
     void EndFight();
@@ -76,7 +79,7 @@ private:
     void AimEnemy(Vec3 target, float height);
 
     void RefreshTargetEnemy();
-    void ShowForecast();
+    void ShowForecast(Vec2 drag);
     void HideForecast();
     /// A press that finds the battle busy with something other than the player's turn.
     bool PressedOutOfTurn() const;

@@ -33,6 +33,11 @@ NoteLook LookOf(BattleNote note, bool timed) {
         case BattleNote::OutOfRoom:
             return {"Too short, and no room left: start your pull further right", palette::white};
         case BattleNote::TooFar: return {"Too far: pull less, or let go anyway", palette::white};
+        // A pull further down throws higher; one further back, farther and so higher over the tower's front.
+        case BattleNote::Blocked:
+            return {"Blocked by the tower: pull further down to throw higher, or let go anyway", palette::white};
+        case BattleNote::BlockedLow:
+            return {"Blocked by the tower: pull further back to throw over it, or let go anyway", palette::white};
         case BattleNote::EggsAway: return {"Eggs away!", palette::white};
         case BattleNote::TimeUp: return {"Time's up: eggs away!", palette::white};
         case BattleNote::EnemyTurn: return {"The enemy's turn: wait for it", palette::white};
@@ -90,6 +95,10 @@ void FarmEggShotGameWindow::LayGuide(Vec2 pull) {
     }
     guideTime = 0;
     MoveGuide();
+}
+
+float FarmEggShotGameWindow::GuideStartX() const {
+    return Interface::WorldToScreen(guideTr->Position()).x;
 }
 
 void FarmEggShotGameWindow::MoveGuide() {

@@ -12,6 +12,8 @@ enum class BattleNote {
     Guide,
     OnTarget,
     TooShort,
+    Blocked,
+    BlockedLow,
     OutOfRoom,
     TooFar,
     EggsAway,
@@ -29,6 +31,8 @@ public:
     /// Starts it from the beginning. When it runs out, the volley fires by itself.
     void ShowTimeCounter(bool show);
     /// Says it on the bottom line; a press out of turn also shakes the line.
+    /// How far from the screen's left edge, in pixels, the hand's pull starts.
+    float GuideStartX() const;
     void ShowNote(BattleNote note);
     void HideNote();
     /// "Your turn!" across the middle of the screen, for a moment; on a timed turn, with the time to throw.
