@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/press_hold.h"
 #include "framework/core/send.h"
 #include "framework/pool/local_asset_mgr.h"
 #include "framework/settings/sound_mgr.h"
@@ -61,6 +62,11 @@ void BaseWindow::DoOpen() {
     SetActive(true);
     PlayOpenAnim();
     if (hasOpen) ShowMask();
+    // A window that opens by itself may come up under a finger already on its way to what was there before.
+    if (hasOpen && PressHold::Unbidden()) {
+        PressHold::Hold(node());
+        if (mask) PressHold::Hold(mask->Item());
+    }
 }
 
 void BaseWindow::DoClose(bool needPlay) {
