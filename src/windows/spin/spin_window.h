@@ -18,6 +18,7 @@ private:
     void Pay(const SpinInfo* prize);
     void ShowPrize(RewardType type, double amount);
     Routine Celebrate(RewardType type, double amount);
+    Routine GiveWayToTheCard();
 
     std::vector<SpinView> viewList;
     Handle<Node> fillBg;
