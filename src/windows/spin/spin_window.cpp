@@ -4,7 +4,6 @@
 
 #include "economy/cards/manager_card_mgr.h"
 #include "economy/spin/spin_mgr.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/settings/ref_language.h"
@@ -68,18 +67,9 @@ void SpinWindow::Pay(const SpinInfo* prize) {
     // A manager is shown on its card at once, as a floor or a draw shows the one it gives.
     if (prize->rewardType == RewardType::MgrCard) {
         ManagerCardMgr::Instance().ShowNewMgrCard(false);
-        CoDelegator::StartTask(this, GiveWayToTheCard());
+        GiveWayTo("ManagerInfoWindow");
     }
     CoDelegator::StartTask(this, Celebrate(prize->rewardType, amount));
-}
-
-// The card is smaller than the wheel, whose title and close button would stand out above it, title on title: the
-// wheel is not drawn until the card closes.
-Routine SpinWindow::GiveWayToTheCard() {
-    CanvasGroup& look = At("Root").GetOrAdd<CanvasGroup>();
-    look.alpha = 0;
-    co_await Until([] { return !WindowMgr::IsOpen<ManagerInfoWindow>(); });
-    look.alpha = 1;
 }
 
 void SpinWindow::ShowPrize(RewardType type, double amount) {

@@ -18,7 +18,6 @@ private:
     void Pay(const SpinInfo* prize);
     void ShowPrize(RewardType type, double amount);
     Routine Celebrate(RewardType type, double amount);
-    Routine GiveWayToTheCard();
 
     std::vector<SpinView> viewList;
     Handle<Node> fillBg;
