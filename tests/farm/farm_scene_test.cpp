@@ -83,6 +83,18 @@ TEST_F(FarmScene, LeavingWithoutTheTopBarClosesTheFarmWindow) {
     EXPECT_FALSE(WindowMgr::IsOpen("FarmWindow"));
 }
 
+// Both side games are new: the egg shot's introduction lies over the golden chicken's, whose title would stand out.
+TEST_F(FarmScene, TheTwoIntroductionsAreSeenOneAtATime) {
+    Play("set Factory_1_Step int 1\nstart");
+    Enter();
+    Play("until visible Win_FarmEggShotTipWindow 4");
+    ASSERT_TRUE(WindowMgr::IsOpen("FarmEggShotTipWindow") && WindowMgr::IsOpen("NewChickenWindow"));
+    const CanvasGroup* below = Find("Win_NewChickenWindow/Root").Peek<CanvasGroup>();
+    EXPECT_TRUE(below && below->alpha == 0) << "the golden chicken is drawn under the egg shot";
+    Play("wait 0.5\ntap Win_FarmEggShotTipWindow/Root/BG/btnOK\nwait 0.5");
+    EXPECT_TRUE(below && below->alpha == 1) << "the golden chicken comes next";
+}
+
 TEST_F(FarmScene, FarmersWhoStrollBetweenJobsGiveTheirPointsBack) {
     SeedPens(1, 10);
     Play("set Farm_1_AI_1_Lv int 10\nset Farm_1_AI_2_Lv int 10\nset Farm_1_AI_3_Lv int 10\nstart");

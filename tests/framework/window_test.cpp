@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "framework/core/send.h"
+#include "framework/time/time_delay_ctrl.h"
 #include "framework/ui/msg_tip_window.h"
 #include "framework/ui/tip_info_window.h"
 #include "framework/ui/window_info.h"
@@ -114,6 +115,22 @@ TEST_F(Windows, GroupsReplaceEachOtherAndMasksLieDirectlyBehind) {
     WindowMgr::CloseGroupWindow(0);
     EXPECT_THAT(WindowMgr::OpenList(), ElementsAre("Third"));
     Play("tap 20,20\nexpect hidden Win_Third");
+}
+
+// A window that opens by itself may come up under a finger that was on its way to what lay there before.
+TEST_F(Windows, AWindowThatADelayOpensTakesNoPressForAMomentNorLetsItThrough) {
+    Second& below = Make<Second>("");
+    First& window = Make<First>("mask='true'");
+    WindowMgr::OpenWindow<Second>();
+    Play("tap Win_Second/btn");
+    EXPECT_EQ(below.hooks, "init preOpen open click ") << "a window opened as the game asked is pressed at once";
+
+    TimeDelayCtrl::AddDelay(0.5f, below, [] { WindowMgr::OpenWindow<First>(); });
+    Play("until visible Win_First\ntap Win_First/btn\ntap 20,20");
+    EXPECT_EQ(window.hooks, "init preOpen open ");
+    EXPECT_EQ(below.hooks, "init preOpen open click ");
+    Play("wait 0.3\ntap Win_First/btn");
+    EXPECT_EQ(window.hooks, "init preOpen open click ");
 }
 
 TEST_F(Windows, ReopeningWhileClosingKeepsOneMask) {

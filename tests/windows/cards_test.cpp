@@ -12,6 +12,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "framework/tools/ac_num_mgr.h"
@@ -109,8 +110,12 @@ TEST_F(CardWindowsTest, TheWheelShowsWhichManagerWasWon) {
         EXPECT_EQ(Text("Win_ManagerInfoWindow/Root/BG/title"), name);
         Play("wait 3");
         EXPECT_FALSE(WindowMgr::IsOpen<ManagerSpinWindow>());
+        // The wheel's title would stand out above the smaller card's.
+        const CanvasGroup* wheel = Find("Win_SpinWindow/Root").Peek<CanvasGroup>();
+        EXPECT_TRUE(wheel && wheel->alpha == 0) << "the wheel is drawn under the card";
         Play("tap Win_ManagerInfoWindow/Root/BG/btnClose\nwait 0.5");
         EXPECT_EQ(WindowMgr::IsOpen<ManagerSpinWindow>(), drawDue);
+        EXPECT_TRUE(wheel && wheel->alpha == 1) << "the wheel is back";
     }
 }
 

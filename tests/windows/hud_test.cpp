@@ -167,6 +167,24 @@ TEST_F(HudTest, AdviceAndNewsOpenFromTheColumnAndGoBackToTheirGroups) {
     EXPECT_EQ(Find("LeftPanel/Tip").Size().y, 0);
 }
 
+// A running bonus that ends closes up the left column under a finger already on its way to its row.
+TEST_F(HudTest, ATipThatHasJustSlidUpTheColumnTakesNoPressForAMoment) {
+    TipMgr& tips = TipMgr::Instance();
+    Send::SendMsg<SendType::SpeedBoostOpen>(true);
+    tips.tipNews.Show(tips.tipNews.infoList.front().get());
+    Play("wait 0.5");
+    const Vec2 boostRow = Interface::ScreenCentre(Find("LeftPanel/TimeProgress/Boost")).value();
+    Send::SendMsg<SendType::SpeedBoostOpen>(false);
+    Play("wait 0.02");
+    ASSERT_LT(glm::distance(Interface::ScreenCentre(Find("BtnInformation")).value(), boostRow), 30.f)
+        << "the tip has come up into the boost's row";
+    const std::string there = Format("tap {0},{1}", boostRow.x, Screen::Size().y - boostRow.y);
+    Play(there + "\nwait 0.2");
+    EXPECT_FALSE(WindowMgr::IsOpen("TipNewsWindow")) << "the press meant for the boost's row";
+    Play("wait 0.3\n" + there + "\nwait 0.5");
+    EXPECT_TRUE(WindowMgr::IsOpen("TipNewsWindow"));
+}
+
 TEST_F(HudTest, AdviceLeadsToTheWindowThatItSpeaksOf) {
     const std::pair<TipGuideType, const char*> ways[] = {{TipGuideType::Spin, "SpinWindow"},
                                                          {TipGuideType::Research, "UpgradeWindow"},

@@ -14,6 +14,7 @@
 #include "engine/ui/layout/grid.h"
 #include "engine/ui/layout/ignore_layout.h"
 #include "engine/ui/layout/row.h"
+#include "engine/ui/press_hold.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/world_text.h"
@@ -25,11 +26,12 @@ void RegisterUiComponents() {
 
     Registry::AddAll<Canvas, CanvasGroup, Clip, DrawOrder>();
     Registry::AddAll<Image, RawImage, Label, WorldText>();
-    Registry::AddAll<Button, PointerArea, ScrollView, RecyclingList>();
+    Registry::AddAll<Button, PointerArea, ScrollView, RecyclingList, HoldsMovedButtons>();
     Registry::AddAll<Row, Column, Grid, IgnoreLayout>();
 
     Scene::OnPhase(Phase::Pointer, [router = PointerRouter()]() mutable { router.Update(); });
     Scene::OnPhase(Phase::Layout, &Interface::UpdateLayout);
+    Scene::OnPhase(Phase::End, &PressHold::AfterLayout);
 }
 
 }  // namespace engine

@@ -111,6 +111,8 @@ void FarmWindow::RefreshEggShotBtn() {
             EggShotMgr::Instance().ConfirmIntroduction();
             eggShotTip->SetActive(true);
         });
+        // The golden chicken's introduction, opened just before, waits unseen below rather than title on title.
+        if (WindowMgr::IsOpen<NewChickenWindow>()) NewChickenWindow::Instance().GiveWayTo("FarmEggShotTipWindow");
     });
 }
 

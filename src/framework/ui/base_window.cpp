@@ -3,9 +3,11 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/press_hold.h"
 #include "framework/core/send.h"
 #include "framework/pool/local_asset_mgr.h"
 #include "framework/settings/sound_mgr.h"
+#include "framework/time/co_delegator.h"
 #include "framework/tools/util.h"
 #include "framework/ui/mask_item_view.h"
 #include "framework/ui/window_info.h"
@@ -52,6 +54,7 @@ void BaseWindow::DoOpen() {
     node().SetLocalPosition(info.openPos + Vec3(0, 0, info.windowType == WindowType::Tips ? tipsDepth : 0));
     node().SetLocalScale(1.f);
     canvasGroup->alpha = 1;
+    if (givingWay) givingWay->alpha = 1;
 
     // A window that counts as open has to be shown, or it could be neither closed nor opened again. Any hook may also
     // close it, and then nothing more is to be set up.
@@ -61,6 +64,22 @@ void BaseWindow::DoOpen() {
     SetActive(true);
     PlayOpenAnim();
     if (hasOpen) ShowMask();
+    // A window that opens by itself may come up under a finger already on its way to what was there before.
+    if (hasOpen && PressHold::Unbidden()) {
+        PressHold::Hold(node());
+        if (mask) PressHold::Hold(mask->Item());
+    }
+}
+
+void BaseWindow::GiveWayTo(std::string above) {
+    const Handle<Node> content = node().Find("Root");
+    if (!content) return;
+    givingWay = content->GetOrAdd<CanvasGroup>();
+    givingWay->alpha = 0;
+    CoDelegator::StartTask(this, [](Handle<CanvasGroup> look, std::string name) -> Routine {
+        co_await Until([&name] { return !WindowMgr::IsOpen(name); });
+        look->alpha = 1;
+    }(givingWay, std::move(above)));
 }
 
 void BaseWindow::DoClose(bool needPlay) {

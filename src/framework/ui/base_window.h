@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
@@ -23,6 +24,9 @@ public:
     /// From the start of the opening to the start of the closing.
     bool HasOpen() const { return hasOpen; }
     WindowInfo& GetWindowInfo();
+    /// Not drawn while the window `above` is open: a smaller window over it would leave this one's title standing out
+    /// above its own. It is drawn again as that one closes, or as this one opens again.
+    void GiveWayTo(std::string above);
 
 protected:
     /// Once, while the template is copied: find the controls.
@@ -66,6 +70,7 @@ private:
     Handle<MaskItemView> mask;
     Handle<WindowInfo> m_windowInfo;
     Handle<CanvasGroup> canvasGroup;
+    Handle<CanvasGroup> givingWay;  // on the content, apart from the group that the animations fade
     bool hasOpen = false;
     Tween tweener;       // moves or fades
     Tween scaleTweener;  // may run beside it

@@ -18,6 +18,8 @@ public:
     /// Frees it for the next window.
     void ClearData();
 
+    const Node& Item() const { return *ItemGO; }
+
     UIMaskState State = UIMaskState::None;
 
 private:

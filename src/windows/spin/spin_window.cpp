@@ -65,7 +65,10 @@ void SpinWindow::Pay(const SpinInfo* prize) {
     FlyPrize(prize->rewardType, amount);
     ShowPrize(prize->rewardType, amount);
     // A manager is shown on its card at once, as a floor or a draw shows the one it gives.
-    if (prize->rewardType == RewardType::MgrCard) ManagerCardMgr::Instance().ShowNewMgrCard(false);
+    if (prize->rewardType == RewardType::MgrCard) {
+        ManagerCardMgr::Instance().ShowNewMgrCard(false);
+        GiveWayTo("ManagerInfoWindow");
+    }
     CoDelegator::StartTask(this, Celebrate(prize->rewardType, amount));
 }
 

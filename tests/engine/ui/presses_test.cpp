@@ -3,6 +3,7 @@
 #include "engine/ui/draw_order.h"
 #include "engine/ui/interface_fixture.h"
 #include "engine/ui/pointer_area.h"
+#include "engine/ui/press_hold.h"
 
 namespace engine {
 namespace {
@@ -111,6 +112,32 @@ TEST_F(Presses, APointerAreaFollowsADragBeyondItsEdge) {
     Move({300, 0});
     Release();
     EXPECT_EQ(events, "down 300 up");
+}
+
+// A column that closes up slides a button under a finger that was already on its way to the one that went.
+TEST_F(Presses, AButtonThatHasJustSlidOrAppearedUnderTheFingerTakesNoPressForAMoment) {
+    Node& root = BuildScreen(R"(
+        <Column name="column" pivot="top" pos="0 300" size="100 0" spacing="20" align="top" fit="height">
+          <HoldsMovedButtons/>
+          <Button name="a" size="100 100"/>
+          <Button name="b" size="100 100"/>
+          <Button name="c" size="100 100"/>
+        </Column>)");
+    const Vec2 atB = CentreOf(root.At("column/b"));
+    const int settleFrames = static_cast<int>(PressHold::settleSeconds * 60) + 1;
+
+    root.At("column/b").SetActive(false);
+    Step();
+    EXPECT_EQ(Tap(atB), "") << "c has just slid into b's place";
+    EXPECT_EQ(Tap(CentreOf(root.At("column/a"))), "a ") << "a stayed where it was";
+    Step(settleFrames);
+    EXPECT_EQ(Tap(atB), "c ");
+
+    root.At("column/b").SetActive(true);
+    Step();
+    EXPECT_EQ(Tap(atB), "") << "b has just come back where c was";
+    Step(settleFrames);
+    EXPECT_EQ(Tap(atB), "b ");
 }
 
 }  // namespace

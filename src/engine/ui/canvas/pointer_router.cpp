@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas/bubbling.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/press_hold.h"
 #include "engine/ui/scroll_view.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ void PointerRouter::Press(Vec2 position) {
     event = {.position = position, .pressPosition = position};
 
     const Node* hit = Interface::HitAt(position);
+    if (PressHold::Holds(hit)) hit = nullptr;
     button = BubbleTo<Button>(hit);
     area = BubbleTo<PointerArea>(hit);
     scrollView = BubbleTo<ScrollView>(hit);
