@@ -16,6 +16,8 @@ namespace {
 constexpr float heightStep = 0.04f;  // scene units between the heights that are tried
 constexpr float shownAtMost = 0.2f;  // of a board that a bar may cut: under the quarter that the eye takes for a board
 constexpr float barMargin = 6;       // design units between a whole board and a bar
+constexpr int headCut = 1;           // a line's animal whose head the top bar cuts, over a board that stands whole
+constexpr int boardCut = 3;          // a board cut by a bar: a price or a rate half hidden is worse than a head
 constexpr int mustCut = 100;         // a cut board that must be whole counts as this many
 
 std::vector<Vec3> Corners(const Node& node) {
@@ -159,8 +161,10 @@ int BoardFrames::Cuts(const Camera& camera, const Bars& bars, float z, int slot)
         const float shown = std::min(box.max.y, height) - std::max(box.min.y, 0.f);
         if (mustBeWhole) {
             cuts += mustCut;
+        } else if (box.min.y >= dock && box.max.y <= top) {
+            cuts += headCut;
         } else if (shown > shownAtMost * (box.max.y - box.min.y)) {
-            ++cuts;
+            cuts += boardCut;
         }
     }
     return cuts;

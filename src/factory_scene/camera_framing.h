@@ -18,7 +18,8 @@ public:
 
     /// From the heights the camera may stand at, the one nearest `wanted` where every board on the screen lies whole
     /// between the top bar and the dock or shows less than a quarter of itself, and where line `slot` stands whole,
-    /// with the next line's board when it is the newest. Where no height does all of that, the one that cuts fewest.
+    /// with the next line's board when it is the newest. Where no height does all of that, the one that cuts least:
+    /// rather the head of an animal than a board.
     float Frame(const Camera& camera, float from, float to, float wanted, int slot) const;
 
 private:
@@ -35,7 +36,8 @@ private:
         float dock;
     };
 
-    /// How many boards the camera cuts at height `z`, with a cut of one that must be whole counting as many.
+    /// How badly the camera cuts the boards at height `z`: a head under the top bar least, a board more, and one that
+    /// must be whole most.
     int Cuts(const Camera& camera, const Bars& bars, float z, int slot) const;
 
     std::vector<Board> boards;

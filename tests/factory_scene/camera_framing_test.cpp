@@ -123,11 +123,17 @@ protected:
 
     /// The boards that break the rule: a board on the screen stands whole between the bars, or shows less than a
     /// quarter of itself, the part under a bar counting as shown; the newest line and the next line stand whole.
-    static std::vector<std::string> Cut() {
+    /// With `focus`, the camera has gone to that line: it is that line that stands whole, and a line's animal may go
+    /// under the top bar when no height keeps all of them clear.
+    static std::vector<std::string> Cut(std::optional<std::string> focus = std::nullopt) {
         const auto [top, dock] = Bars();
         const float height = Screen::Size().y;
         std::vector<std::string> cut;
-        for (const Board& board : Boards()) {
+        for (Board board : Boards()) {
+            if (focus) {
+                board.mustBeWhole = board.name == *focus;
+                if (!board.mustBeWhole) board.headTop = -1e9f;
+            }
             const float tall = board.box.max.y - board.box.min.y;
             const float shown = std::min(board.box.max.y, height) - std::max(board.box.min.y, 0.f);
             const bool whole = board.box.min.y >= dock && std::max(board.box.max.y, board.headTop) <= top;
@@ -179,6 +185,23 @@ TEST_P(CameraFraming, TheViewOfTheNextLineCutsNoBoard) {
     for (const std::string& board : Cut()) ADD_FAILURE() << board;
 }
 
+// A line's own card or egg takes the camera to that line, however far below the newest it lies: that line stands
+// whole, and no other board is cut by a bar. A 4:3 screen has room between its bars for the boards of four lines only,
+// so the fifth board from the ground may be cut there when the camera goes to a line near it.
+TEST_P(CameraFraming, TheViewOfAnOlderLineCutsNoBoard) {
+    const auto [size, lines, bought] = GetParam();
+    if (bought) GTEST_SKIP() << "the restarts cover every number of lines";
+    const bool roomForAll = size.second * 3 > size.first * 4;
+    for (int slot = 1; slot < lines; ++slot) {
+        const std::string line = Format("line {0}", slot);
+        CameraCtrl::Instance().SetCameraToFloor(slot);
+        Play("wait 1.5");
+        for (const std::string& board : Cut(line)) {
+            if (roomForAll || board.starts_with(line + " ")) ADD_FAILURE() << "at " << line << ": " << board;
+        }
+    }
+}
+
 const auto sizes = ::testing::Values(std::pair(750, 1334), std::pair(720, 1280), std::pair(720, 1680),
                                      std::pair(768, 1024), std::pair(1080, 1920));
 
@@ -198,6 +221,6 @@ TEST_F(FreshFactory, KeepsTheCameraOnTheGroundUntilItsFirstLineOpens) {
 INSTANTIATE_TEST_SUITE_P(NewLine, CameraFraming,
                          ::testing::Combine(sizes, ::testing::Range(2, 8), ::testing::Values(true)), Name);
 INSTANTIATE_TEST_SUITE_P(Restart, CameraFraming,
-                         ::testing::Combine(sizes, ::testing::Values(3, 5, 6), ::testing::Values(false)), Name);
+                         ::testing::Combine(sizes, ::testing::Values(3, 4, 5, 6, 7), ::testing::Values(false)), Name);
 
 }  // namespace
