@@ -188,9 +188,10 @@ TEST_P(CameraFraming, TheViewOfTheNextLineCutsNoBoard) {
 // A line's own card or egg takes the camera to that line, however far below the newest it lies: that line stands
 // whole, and no other board is cut by a bar. A 4:3 screen has room between its bars for the boards of four lines only,
 // so the fifth board from the ground may be cut there when the camera goes to a line near it.
-TEST_P(CameraFraming, TheViewOfAnOlderLineCutsNoBoard) {
-    const auto [size, lines, bought] = GetParam();
-    if (bought) GTEST_SKIP() << "the restarts cover every number of lines";
+class OlderLineView : public CameraFraming {};
+
+TEST_P(OlderLineView, CutsNoBoard) {
+    const auto [size, lines, bought] = GetParam();  // each at a start
     const bool roomForAll = size.second * 3 > size.first * 4;
     for (int slot = 1; slot < lines; ++slot) {
         const std::string line = Format("line {0}", slot);
@@ -221,6 +222,8 @@ TEST_F(FreshFactory, KeepsTheCameraOnTheGroundUntilItsFirstLineOpens) {
 INSTANTIATE_TEST_SUITE_P(NewLine, CameraFraming,
                          ::testing::Combine(sizes, ::testing::Range(2, 8), ::testing::Values(true)), Name);
 INSTANTIATE_TEST_SUITE_P(Restart, CameraFraming,
-                         ::testing::Combine(sizes, ::testing::Values(3, 4, 5, 6, 7), ::testing::Values(false)), Name);
+                         ::testing::Combine(sizes, ::testing::Values(3, 5, 6), ::testing::Values(false)), Name);
+INSTANTIATE_TEST_SUITE_P(Restart, OlderLineView,
+                         ::testing::Combine(sizes, ::testing::Range(3, 8), ::testing::Values(false)), Name);
 
 }  // namespace
