@@ -94,7 +94,6 @@ private:
     struct KeptPicture {
         std::unique_ptr<RenderTexture> texture;
         const Camera* camera = nullptr;
-        bool drawn = false;
     };
     /// Where a veil stands in a frame: its camera and where its shape begins.
     struct Veil {
@@ -102,9 +101,22 @@ private:
         std::size_t start = 0;
     };
 
-    /// `keepBelowVeil`: what a veil on it hides may be drawn once and kept, as on the screen.
+    /// Which cameras and shapes a frame draws.
+    struct Plan {
+        std::size_t bottom = 0;        // the first camera that shows
+        std::size_t coverStart = 0;    // the first of its shapes that shows
+        bool bottomModels = true;      // whether its models are drawn
+        std::size_t multisampled = 0;  // the cameras up to this one draw models
+        bool showKept = false;         // the kept picture stands for all below the bottom's first shape
+        std::optional<Veil> keepAt;    // the veil, whose picture is to be kept or is shown
+    };
+
+    /// Builds the passes from the top camera down to the lowest that shows. `keepBelowVeil`: what a veil hides may be
+    /// kept.
+    Plan Build(std::span<Camera* const> cameras, const SceneContents& contents, bool keepBelowVeil);
+    /// `onScreen`: the target is the screen, where what a veil hides may be drawn once and kept.
     void Draw(std::span<Camera* const> cameras, const SceneContents& contents, const Target& target, Color background,
-              bool keepBelowVeil = false);
+              bool onScreen = false);
     /// The rectangles of the passes from `bottom` on, the shapes of the bottom one from `coverStart` on, that their
     /// opaque shapes paint over; at most `mostOccluders` of the largest, in drawing order. With `before`, only those
     /// whose shapes come before that point.
@@ -272,63 +284,59 @@ gl::MultisampleBuffer& Stage::MultisampleBufferFor(const Target& target) {
     return multisampleBuffers.try_emplace(size, size.first, size.second, smoothEdges).first->second;
 }
 
-void Stage::Draw(std::span<Camera* const> cameras, const SceneContents& contents, const Target& target,
-                 Color background, bool keepBelowVeil) {
+Stage::Plan Stage::Build(std::span<Camera* const> cameras, const SceneContents& contents, bool keepBelowVeil) {
     // A shape that hides the whole view hides all that was drawn before it, so the cameras below the one that draws
     // it are not even gathered, and its own models are drawn only for the depth that later shapes are tested against.
-    std::size_t bottom = 0;      // the first camera that shows
-    std::size_t coverStart = 0;  // the first of its shapes that shows
-    bool bottomModels = true;
-    // Sprites and text bring their own soft edges, so the passes above the last solid model skip multisampling.
-    std::size_t multisampled = 0;
-    // Below a veil, what the kept picture shows is not drawn again; without one, the highest veil's is kept now.
-    bool showKept = false;
-    std::optional<Veil> keepAt;
-    keepBelowVeil = keepBelowVeil && skipCovered;
-    const bool sameSize =
-        kept.texture && kept.texture->Width() == target.width && kept.texture->Height() == target.height;
-    passes.resize(std::max(passes.size(), cameras.size()));
-    const auto build = [&] {
-        bottom = coverStart = 0;
-        bottomModels = true;
-        showKept = false;
-        keepAt.reset();
-        // What the opaque shapes of the cameras above paint over is left out of those below.
-        covered.clear();
-        for (std::size_t i = cameras.size(); i-- > 0;) {
-            passes[i].Build(*cameras[i], contents, covered);
-            if (const std::optional<std::size_t> cover = passes[i].quads.CoverStart()) {
-                bottom = i;
-                coverStart = *cover;
-                bottomModels = passes[i].quads.DepthTestedFrom(coverStart);
+    // Below a veil whose picture is kept, nothing is gathered either.
+    Plan plan;
+    const bool keptFits =
+        kept.texture && kept.texture->Width() == Screen::Width() && kept.texture->Height() == Screen::Height();
+    // What the opaque shapes of the cameras above paint over is left out of those below.
+    covered.clear();
+    for (std::size_t i = cameras.size(); i-- > 0;) {
+        passes[i].Build(*cameras[i], contents, covered);
+        if (const std::optional<std::size_t> cover = passes[i].quads.CoverStart()) {
+            plan.bottom = i;
+            plan.coverStart = *cover;
+            plan.bottomModels = passes[i].quads.DepthTestedFrom(*cover);
+            break;
+        }
+        if (keepBelowVeil && !plan.keepAt && CanKeepBelow(cameras, i)) {
+            plan.keepAt = Veil{i, *passes[i].quads.VeilStart()};
+            if (keptFits && kept.camera == cameras[i]) {
+                plan.bottom = i;
+                plan.coverStart = plan.keepAt->start;
+                plan.bottomModels = false;
+                plan.showKept = true;
                 break;
             }
-            if (keepBelowVeil && !keepAt && CanKeepBelow(cameras, i)) {
-                keepAt = Veil{i, *passes[i].quads.VeilStart()};
-                if (kept.drawn && sameSize && kept.camera == cameras[i]) {
-                    bottom = i;
-                    coverStart = keepAt->start;
-                    bottomModels = false;
-                    showKept = true;
-                    break;
-                }
-            }
-            if (!skipCovered) continue;
-            for (const QuadBatch::Occluder& occluder : passes[i].quads.Occluders()) covered.push_back(occluder.pixels);
         }
-        multisampled = 0;
-        for (std::size_t i = bottom; i < cameras.size(); ++i) {
-            if ((i > bottom || bottomModels) && !passes[i].solids.Indices().empty()) multisampled = i + 1;
-        }
-    };
+        if (!skipCovered) continue;
+        for (const QuadBatch::Occluder& occluder : passes[i].quads.Occluders()) covered.push_back(occluder.pixels);
+    }
+    // Sprites and text bring their own soft edges, so the passes above the last solid model skip multisampling.
+    for (std::size_t i = plan.bottom; i < cameras.size(); ++i) {
+        if ((i > plan.bottom || plan.bottomModels) && !passes[i].solids.Indices().empty()) plan.multisampled = i + 1;
+    }
+    return plan;
+}
+
+void Stage::Draw(std::span<Camera* const> cameras, const SceneContents& contents, const Target& target,
+                 Color background, bool onScreen) {
+    passes.resize(std::max(passes.size(), cameras.size()));
+    Plan plan;
+    const auto build = [&] { plan = Build(cameras, contents, onScreen && skipCovered); };
     // A window's first frame may want dozens of new pictures: they are drawn side by side rather than in turn.
     if (Sprite::RasteriseAhead(build)) build();
+    const std::size_t bottom = plan.bottom, coverStart = plan.coverStart, multisampled = plan.multisampled;
+    const bool bottomModels = plan.bottomModels, showKept = plan.showKept;
+    std::optional<Veil>& keepAt = plan.keepAt;
 
     // The target's own depth serves models whose edges are not smoothed.
     const bool buffered = multisampled > 0 && (smoothEdges || !target.ownDepth);
     // What is below a veil is taken from the target itself, once all of it is there.
     if (keepAt && buffered && keepAt->camera < multisampled) keepAt.reset();
-    if (keepBelowVeil && !showKept) kept.drawn = false;
+    if (onScreen && !keepAt) kept = {};
 
     // Within the rectangles that opaque shapes paint, nothing drawn before them is shaded. The kept picture has no
     // holes: the occluders above the veil may move while it stands.
@@ -351,11 +359,10 @@ void Stage::Draw(std::span<Camera* const> cameras, const SceneContents& contents
             painter.Draw(passes[i].quads, passes[i].viewProjection, from, OccludersOf(i), keepAt->start);
             Copy(framebuffer, KeptTexture(target).Framebuffer(), target);
             kept.camera = cameras[i];
-            kept.drawn = true;
             painter.Draw(passes[i].quads, passes[i].viewProjection, std::max(from, keepAt->start));
-            continue;
+        } else {
+            painter.Draw(passes[i].quads, passes[i].viewProjection, from, OccludersOf(i));
         }
-        painter.Draw(passes[i].quads, passes[i].viewProjection, from, OccludersOf(i));
         if (i + 1 != multisampled) continue;
         // The later cameras find no depth, whichever way the models were drawn.
         if (!buffered) {
