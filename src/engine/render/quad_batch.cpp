@@ -41,6 +41,7 @@ void QuadBatch::Begin(const Camera& viewer, std::span<const Rect> coveredAbove) 
     indices.clear();
     runs.clear();
     coverStart.reset();
+    dims.clear();
     occluders.clear();
     Reset();
 }
@@ -99,13 +100,14 @@ bool QuadBatch::CoversMuchOfTheScreen() const {
     return std::abs(area) / 2 > 1;
 }
 
-bool QuadBatch::HidesTheView() const {
-    if (style.texture || style.additive || style.depthTest || style.alpha < 1) return false;
-    if (std::ranges::any_of(polygon, [](const QuadVertex& corner) { return corner.color.a < 1; })) return false;
+std::optional<float> QuadBatch::CoversTheView() const {
+    if (style.texture || style.additive || style.depthTest) return {};
+    float opacity = 1;
+    for (const QuadVertex& corner : polygon) opacity = std::min(opacity, corner.color.a * style.alpha);
     std::vector<Vec2> onScreen;  // normalised device coordinates
     for (const QuadVertex& corner : polygon) {
         const Vec4 clip = viewProjection * Vec4(corner.position, 1);
-        if (clip.w <= 0) return false;
+        if (clip.w <= 0) return {};
         onScreen.emplace_back(clip.x / clip.w, clip.y / clip.w);
     }
     // Each corner of the view lies on the inner side of every edge; a shape made to the view's size runs along them.
@@ -121,10 +123,19 @@ bool QuadBatch::HidesTheView() const {
     for (const float turn : {1.f, -1.f}) {  // the corners may go either way round
         if (std::ranges::all_of(std::array{Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)},
                                 [&](Vec2 corner) { return inside(corner, turn); })) {
-            return true;
+            return opacity;
         }
     }
-    return false;
+    return {};
+}
+
+std::optional<std::size_t> QuadBatch::VeilStart() const {
+    float through = 1;  // of what lies below, the share that shows
+    for (auto dim = dims.rbegin(); dim != dims.rend(); ++dim) {
+        through *= 1 - dim->opacity;
+        if (through <= 1 - veilOpacity) return dim->start;
+    }
+    return {};
 }
 
 std::optional<Rect> QuadBatch::OpaquePixels(bool opaqueTexture) const {
@@ -202,7 +213,10 @@ void QuadBatch::AddPolygon(std::span<const QuadVertex> corners, bool opaqueTextu
     }
 
     const auto slot = static_cast<float>(TakeSlot(!style.texture && CoversMuchOfTheScreen()));
-    if (HidesTheView()) coverStart = indices.size();
+    if (const std::optional<float> opacity = CoversTheView()) {
+        if (*opacity >= 1) coverStart = indices.size();
+        dims.push_back({indices.size(), *opacity});
+    }
     if (const std::optional<Rect> opaque = OpaquePixels(opaqueTexture)) occluders.push_back({indices.size(), *opaque});
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const auto& [position, uv, color] : polygon) {

@@ -67,6 +67,10 @@ public:
 
     /// Smaller shapes do not repay testing the stencil for everything below them.
     static constexpr float smallestOccluder = 1.0f / 16;  // of the view
+    /// Dims over the whole view together at least this opaque let what is below them show by a few levels at most:
+    /// the ground behind a full-screen advertisement is so, and a window's dim over another's, but not a window's
+    /// ordinary dim (about two thirds) alone.
+    static constexpr float veilOpacity = 0.85f;
 
     Style style;
 
@@ -106,6 +110,10 @@ public:
     /// drawn without the depth test, such as the ground of a window that fills the screen. What was drawn before it,
     /// by this camera or by those below, cannot show.
     std::optional<std::size_t> CoverStart() const { return coverStart; }
+    /// Where the veil begins among the indices: the latest of the dims, shapes of plain colour over every pixel of the
+    /// view drawn without the depth test, from which on they are together at least `veilOpacity` opaque. What was
+    /// drawn before it barely shows through.
+    std::optional<std::size_t> VeilStart() const;
     /// Whether a shape from that index on is drawn with the depth test, and so needs the models' depth.
     bool DepthTestedFrom(std::size_t index) const;
     /// The shapes, in order, that paint a sizeable upright rectangle of the view opaque, whatever lies below: plain
@@ -132,8 +140,9 @@ private:
     int TakeSlot(bool wide);
     /// Whether the polygon covers more than a quarter of the screen.
     bool CoversMuchOfTheScreen() const;
-    /// Whether the polygon, drawn in the current style, paints every pixel of the view over.
-    bool HidesTheView() const;
+    /// Whether the polygon, drawn in plain colour without the depth test in the current style, paints every pixel of
+    /// the view; and how opaque it is there at the least.
+    std::optional<float> CoversTheView() const;
     /// The whole pixels that the polygon paints opaque, when it is an upright rectangle drawn opaque in the current
     /// style.
     std::optional<Rect> OpaquePixels(bool opaqueTexture) const;
@@ -151,6 +160,12 @@ private:
     std::vector<std::uint32_t> indices;
     std::vector<Run> runs;
     std::optional<std::size_t> coverStart;
+    /// Of each dim, where it begins and how opaque it is at the least.
+    struct Dim {
+        std::size_t start = 0;
+        float opacity = 0;
+    };
+    std::vector<Dim> dims;
     std::vector<Occluder> occluders;
 };
 

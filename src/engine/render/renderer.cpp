@@ -89,10 +89,46 @@ private:
         bool stencil = false;
     };
 
-    void Draw(std::span<Camera* const> cameras, const SceneContents& contents, const Target& target, Color background);
+    /// What lies below a veil on the screen, drawn once and shown again in the frames after, while that camera still
+    /// draws a veil and the screen keeps its size.
+    struct KeptPicture {
+        std::unique_ptr<RenderTexture> texture;
+        const Camera* camera = nullptr;
+    };
+    /// Where a veil stands in a frame: its camera and where its shape begins.
+    struct Veil {
+        std::size_t camera = 0;
+        std::size_t start = 0;
+    };
+
+    /// Which cameras and shapes a frame draws.
+    struct Plan {
+        std::size_t bottom = 0;        // the first camera that shows
+        std::size_t coverStart = 0;    // the first of its shapes that shows
+        bool bottomModels = true;      // whether its models are drawn
+        std::size_t multisampled = 0;  // the cameras up to this one draw models
+        bool showKept = false;         // the kept picture stands for all below the bottom's first shape
+        std::optional<Veil> keepAt;    // the veil, whose picture is to be kept or is shown
+    };
+
+    /// Builds the passes from the top camera down to the lowest that shows. `keepBelowVeil`: what a veil hides may be
+    /// kept.
+    Plan Build(std::span<Camera* const> cameras, const SceneContents& contents, bool keepBelowVeil);
+    /// `onScreen`: the target is the screen, where what a veil hides may be drawn once and kept.
+    void Draw(std::span<Camera* const> cameras, const SceneContents& contents, const Target& target, Color background,
+              bool onScreen = false);
     /// The rectangles of the passes from `bottom` on, the shapes of the bottom one from `coverStart` on, that their
-    /// opaque shapes paint over; at most `mostOccluders` of the largest, in drawing order.
-    void FindOccluders(std::size_t bottom, std::size_t coverStart, std::size_t cameraCount);
+    /// opaque shapes paint over; at most `mostOccluders` of the largest, in drawing order. With `before`, only those
+    /// whose shapes come before that point.
+    void FindOccluders(std::size_t bottom, std::size_t coverStart, std::size_t cameraCount,
+                       std::optional<Veil> before = std::nullopt);
+    /// Whether what lies below the veil of the pass can be kept as a picture: nothing from the veil on needs the
+    /// models' depth.
+    bool CanKeepBelow(std::span<Camera* const> cameras, std::size_t camera) const;
+    /// The kept picture, made to the target's size; one of another size is thrown away.
+    RenderTexture& KeptTexture(const Target& target);
+    /// Copies the colour of one framebuffer into another of the same size, and binds the target's again.
+    void Copy(GLuint from, GLuint to, const Target& target);
     /// Hands the occluders' rectangles to the painter.
     void HideOccluded();
     /// Where the shapes of a camera's occluders begin.
@@ -108,6 +144,7 @@ private:
     bool smoothEdges = true;
     bool skipCovered = true;
     std::optional<WindowBuffers> windowBuffers;
+    KeptPicture kept;
 
     /// Of the frame's occluders: each one's camera and where its shape begins, and the rectangle it paints.
     struct Occluder {
@@ -130,11 +167,11 @@ FrameStats Stage::DrawFrame(std::optional<Target> window) {
         }
     }
     if (window) {
-        Draw(Camera::OnScreen(), contents, *window, palette::black);
+        Draw(Camera::OnScreen(), contents, *window, palette::black, true);
     } else {
         RenderTexture& texture = Picture();
         Draw(Camera::OnScreen(), contents, {texture.Framebuffer(), texture.Width(), texture.Height(), true, true},
-             palette::black);
+             palette::black, true);
     }
     return painter.stats;
 }
@@ -164,12 +201,15 @@ RenderTexture& Stage::Picture() {
     return *picture.texture;
 }
 
-void Stage::FindOccluders(std::size_t bottom, std::size_t coverStart, std::size_t cameraCount) {
+void Stage::FindOccluders(std::size_t bottom, std::size_t coverStart, std::size_t cameraCount,
+                          std::optional<Veil> before) {
     occluders.clear();
     if (!skipCovered) return;
+    if (before) cameraCount = std::min(cameraCount, before->camera + 1);
     for (std::size_t i = bottom; i < cameraCount; ++i) {
         for (const QuadBatch::Occluder& shape : passes[i].quads.Occluders()) {
-            if (i > bottom || shape.start >= coverStart) occluders.push_back({i, shape});
+            const bool drawnBefore = !before || i < before->camera || shape.start < before->start;
+            if ((i > bottom || shape.start >= coverStart) && drawnBefore) occluders.push_back({i, shape});
         }
     }
     if (occluders.size() <= mostOccluders) return;
@@ -207,6 +247,31 @@ void Stage::MarkAgain(const Target& target) {
     painter.MarkHidden(size);
 }
 
+bool Stage::CanKeepBelow(std::span<Camera* const> cameras, std::size_t camera) const {
+    const std::optional<std::size_t> veil = passes[camera].quads.VeilStart();
+    if (!veil || passes[camera].quads.DepthTestedFrom(*veil)) return false;
+    for (std::size_t i = camera + 1; i < cameras.size(); ++i) {
+        if (!passes[i].solids.Indices().empty()) return false;
+    }
+    return true;
+}
+
+RenderTexture& Stage::KeptTexture(const Target& target) {
+    if (!kept.texture || kept.texture->Width() != target.width || kept.texture->Height() != target.height) {
+        kept.texture = std::make_unique<RenderTexture>(target.width, target.height);
+    }
+    return *kept.texture;
+}
+
+void Stage::Copy(GLuint from, GLuint to, const Target& target) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    ++painter.stats.copies;
+}
+
 void Stage::SmoothEdges(bool smooth) {
     if (smooth != smoothEdges) multisampleBuffers.clear();
     smoothEdges = smooth;
@@ -219,57 +284,85 @@ gl::MultisampleBuffer& Stage::MultisampleBufferFor(const Target& target) {
     return multisampleBuffers.try_emplace(size, size.first, size.second, smoothEdges).first->second;
 }
 
-void Stage::Draw(std::span<Camera* const> cameras, const SceneContents& contents, const Target& target,
-                 Color background) {
+Stage::Plan Stage::Build(std::span<Camera* const> cameras, const SceneContents& contents, bool keepBelowVeil) {
     // A shape that hides the whole view hides all that was drawn before it, so the cameras below the one that draws
     // it are not even gathered, and its own models are drawn only for the depth that later shapes are tested against.
-    std::size_t bottom = 0;      // the first camera that shows
-    std::size_t coverStart = 0;  // the first of its shapes that shows
-    bool bottomModels = true;
-    // Sprites and text bring their own soft edges, so the passes above the last solid model skip multisampling.
-    std::size_t multisampled = 0;
-    passes.resize(std::max(passes.size(), cameras.size()));
-    const auto build = [&] {
-        bottom = coverStart = 0;
-        bottomModels = true;
-        // What the opaque shapes of the cameras above paint over is left out of those below.
-        covered.clear();
-        for (std::size_t i = cameras.size(); i-- > 0;) {
-            passes[i].Build(*cameras[i], contents, covered);
-            if (const std::optional<std::size_t> cover = passes[i].quads.CoverStart()) {
-                bottom = i;
-                coverStart = *cover;
-                bottomModels = passes[i].quads.DepthTestedFrom(coverStart);
+    // Below a veil whose picture is kept, nothing is gathered either.
+    Plan plan;
+    const bool keptFits =
+        kept.texture && kept.texture->Width() == Screen::Width() && kept.texture->Height() == Screen::Height();
+    // What the opaque shapes of the cameras above paint over is left out of those below.
+    covered.clear();
+    for (std::size_t i = cameras.size(); i-- > 0;) {
+        passes[i].Build(*cameras[i], contents, covered);
+        if (const std::optional<std::size_t> cover = passes[i].quads.CoverStart()) {
+            plan.bottom = i;
+            plan.coverStart = *cover;
+            plan.bottomModels = passes[i].quads.DepthTestedFrom(*cover);
+            break;
+        }
+        if (keepBelowVeil && !plan.keepAt && CanKeepBelow(cameras, i)) {
+            plan.keepAt = Veil{i, *passes[i].quads.VeilStart()};
+            if (keptFits && kept.camera == cameras[i]) {
+                plan.bottom = i;
+                plan.coverStart = plan.keepAt->start;
+                plan.bottomModels = false;
+                plan.showKept = true;
                 break;
             }
-            if (!skipCovered) continue;
-            for (const QuadBatch::Occluder& occluder : passes[i].quads.Occluders()) covered.push_back(occluder.pixels);
         }
-        multisampled = 0;
-        for (std::size_t i = bottom; i < cameras.size(); ++i) {
-            if ((i > bottom || bottomModels) && !passes[i].solids.Indices().empty()) multisampled = i + 1;
-        }
-    };
+        if (!skipCovered) continue;
+        for (const QuadBatch::Occluder& occluder : passes[i].quads.Occluders()) covered.push_back(occluder.pixels);
+    }
+    // Sprites and text bring their own soft edges, so the passes above the last solid model skip multisampling.
+    for (std::size_t i = plan.bottom; i < cameras.size(); ++i) {
+        if ((i > plan.bottom || plan.bottomModels) && !passes[i].solids.Indices().empty()) plan.multisampled = i + 1;
+    }
+    return plan;
+}
+
+void Stage::Draw(std::span<Camera* const> cameras, const SceneContents& contents, const Target& target,
+                 Color background, bool onScreen) {
+    passes.resize(std::max(passes.size(), cameras.size()));
+    Plan plan;
+    const auto build = [&] { plan = Build(cameras, contents, onScreen && skipCovered); };
     // A window's first frame may want dozens of new pictures: they are drawn side by side rather than in turn.
     if (Sprite::RasteriseAhead(build)) build();
-
-    // Within the rectangles that opaque shapes paint, nothing drawn before them is shaded.
-    FindOccluders(bottom, coverStart, target.stencil ? cameras.size() : 0);
-    HideOccluded();
-    const Vec2 size(target.width, target.height);
+    const std::size_t bottom = plan.bottom, coverStart = plan.coverStart, multisampled = plan.multisampled;
+    const bool bottomModels = plan.bottomModels, showKept = plan.showKept;
+    std::optional<Veil>& keepAt = plan.keepAt;
 
     // The target's own depth serves models whose edges are not smoothed.
     const bool buffered = multisampled > 0 && (smoothEdges || !target.ownDepth);
+    // What is below a veil is taken from the target itself, once all of it is there.
+    if (keepAt && buffered && keepAt->camera < multisampled) keepAt.reset();
+    if (onScreen && !keepAt) kept = {};
+
+    // Within the rectangles that opaque shapes paint, nothing drawn before them is shaded. The kept picture has no
+    // holes: the occluders above the veil may move while it stands.
+    FindOccluders(bottom, coverStart, target.stencil ? cameras.size() : 0, showKept ? std::nullopt : keepAt);
+    HideOccluded();
+    const Vec2 size(target.width, target.height);
+
     const GLuint framebuffer = target.framebuffer;
     buffered ? MultisampleBufferFor(target).Bind(framebuffer) : glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, target.width, target.height);
     ClearTo(cameras.empty() ? background : cameras.front()->clearColor.value_or(background));
     painter.MarkHidden(size);
+    if (showKept) Copy(kept.texture->Framebuffer(), framebuffer, target);
 
     for (std::size_t i = bottom; i < cameras.size(); ++i) {
         if (i > bottom && i < multisampled) glClear(GL_DEPTH_BUFFER_BIT);
         if (i > bottom || bottomModels) painter.Draw(passes[i].solids, passes[i].viewProjection);
-        painter.Draw(passes[i].quads, passes[i].viewProjection, i == bottom ? coverStart : 0, OccludersOf(i));
+        const std::size_t from = i == bottom ? coverStart : 0;
+        if (keepAt && !showKept && i == keepAt->camera) {
+            painter.Draw(passes[i].quads, passes[i].viewProjection, from, OccludersOf(i), keepAt->start);
+            Copy(framebuffer, KeptTexture(target).Framebuffer(), target);
+            kept.camera = cameras[i];
+            painter.Draw(passes[i].quads, passes[i].viewProjection, std::max(from, keepAt->start));
+        } else {
+            painter.Draw(passes[i].quads, passes[i].viewProjection, from, OccludersOf(i));
+        }
         if (i + 1 != multisampled) continue;
         // The later cameras find no depth, whichever way the models were drawn.
         if (!buffered) {

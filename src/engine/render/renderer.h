@@ -35,7 +35,8 @@ public:
     /// cost of a frame, more than a window can afford.
     static void SmoothEdges(bool smooth);
     /// Whether what an opaque shape drawn later paints over is left unshaded there (on by default). The frames look
-    /// the same either way; the software renderer draws them faster.
+    /// the same either way; the software renderer draws them faster. It also keeps a picture of what lies under dims
+    /// that hide nearly all of the screen, drawn once, while they stand.
     static void SkipCovered(bool skip);
     /// Writes the picture to a file. Logs an error and gives false when that fails.
     static bool SavePng(const std::string& path);

@@ -15,6 +15,8 @@
 #include "engine/host/gl_window.h"
 #include "engine/host/host_client.h"
 #include "engine/render/components.h"
+#include "engine/render/drawable.h"
+#include "engine/render/quad_batch.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
@@ -167,6 +169,65 @@ TEST(RendererTest, WhatAnOpaqueWindowCoversIsNotDrawnAndThePictureStaysTheSame) 
         EXPECT_GT(skipping.hiddenPixels, 200 * 200) << "smooth " << smooth;
         EXPECT_LT(skipping.triangles, all.triangles) << "the box within the window is left out";
         EXPECT_TRUE(PictureBytes("skipping") == drawnWhole) << "smooth " << smooth;
+    }
+    Renderer::SmoothEdges(true);
+    stage.Destroy();
+}
+
+/// Plain colour over the whole view, as a window's dim.
+class PlainDim : public Drawable {
+public:
+    void Draw(QuadBatch& batch) override {
+        const Vec2 far(50);
+        batch.style.depthTest = false;
+        batch.AddRect(-far, far, {}, {}, color);
+    }
+
+    Color color = palette::ink;
+};
+
+TEST(RendererTest, WhatANearlyOpaqueDimHidesIsDrawnOnceAndKeptWhileItStandsAtOneSize) {
+    const auto window = GlWindow::OffScreen();
+    RegisterRenderComponents();
+    Node& stage = Scene::Instantiate(*Templates::Parse(R"(<Node name='Stage'>
+        <Camera name='Camera' pos='0 0 -5' clear='grass'/>
+        <Model><Box/></Model>
+        <Camera name='Top' pos='0 0 -5' depth='1' sees='UI'/>
+        <Node name='Dim' layer='UI'/>
+        <SpriteRenderer layer='UI' sprite='Fx/star' drawSize='1 1' depthTest='false' order='2'/>
+    </Node>)"));
+    PlainDim& dim = stage.At("Dim").Add<PlainDim>();
+    dim.sortingLayer = SortingLayer::UI;
+    dim.sortingOrder = 1;
+    const int oldWidth = Screen::Width(), oldHeight = Screen::Height();
+    const auto veiled = [&](Color color) {
+        dim.color = color;
+        return Renderer::DrawFrame().triangles;
+    };
+    const Color card = palette::ink.WithAlpha(0.92f);
+    for (const bool smooth : {true, false}) {
+        Renderer::SmoothEdges(smooth);
+        Renderer::SkipCovered(false);
+        const int whole = veiled(card);
+        const std::string drawnWhole = PictureBytes("veiled-whole");
+        Renderer::SkipCovered(true);
+        EXPECT_EQ(veiled(card), whole) << "the first frame under the dim draws all, smooth " << smooth;
+        const int kept = veiled(card);
+        EXPECT_LT(kept, whole / 4) << "the box below is not drawn again, smooth " << smooth;
+        EXPECT_TRUE(PictureBytes("veiled-kept") == drawnWhole) << "smooth " << smooth;
+
+        // The kept picture is dropped by a dim too light, by none, and by a new size.
+        EXPECT_EQ(veiled(palette::ink.WithAlpha(0.5f)), whole);
+        EXPECT_EQ(veiled(card), whole);
+        dim.SetEnabled(false);
+        EXPECT_GT(veiled(card), kept);
+        dim.SetEnabled(true);
+        EXPECT_EQ(veiled(card), whole);
+        Screen::SetSize(oldWidth / 2, oldHeight / 2);
+        EXPECT_GT(veiled(card), kept) << "smooth " << smooth;
+        EXPECT_LE(veiled(card), kept);
+        Screen::SetSize(oldWidth, oldHeight);
+        EXPECT_EQ(veiled(card), whole);
     }
     Renderer::SmoothEdges(true);
     stage.Destroy();

@@ -191,6 +191,50 @@ TEST_F(RenderTest, OnlyOpaquePlainColourOverTheWholeViewHidesWhatCameBefore) {
     }
 }
 
+TEST_F(RenderTest, DimsOverTheWholeViewThatTogetherHideNearlyAllOfItMakeAVeil) {
+    const Camera& eye = Make("<Camera name='eye' pos='0 0 -5'/>").Get<Camera>("eye");
+    const Sprite dot = Sprite::Find("Fx/dot");
+    const Vec2 far(50);
+    struct Dim {
+        Color color;
+        Vec2 half{50};
+        bool depthTest = false;
+        Sprite sprite;
+    };
+    const Color ink = palette::ink;
+    const struct {
+        const char* dims;
+        std::vector<Dim> shapes;
+        std::optional<int> veil;  // the dim it begins at
+    } cases[] = {
+        {"an advertisement's ground", {{ink.WithAlpha(0.92f)}}, 0},
+        {"opaque ground", {{palette::cream}}, 0},
+        {"a window's dim", {{ink.WithAlpha(0.66f)}}, {}},
+        {"a light dim", {{ink.WithAlpha(0.5f)}}, {}},
+        {"a window's dim over another's", {{ink.WithAlpha(0.66f)}, {ink.WithAlpha(0.66f)}}, 0},
+        {"the ground over a window's dim", {{ink.WithAlpha(0.66f)}, {ink.WithAlpha(0.92f)}}, 1},
+        {"a window's dim over the ground", {{ink.WithAlpha(0.92f)}, {ink.WithAlpha(0.66f)}}, 0},
+        {"a board", {{ink.WithAlpha(0.92f), Vec2(1)}}, {}},
+        {"tested against models", {{ink.WithAlpha(0.92f), far, true}}, {}},
+        {"a picture", {{palette::white, far, false, dot}}, {}},
+    };
+    for (const auto& [dims, shapes, veil] : cases) {
+        QuadBatch batch;
+        batch.Begin(eye);
+        std::vector<std::size_t> starts;
+        for (const Dim& shape : shapes) {
+            batch.AddSprite(dot, {0, 0}, {1, 1}, palette::white);
+            starts.push_back(batch.Indices().size());
+            batch.style.depthTest = shape.depthTest;
+            batch.AddSprite(shape.sprite, -shape.half, shape.half, shape.color);
+            batch.Reset();
+        }
+        const std::optional<std::size_t> expected =
+            veil ? std::optional(starts[static_cast<std::size_t>(*veil)]) : std::nullopt;
+        EXPECT_EQ(batch.VeilStart(), expected) << dims;
+    }
+}
+
 TEST_F(RenderTest, OnlyWhatIsCertainlyOpaqueHidesTheShapesBeforeItInItsRectangle) {
     const Sprite dot = Sprite::Find("Fx/dot"), window = Sprite::Find("UI/window"), cover = Sprite::Find("UI/cover");
     const Camera& eye = Make("<Camera name='eye' pos='0 0 -5'/>").Get<Camera>("eye");

@@ -184,8 +184,8 @@ void Painter::Draw(const MeshBatch& batch, const Mat4& viewProjection) {
 }
 
 void Painter::Draw(const QuadBatch& batch, const Mat4& viewProjection, std::size_t from,
-                   std::span<const std::size_t> occluders) {
-    if (batch.Indices().size() <= from) return;
+                   std::span<const std::size_t> occluders, std::size_t until) {
+    if (batch.Indices().size() <= from || until <= from) return;
     TestHidden();
     Upload(batch.Vertices(), batch.Indices());
     Point(styleAttribute, 4, GL_FLOAT, sizeof(QuadBatch::Vertex), offsetof(QuadBatch::Vertex, slot));
@@ -193,10 +193,11 @@ void Painter::Draw(const QuadBatch& batch, const Mat4& viewProjection, std::size
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
 
-    std::size_t first = 0;
+    std::size_t runStart = 0;
     for (const QuadBatch::Run& run : batch.Runs()) {
-        const std::size_t end = first + run.indexCount;
-        first = std::max(first, from);
+        std::size_t first = std::max(runStart, from);
+        const std::size_t end = std::min(runStart + run.indexCount, until);
+        runStart += run.indexCount;
         if (first >= end) continue;
         // Slots fill from the first, so the pages in use are those before the first empty one.
         const auto pages = static_cast<int>(std::ranges::find(run.textures, nullptr) - run.textures.begin());

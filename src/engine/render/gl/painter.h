@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -22,10 +23,10 @@ public:
     ~Painter();
 
     void Draw(const MeshBatch& batch, const Mat4& viewProjection);
-    /// Draws the batch's shapes from the index `from` on. `occluders` are where the shapes of this batch's hidden
-    /// rectangles begin, in order.
+    /// Draws the batch's shapes from the index `from` on, up to `until`. `occluders` are where the shapes of this
+    /// batch's hidden rectangles begin, in order.
     void Draw(const QuadBatch& batch, const Mat4& viewProjection, std::size_t from = 0,
-              std::span<const std::size_t> occluders = {});
+              std::span<const std::size_t> occluders = {}, std::size_t until = SIZE_MAX);
 
     /// Rectangles of pixels, in drawing order, that opaque shapes still to come paint over. Until the shape of one
     /// is reached, nothing is shaded within it: the stencil rejects those pixels before they cost anything.
