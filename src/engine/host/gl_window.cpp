@@ -29,11 +29,14 @@ void ChooseVisibleDriver() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
 }
 
-/// Mesa's software renderer would draw on a thread for every core; a quarter of them keeps the machine free for
-/// the player. A value of the player's own stays, and graphics cards' drivers do not read it.
+/// Mesa's software renderer would draw on a thread for every core. It is the only drawing there is on a machine
+/// without a graphics card, and a window over the busy factory needs six threads for 30 frames a second, so it gets
+/// all cores but two, which stay for the game's own threads and the rest of the machine, and no more than eight, past
+/// which it gains little. A value of the player's own stays, and graphics cards' drivers do not read it.
 void ShareCoresWithSoftwareRenderer() {
-    constexpr unsigned coresPerThread = 4;
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency() / coresPerThread);
+    constexpr unsigned keptFree = 2, mostThreads = 8;
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned threads = std::clamp(cores > keptFree ? cores - keptFree : 1u, 1u, mostThreads);
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
