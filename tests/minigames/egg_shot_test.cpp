@@ -480,6 +480,14 @@ TEST_P(EggShotGuideOnScreen, ThePullThatTheHandShowsStrikesTheChickenLeftAndHasR
         const Vec2 up = Interface::WorldToScreen(Find("Guide_Chicken").Position());
         const Vec2 start{std::round(up.x), std::round(size.y - up.y)};
         ASSERT_LT(start.x, size.x);
+        // A finger put where the hand starts pulls as far as the hand goes, and holds there.
+        const auto pullAsTheHandShows = [&](Vec2 from) {
+            const Vec2 shown = Fight().GuidePull();
+            ASSERT_GT(from.x - shown.x, 0);
+            ASSERT_LT(from.y + shown.y, size.y);
+            Play(Format("press {0},{1}\nmove {2},{3}\nwait 0.1", from.x, from.y, from.x - shown.x, from.y + shown.y));
+            EXPECT_TRUE(green()) << "the hand's own pull of " << shown.x << "," << shown.y;
+        };
         const auto& slots = Enemy().chickenPointList;
         float back = -std::numeric_limits<float>::max();
         for (const auto& slot : slots) back = std::max(back, slot.ItemGO->Position().z);
@@ -492,12 +500,7 @@ TEST_P(EggShotGuideOnScreen, ThePullThatTheHandShowsStrikesTheChickenLeftAndHasR
             }
             Fight().ChangeState(EggShotFightState::PlayerRound);
             Play("wait 0.1");
-            const Vec2 shown = Fight().GuidePull();
-            ASSERT_GT(start.x - shown.x, 0);
-            ASSERT_LT(start.y + shown.y, size.y);
-            Play(Format("press {0},{1}\nmove {2},{3}\nwait 0.1", start.x, start.y, start.x - shown.x,
-                        start.y + shown.y));
-            EXPECT_TRUE(green()) << "the hand's own pull of " << shown.x << "," << shown.y;
+            pullAsTheHandShows(start);
             for (int down = 0; backRow && down <= 200; down += 50) {
                 bool reached = false;
                 for (float x = start.x; !reached && x >= size.x * 0.1f; x -= 10) {
@@ -518,12 +521,7 @@ TEST_P(EggShotGuideOnScreen, ThePullThatTheHandShowsStrikesTheChickenLeftAndHasR
             for (auto& slot : Enemy().chickenPointList)
                 slot.ItemGO->SetPosition(slot.ItemGO->Position() + Vec3(0, lift, 0));
             Play("wait 0.1");
-            const Vec2 shown = Fight().GuidePull();
-            ASSERT_GT(start.x - shown.x, 0);
-            ASSERT_LT(start.y + shown.y, size.y);
-            Play(Format("press {0},{1}\nmove {2},{3}\nwait 0.1", start.x, start.y, start.x - shown.x,
-                        start.y + shown.y));
-            EXPECT_TRUE(green()) << "the hand's own pull of " << shown.x << "," << shown.y;
+            pullAsTheHandShows(start);
             Play("release");
             for (auto& slot : Enemy().chickenPointList)
                 slot.ItemGO->SetPosition(slot.ItemGO->Position() - Vec3(0, lift, 0));
