@@ -690,6 +690,12 @@ TEST_F(FactorySceneTest, ABoardsLevelAndRateStayReadableAndClearOfItsStarsBarAnd
         for (const Node* other : others)
             EXPECT_TRUE(apart(*text, *other)) << text->name << " overlaps " << other->Path();
     }
+    // The rate's last letter keeps a little room before the bar, as wide a rate as it is.
+    const Rect box = OnScreen(rate.node(), camera), bar = OnScreen(board->At("fillBg"), camera);
+    const float perUnit = (box.max.x - box.min.x) / rate.node().Size().x;
+    const float textEnd = box.min.x + rate.PreferredSize().x * rate.FittedFontSize() / rate.format.fontSize * perUnit;
+    EXPECT_GE(bar.min.x - textEnd, 3 * perUnit)
+        << "the rate ends at " << textEnd << ", the bar starts at " << bar.min.x;
 }
 }  // namespace
 
