@@ -417,6 +417,7 @@ TEST_P(FarmOpensClearOfItsWindow, NoBoardLiesUnderTheSideButtonsOrTheTopBar) {
     const auto boards = DrawnBoards();
     ASSERT_GE(boards.size(), 2u);
     const Rect screen{Vec2(0), Screen::Size()};
+    const float gap = 12 * Screen::Size().x / 750;  // a board against the side looks cut off
     for (const auto& [board, box] : boards) {
         if (!Overlap(box, screen)) continue;  // out of sight until the farm is dragged
         EXPECT_LE(box.max.y, barBottom) << board << " stands under the top bar, at " << Corners(box);
@@ -424,8 +425,8 @@ TEST_P(FarmOpensClearOfItsWindow, NoBoardLiesUnderTheSideButtonsOrTheTopBar) {
             EXPECT_FALSE(Overlap(box, cover))
                 << board << " lies under a button of the farm, at " << Corners(box) << " and " << Corners(cover);
         }
-        EXPECT_TRUE(box.min.x >= 0 && box.max.x <= screen.max.x && box.min.y >= 0)
-            << board << " runs off the screen, at " << Corners(box);
+        EXPECT_TRUE(box.min.x >= gap && box.max.x <= screen.max.x - gap && box.min.y >= 0)
+            << board << " runs off the screen or touches its side, at " << Corners(box);
     }
     // The camera stays within the farm.
     const Vec3 eye = View().m_camera->node().Position();

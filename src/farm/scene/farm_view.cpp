@@ -38,6 +38,7 @@ constexpr float narrowestView = 0.54f, widestView = 0.62f;  // width over height
 constexpr float smoothTime = 0.2f, lookAtTime = 0.25f;
 constexpr float boardFadeTime = 0.15f;     // seconds
 constexpr float clearingStep = 0.5f;       // scene units between the camera places that are tried
+constexpr float sideRoom = 12;             // design units between a board and the side of the screen
 constexpr float lostBoardWeight = 1.5f;    // scene units of camera travel that one more board out of sight is worth
 constexpr std::size_t hudWindowCount = 3;  // the main window, the top bar and the farm's own
 
@@ -192,6 +193,7 @@ void FarmView::HideBoardsBehindTopBar() {
 
 void FarmView::ClearBoardsOfWindow() {
     const Vec2 screen = Screen::Size();
+    const float side = sideRoom * screen.x / Interface::designWidth;
     const float barEdge = TopDataWindow::LowerEdge();
     std::vector<Rect> covers = FarmWindow::Instance().Covers();
     covers.push_back({{0, TopDataWindow::LowerEdge(true)}, screen});
@@ -208,7 +210,7 @@ void FarmView::ClearBoardsOfWindow() {
                 ++lost;
                 continue;
             }
-            const bool whole = drawn->min.x >= 0 && drawn->min.y >= 0 && drawn->max.x <= screen.x;
+            const bool whole = drawn->min.x >= side && drawn->min.y >= 0 && drawn->max.x <= screen.x - side;
             if (!whole || std::ranges::any_of(covers, [&](const Rect& c) { return Overlap(*drawn, c); })) ++cut;
         }
         return cut;
