@@ -8,11 +8,14 @@
 #include "engine/render/model/model.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "farm/scene/farm_ai_ctrl.h"
+#include "farm/windows/farm_window.h"
 #include "farm_fixture.h"
 #include "framework/core/send.h"
 #include "framework/time/time_mgr.h"
@@ -374,6 +377,69 @@ INSTANTIATE_TEST_SUITE_P(
                           FarmStage{"road6_cottage_by_ad", 6, "pumpkins haystack flowers", 3},
                           FarmStage{"road7_cottage_by_ad", 7, "pumpkins haystack flowers", 3},
                           FarmStage{"road8_cottage_by_ad", 8, "pumpkins haystack flowers", 3})),
+    [](const auto& info) {
+        const auto size = std::get<0>(info.param);
+        return Format("{0}x{1}_{2}", size.first, size.second, std::get<1>(info.param).name);
+    });
+
+/// The farm's world boards that are drawn, each with all that it draws; a faded one is neither seen nor pressed.
+std::vector<std::pair<std::string, Rect>> DrawnBoards() {
+    std::vector<std::pair<std::string, Rect>> drawn;
+    for (const auto& canvas : playtest::NodeAt("FarmBuild/Scene").FindAllBelow<Canvas>()) {
+        const Node& board = canvas->node();
+        if (canvas->GetMode() != Canvas::Mode::World || !board.ActiveInTree() || !board.FindBelow<Button>()) continue;
+        if (const auto group = board.TryGet<CanvasGroup>(); group && group->alpha == 0) continue;
+        std::optional<Rect> box;
+        for (const auto& part : board.FindAllBelow<Graphic>()) {
+            if (!part->node().ActiveInTree()) continue;
+            const Rect area = *Interface::ScreenRect(part->node());
+            box = box ? Rect{glm::min(box->min, area.min), glm::max(box->max, area.max)} : area;
+        }
+        if (box) drawn.emplace_back(board.Path(), *box);
+    }
+    return drawn;
+}
+
+class FarmOpensClearOfItsWindow : public FarmFixture,
+                                  public ::testing::WithParamInterface<std::tuple<std::pair<int, int>, FarmStage>> {};
+
+TEST_P(FarmOpensClearOfItsWindow, NoBoardLiesUnderTheSideButtonsOrTheTopBar) {
+    const auto [size, stage] = GetParam();
+    Screen::SetSize(size.first, size.second);
+    // Seven floors of the first factory: both side games are on offer, and new, so their hands point.
+    std::string save = "set Gold string 4e7\n" + Save(stage);
+    for (int floor = 1; floor <= 7; ++floor) save += Format("set 1_Floor_{0} int 1\n", floor);
+    Play(save + "start");
+    Enter();
+    const std::vector<Rect> covers = FarmWindow::Instance().Covers();
+    ASSERT_EQ(covers.size(), 3u) << "the farmers and both side games";
+    const float barBottom = TopDataWindow::LowerEdge(true);
+    const auto boards = DrawnBoards();
+    ASSERT_GE(boards.size(), 2u);
+    const Rect screen{Vec2(0), Screen::Size()};
+    const float gap = 12 * Screen::Size().x / 750;  // a board against the side looks cut off
+    for (const auto& [board, box] : boards) {
+        if (!Overlap(box, screen)) continue;  // out of sight until the farm is dragged
+        EXPECT_LE(box.max.y, barBottom) << board << " stands under the top bar, at " << Corners(box);
+        for (const Rect& cover : covers) {
+            EXPECT_FALSE(Overlap(box, cover))
+                << board << " lies under a button of the farm, at " << Corners(box) << " and " << Corners(cover);
+        }
+        EXPECT_TRUE(box.min.x >= gap && box.max.x <= screen.max.x - gap && box.min.y >= 0)
+            << board << " runs off the screen or touches its side, at " << Corners(box);
+    }
+    // The camera stays within the farm.
+    const Vec3 eye = View().m_camera->node().Position();
+    EXPECT_TRUE(eye.x >= 10 && eye.x <= 45 && eye.z >= -60 && eye.z <= -25) << eye.x << ", " << eye.z;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FarmOpensClearOfItsWindow,
+    ::testing::Combine(::testing::Values(std::pair(768, 1024), std::pair(720, 1680), std::pair(750, 1334),
+                                         std::pair(720, 1280), std::pair(1080, 1920)),
+                       ::testing::Values(FarmStage{"new", 0, ""}, FarmStage{"built", 3, "pumpkins farmhouse hens"},
+                                         // The road laid and the cows' pen on offer at the left, near the top.
+                                         FarmStage{"road9", 9, "pumpkins haystack farmhouse hens", 15})),
     [](const auto& info) {
         const auto size = std::get<0>(info.param);
         return Format("{0}x{1}_{2}", size.first, size.second, std::get<1>(info.param).name);

@@ -37,6 +37,9 @@ constexpr float panAngle = 45;                              // undoes the camera
 constexpr float narrowestView = 0.54f, widestView = 0.62f;  // width over height
 constexpr float smoothTime = 0.2f, lookAtTime = 0.25f;
 constexpr float boardFadeTime = 0.15f;     // seconds
+constexpr float clearingStep = 0.5f;       // scene units between the camera places that are tried
+constexpr float sideRoom = 12;             // design units between a board and the side of the screen
+constexpr float lostBoardWeight = 1.5f;    // scene units of camera travel that one more board out of sight is worth
 constexpr std::size_t hudWindowCount = 3;  // the main window, the top bar and the farm's own
 
 constexpr Vec3 miniGamePosition{0, 100, 0};
@@ -52,6 +55,32 @@ Vec3 WithinBounds(Vec3 position) {
 void FitToScreen(Camera& camera) {
     const float zoom = std::clamp(Screen::Aspect(), narrowestView, widestView) / Screen::Aspect();
     camera.fieldOfView = 2 * Degrees(std::atan(std::tan(Radians(camera.fieldOfView / 2)) * zoom));
+}
+
+/// The world boards of the farm that take presses: the buy, upgrade and takings plates.
+std::vector<Handle<Node>> Boards(const Node& scene) {
+    std::vector<Handle<Node>> boards;
+    for (const Handle<Canvas>& canvas : scene.FindAllBelow<Canvas>()) {
+        Node& board = canvas->node();
+        if (canvas->GetMode() == Canvas::Mode::World && board.ActiveInTree() && board.FindBelow<Button>())
+            boards.emplace_back(board);
+    }
+    return boards;
+}
+
+/// All that a board draws, on screen, or nothing when it draws nothing.
+std::optional<Rect> Drawn(const Node& board) {
+    std::optional<Rect> drawn;
+    for (const Handle<Graphic>& part : board.FindAllBelow<Graphic>()) {
+        if (!part->node().ActiveInTree()) continue;
+        if (const std::optional<Rect> box = Interface::ScreenRect(part->node()))
+            drawn = drawn ? Rect{glm::min(drawn->min, box->min), glm::max(drawn->max, box->max)} : *box;
+    }
+    return drawn;
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
 }
 
 Vec3 RandomTilt() {
@@ -142,6 +171,10 @@ void FarmView::OnFrame() {
         dragging = false;  // a press that began on a window must not throw the camera about when that closes
     }
     for (FarmAnimalView& view : animalViewList) view.m_Update();
+    if (clearOnOpen && farmSceneTr->ActiveInTree() && WindowMgr::IsOpen<FarmWindow>()) {
+        clearOnOpen = false;
+        ClearBoardsOfWindow();
+    }
     HideBoardsBehindTopBar();
 }
 
@@ -149,19 +182,70 @@ void FarmView::HideBoardsBehindTopBar() {
     if (!farmSceneTr->ActiveInTree()) return;
     const float barEdge = TopDataWindow::LowerEdge();
     const float step = Clock::RealDelta() / boardFadeTime;
-    for (const Handle<Canvas>& canvas : farmSceneTr->FindAllBelow<Canvas>()) {
-        Node& board = canvas->node();
-        if (canvas->GetMode() != Canvas::Mode::World || !board.ActiveInTree() || !board.FindBelow<Button>()) continue;
-        float top = -std::numeric_limits<float>::infinity();
-        for (const Handle<Graphic>& part : board.FindAllBelow<Graphic>()) {
-            if (!part->node().ActiveInTree()) continue;
-            if (const std::optional<Rect> box = Interface::ScreenRect(part->node())) top = std::max(top, box->max.y);
-        }
-        const bool behind = top > barEdge;
-        auto& group = board.GetOrAdd<CanvasGroup>();
+    for (const Handle<Node>& board : Boards(*farmSceneTr)) {
+        const std::optional<Rect> drawn = Drawn(*board);
+        const bool behind = drawn && drawn->max.y > barEdge;
+        auto& group = board->GetOrAdd<CanvasGroup>();
         group.alpha = MoveTowards(group.alpha, behind ? 0.0f : 1.0f, step);
         group.blocksPresses = !behind;
     }
+}
+
+void FarmView::ClearBoardsOfWindow() {
+    const Vec2 screen = Screen::Size();
+    const float side = sideRoom * screen.x / Interface::designWidth;
+    const float barEdge = TopDataWindow::LowerEdge();
+    std::vector<Rect> covers = FarmWindow::Instance().Covers();
+    covers.push_back({{0, TopDataWindow::LowerEdge(true)}, screen});
+    const std::vector<Handle<Node>> boards = Boards(*farmSceneTr);
+    // A board behind the top bar fades out, and one off the screen is not seen either: both are lost until the farm
+    // is dragged. One that is seen must be clear of the window and wholly on the screen.
+    const auto count = [&](int& lost) {
+        int cut = 0;
+        lost = 0;
+        for (const Handle<Node>& board : boards) {
+            const std::optional<Rect> drawn = Drawn(*board);
+            if (!drawn) continue;
+            if (drawn->max.y > barEdge || !Overlap(*drawn, {Vec2(0), screen})) {
+                ++lost;
+                continue;
+            }
+            const bool whole = drawn->min.x >= side && drawn->min.y >= 0 && drawn->max.x <= screen.x - side;
+            if (!whole || std::ranges::any_of(covers, [&](const Rect& c) { return Overlap(*drawn, c); })) ++cut;
+        }
+        return cut;
+    };
+
+    Node& eye = m_camera->node();
+    const Vec3 start = WithinBounds(targetPos);
+    std::vector<Vec3> places;
+    for (float x = minPos.x; x <= maxPos.x; x += clearingStep) {
+        for (float z = minPos.z; z <= maxPos.z; z += clearingStep) places.emplace_back(x, start.y, z);
+    }
+    places.push_back(start);
+    std::ranges::stable_sort(places, {}, [&](const Vec3& place) { return glm::distance(place, start); });
+
+    int lostAtStart = 0;
+    eye.SetPosition(start);
+    count(lostAtStart);
+    Vec3 best = start;
+    std::pair fewest{std::numeric_limits<int>::max(), 0.0f};
+    for (const Vec3& place : places) {
+        const float away = glm::distance(place, start);
+        // The places come nearest first, and every later one is at least as far off as it lies.
+        if (fewest.first == 0 && away > fewest.second) break;
+        eye.SetPosition(place);
+        int lost = 0;
+        const int cut = count(lost);
+        const std::pair cost{cut, away + lostBoardWeight * static_cast<float>(std::max(0, lost - lostAtStart))};
+        if (cost < fewest) {
+            fewest = cost;
+            best = place;
+        }
+    }
+    targetPos = best;
+    velocity = Vec3(0);
+    eye.SetPosition(best);
 }
 
 void FarmView::PanCamera() {
@@ -189,6 +273,7 @@ void FarmView::CameraLookAt(Vec3 point) {
 
 void FarmView::Show(bool show) {
     farmSceneTr->SetActive(show);
+    clearOnOpen = show;
     if (!show) return;
     Refresh();
     aiCtrl->Reset();

@@ -54,6 +54,10 @@ private:
     /// Fades out the boards that reach up behind the top bar, and lets presses through them, until the farm is moved
     /// to show them whole.
     void HideBoardsBehindTopBar();
+    /// Moves the camera, within its bounds, to the place nearest where it stands at which the farm window's buttons
+    /// and the top bar cover no board that is drawn, and the screen cuts none, without hiding more of them behind
+    /// the top bar.
+    void ClearBoardsOfWindow();
     void RefreshRewardModel(bool init);
     void OnCollectClick() { Collect(); }
     void Collect();
@@ -71,6 +75,7 @@ private:
     Vec2 firstInputPos{0};
     Vec3 lastPos{0}, targetPos{0}, velocity{0};
     bool dragging = false;
+    bool clearOnOpen = false;  // shown, and the farm window's buttons not yet looked at
     Tween tweenerCamera;
 
     std::vector<Handle<Node>> cashModelList, diamondModeList;

@@ -1,6 +1,8 @@
 #include "farm/windows/farm_window.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "factory_scene/effects/new_chicken_window.h"
 #include "farm/model/farm_mgr.h"
@@ -34,6 +36,21 @@ void FarmWindow::InitCtrl() {
 
     btnEggShot = Get<Button>("Root/layout/BtnFarmEggShoot");
     eggShotTip = btnEggShot->At("Click");
+}
+
+std::vector<Rect> FarmWindow::Covers() const {
+    std::vector<Rect> covers;
+    for (const Handle<Button>& button : {btnFarmer, btnTask, btnGoldEgg, btnEggShot}) {
+        if (!button->node().ActiveInTree()) continue;
+        std::optional<Rect> cover = Interface::ScreenRect(button->node());
+        for (const Handle<Graphic>& part : button->node().FindAllBelow<Graphic>()) {
+            if (!part->node().ActiveInTree()) continue;
+            if (const std::optional<Rect> box = Interface::ScreenRect(part->node()))
+                cover = cover ? Rect{glm::min(cover->min, box->min), glm::max(cover->max, box->max)} : *box;
+        }
+        if (cover) covers.push_back(*cover);
+    }
+    return covers;
 }
 
 void FarmWindow::OnPreOpen() {
