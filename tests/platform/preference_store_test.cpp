@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <ctime>
@@ -526,20 +527,40 @@ TEST(PreferenceStore, AKillWhileBackingUpLeavesAWholeBackup) {
     int lastRound = 0, inTheMiddle = 0;
     constexpr int kills = 30;
     for (int kill = 0; kill < kills; ++kill) {
+        // The writer tells down a pipe when each backup starts and ends, so that the kill falls at a random moment of
+        // a backup however slowly this build or this machine runs.
+        int rounds[2];
+        ASSERT_EQ(pipe(rounds), 0);
         const pid_t player = fork();
         ASSERT_GE(player, 0);
         if (player == 0) {
+            close(rounds[0]);
             PreferenceStore store(folder.path);
+            const auto tell = [&rounds] {
+                const char mark = 1;
+                if (write(rounds[1], &mark, 1) != 1) _exit(1);
+            };
             for (int round = store.GetInt("round") + 1;; ++round) {
                 store.SetInt("round", round);
                 for (int key = 0; key < 200; ++key) store.SetString(std::to_string(key), letterOf(round));
                 store.Commit();
+                tell();
                 store.KeepBackup();
+                tell();
             }
         }
-        usleep(10000 + random() % 60000);
+        close(rounds[1]);
+        char mark = 0;
+        ASSERT_EQ(read(rounds[0], &mark, 1), 1);
+        const auto begun = std::chrono::steady_clock::now();
+        ASSERT_EQ(read(rounds[0], &mark, 1), 1);
+        const auto took =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun).count();
+        ASSERT_EQ(read(rounds[0], &mark, 1), 1);  // the next backup starts
+        usleep(static_cast<useconds_t>(random() % std::max<std::int64_t>(took, 1)));
         ::kill(player, SIGKILL);
         waitpid(player, nullptr, 0);
+        close(rounds[0]);
         inTheMiddle += fs::exists(folder / "prefs.db.backup-new");
         if (!fs::exists(folder / "prefs.db.backup")) continue;
         {
