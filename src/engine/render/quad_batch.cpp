@@ -212,7 +212,7 @@ void QuadBatch::AddPolygon(std::span<const QuadVertex> corners, bool opaqueTextu
         if (covered.Hide(onScreen)) return;
     }
 
-    const auto slot = static_cast<float>(TakeSlot(!style.texture && CoversMuchOfTheScreen()));
+    const auto slot = static_cast<float>(TakeSlot(!style.texture && (style.broad || CoversMuchOfTheScreen())));
     if (const std::optional<float> opacity = CoversTheView()) {
         if (*opacity >= 1) coverStart = indices.size();
         dims.push_back({indices.size(), *opacity});

@@ -33,6 +33,9 @@ public:
         bool additive = false;
         bool grey = false;
         bool depthTest = true;
+        /// Plain shapes that together cover much of the screen, such as light beams: like one large plain shape they
+        /// get a run that samples no texture.
+        bool broad = false;
         /// With `sharpness` above 0 the texture is a distance field: alpha = (red - edge) * sharpness + 0.5.
         float edge = 0.5f;
         float sharpness = 0;

@@ -16,6 +16,7 @@
 #include "engine/ui/layout/row.h"
 #include "engine/ui/press_hold.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rays.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/world_text.h"
 
@@ -25,7 +26,7 @@ void RegisterUiComponents() {
     if (Registry::Find("Canvas")) return;  // a second router would click every button twice
 
     Registry::AddAll<Canvas, CanvasGroup, Clip, DrawOrder>();
-    Registry::AddAll<Image, RawImage, Label, WorldText>();
+    Registry::AddAll<Image, RawImage, Rays, Label, WorldText>();
     Registry::AddAll<Button, PointerArea, ScrollView, RecyclingList, HoldsMovedButtons>();
     Registry::AddAll<Row, Column, Grid, IgnoreLayout>();
 

@@ -22,7 +22,8 @@ public:
 private:
     void OnClick();
 
-    Handle<Node> go, txtTitle, animals, sky;
+    Handle<Node> go, txtTitle, animals, sky, podium;
+    Handle<Image> face;
     Handle<Label> txtProfit;
     AnimalModels models;
 };

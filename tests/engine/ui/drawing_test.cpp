@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface_fixture.h"
+#include "engine/ui/rays.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,36 @@ TEST_F(CanvasDrawing, GroupsMultiplyTheirAlphaAndImagesAndTextShareADrawCall) {
     EXPECT_NEAR(batch.Vertices().front().color[3], 64, 1);
     EXPECT_EQ(batch.Vertices().back().color[3], 255);
     EXPECT_EQ(batch.Runs().size(), 1u);
+}
+
+TEST_F(CanvasDrawing, LightIsPlainColourInARunOfItsOwnAndCoversOnlyWhereItShines) {
+    Node& root = BuildScreen(R"(
+        <Image name="below" sprite="UI/coin_02"/>
+        <Rays name="beams" size="400 400"/>
+        <Rays name="glow" size="400 400" beams="0"/>
+        <Image name="above" sprite="UI/coin_02"/>)");
+    Draw(root);
+    // A texture in the light's run would be looked up for every pixel it covers.
+    ASSERT_EQ(batch.Runs().size(), 3u);
+    EXPECT_EQ(batch.Runs()[1].textures[0], nullptr);
+    EXPECT_TRUE(batch.Runs()[1].plain);
+    EXPECT_NE(batch.Runs()[2].textures[0], nullptr);
+
+    const float radius = 200;
+    root.At("glow").SetActive(false);
+    root.At("below").SetActive(false);
+    root.At("above").SetActive(false);
+    Draw(root);
+    // Twelve beams of 16 degrees to 0.98 of the radius, and their soft edges: under half of the square they stand in.
+    const float beams = 12 * std::pow(0.98f * radius, 2.0f) * std::sin(Radians(16)) / 2;
+    EXPECT_GT(DrawnArea(), beams);
+    EXPECT_LT(DrawnArea(), 2 * radius * radius);
+    EXPECT_EQ(batch.Vertices().front().color[3], 255);  // bright at the middle, fading out
+
+    root.At("beams").SetActive(false);
+    root.At("glow").SetActive(true);
+    Draw(root);
+    EXPECT_NEAR(DrawnArea(), pi * radius * radius, 0.01f * pi * radius * radius);
 }
 
 }  // namespace
