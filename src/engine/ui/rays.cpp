@@ -37,7 +37,8 @@ void Rays::Draw(QuadBatch& batch) {
     if (color.a <= 0 || rect.Size().x <= 0 || rect.Size().y <= 0) return;
     batch.style.grey = batch.style.grey || grey;
     batch.style.broad = true;
-    beams > 0 ? DrawBeams(batch, rect.Centre(), rect.Size() / 2.0f) : DrawGlow(batch, rect.Centre(), rect.Size() / 2.0f);
+    beams > 0 ? DrawBeams(batch, rect.Centre(), rect.Size() / 2.0f)
+              : DrawGlow(batch, rect.Centre(), rect.Size() / 2.0f);
 }
 
 void Rays::DrawBeams(QuadBatch& batch, Vec2 centre, Vec2 radius) const {

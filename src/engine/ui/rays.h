@@ -12,7 +12,7 @@ public:
     void Load(const Element& element) override;
     void Draw(QuadBatch& batch) override;
 
-    int beams = 12;  // spread evenly, the first pointing up
+    int beams = 12;    // spread evenly, the first pointing up
     float width = 16;  // of each beam at the middle, in degrees
 
 private:
